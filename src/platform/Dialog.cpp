@@ -172,6 +172,8 @@ const TControl* TDialog::Control(int id) const
 
 void TDialog::SetupWindow()
 {
+    if (template_->centredOnScreen)
+        CentreOnScreen();
     TransferIn();
 }
 

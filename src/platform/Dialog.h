@@ -103,6 +103,8 @@ public:
     // Input routed back from the platform.
     virtual void EvNotify(int controlId, TNotification notification);
 
+    void Beep();
+
 protected:
     bool HandleCommand(int commandId) override;
     virtual void Ok();
@@ -110,7 +112,6 @@ protected:
     // Data transfer: into the controls on set-up, out of them on OK.
     virtual void TransferIn() {}
     virtual void TransferOut() {}
-    void Beep();
 
 private:
     friend class TControl;

@@ -52,8 +52,11 @@ void TWindow::EvClose()
 void TWindow::Destroy()
 {
     ShutDownChildren();
+    const bool wasCreated = peer_ != nullptr;
     peer_.reset();
     show_ = TShow::Hidden;
+    if (wasCreated)
+        EvDestroyed();
     if (parent_)
         parent_->ReleaseChild(this);
 }

@@ -111,6 +111,8 @@ protected:
     virtual bool HandleCommand(int commandId);
     // Where unhandled commands go.
     virtual void DefCommandProc(int commandId);
+    // Runs at the end of Destroy, once the platform window is gone.
+    virtual void EvDestroyed() {}
     void Invalidate();
 
 private:

@@ -14,6 +14,7 @@ void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs)
         d.caption = "Quillomar for Windows";
         d.width = 190;
         d.height = 118;
+        d.centredOnScreen = true;
         d.controls = {
             Icon("QUILICON", 10, 12),
             Label("Please enter your name", 42, 10, 138),
@@ -30,6 +31,7 @@ void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs)
         d.caption = "About Quillomar";
         d.width = 200;
         d.height = 120;
+        d.centredOnScreen = true;
         d.controls = {
             Icon("QUILICON", 10, 10),
             Label("Quillomar for Crop Protection", 40, 10, 150),

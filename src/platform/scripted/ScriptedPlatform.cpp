@@ -408,10 +408,8 @@ std::optional<ScriptStep> ScriptedPlatform::NextStep(ScriptStep::Kind kind, cons
 
 std::unique_ptr<TWindowPeer> ScriptedPlatform::CreatePeer(TWindow& window)
 {
-    if (failNextPeer) {
-        failNextPeer = false;
+    if (refuseWindow && refuseWindow(window))
         return nullptr;
-    }
     windows_.push_back(&window);
     return std::make_unique<ScriptedPeer>(*this, window);
 }
@@ -559,6 +557,7 @@ bool ScriptedPlatform::StartProgram(const std::vector<std::string>& arguments)
 
 std::optional<TBitmap> ScriptedPlatform::LoadBitmap(const std::string& path)
 {
+    bitmapsLoaded.push_back(path);
     auto known = bitmaps.find(path);
     if (known != bitmaps.end())
         return known->second;

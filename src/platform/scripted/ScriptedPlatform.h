@@ -91,8 +91,9 @@ public:
     TScreenMetrics metrics;
     std::string dataDirectory;
     int timersAvailable = 16;        // SetTimer fails once these are used up
-    bool failNextPeer = false;       // the next window cannot be made
+    std::function<bool(const TWindow&)> refuseWindow;  // windows that cannot be made
     std::map<std::string, TBitmap> bitmaps;  // what LoadBitmap finds, by path; else it reads the file's header
+    std::vector<std::string> bitmapsLoaded;  // every path LoadBitmap was asked for
 
     // Virtual clock: runs due timers in order.
     void Advance(int milliseconds);
