@@ -1,0 +1,172 @@
+#include "platform/qt/QtPeer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "platform/qt/QtSystem.h"
+#include "platform/qt/QtText.h"
+
+namespace quil {
+
+QtPeer::QtPeer(QtPlatform& platform, TWindow& window, QWidget* widget)
+    : platform_(platform), window_(window), widget_(widget), guard_(std::make_unique<QObject>())
+{
+}
+
+QtPeer::~QtPeer()
+{
+    // Cut every route back into the core before the widget goes: hiding it
+    // may still send events.
+    guard_.reset();
+    platform_.KillTimersOf(window_);
+    platform_.ForgetPendingShow(this);
+    if (widget_) {
+        widget_->hide();
+        // The widget may be inside one of its own event handlers right now.
+        widget_->deleteLater();
+    }
+}
+
+void QtPeer::Deliver(const std::function<void(TWindow&)>& call)
+{
+    TWindow& window = window_;
+    platform_.Deliver([&] { call(window); });
+}
+
+void QtPeer::Realise()
+{
+    const TWindowStyle& style = window_.style;
+    Qt::WindowFlags flags = widget_->windowFlags() & Qt::WindowType_Mask;
+    if (!style.caption) {
+        flags |= Qt::FramelessWindowHint | Qt::Tool;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style.systemMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.sizable)
+            flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    if (window_.IsTopmost())
+        flags |= Qt::WindowStaysOnTopHint;
+    widget_->setWindowFlags(flags);
+    widget_->setWindowTitle(ToQt(window_.Caption()));
+    widget_->setEnabled(window_.IsEnabled());
+
+    platform_.ShowLater(this);
+}
+
+void QtPeer::ShowAsCreated()
+{
+    if (!widget_->isVisible() && !ShowsItself() && window_.ShowState() != TShow::Hidden)
+        Show(window_.ShowState());
+}
+
+void QtPeer::LinkToOwner()
+{
+    QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
+    if (!owner)
+        return;
+    widget_->winId();
+    owner->winId();
+    widget_->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void QtPeer::SetCaption(const std::string& caption)
+{
+    widget_->setWindowTitle(ToQt(caption));
+}
+
+void QtPeer::Show(TShow how)
+{
+    switch (how) {
+    case TShow::Hidden:
+        widget_->hide();
+        return;
+    case TShow::Maximized:
+        LinkToOwner();
+        if (!widget_->isVisible() && window_.style.sizable) {
+            // Filled already, for a desktop without a window manager to do it.
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            const QMargins frame = FrameMargins();
+            widget_->move(area.topLeft());
+            widget_->resize(area.size().shrunkBy(frame));
+        }
+        widget_->showMaximized();
+        break;
+    case TShow::Normal:
+        LinkToOwner();
+        if (widget_->isMaximized() || widget_->isMinimized())
+            widget_->showNormal();
+        else
+            widget_->show();
+        break;
+    }
+    // A window shown comes to the top, as a window made later would.
+    RaiseWindow(*widget_);
+}
+
+void QtPeer::Enable(bool enabled)
+{
+    widget_->setEnabled(enabled);
+}
+
+void QtPeer::SetFocus()
+{
+    widget_->activateWindow();
+    widget_->setFocus();
+}
+
+void QtPeer::SetTopmost()
+{
+    if (widget_->windowFlags() & Qt::WindowStaysOnTopHint)
+        return;
+    const bool visible = widget_->isVisible();
+    widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Changing the flags hides a shown window.
+    if (visible) {
+        LinkToOwner();
+        widget_->show();
+    }
+    RaiseWindow(*widget_);
+}
+
+QMargins QtPeer::FrameMargins() const
+{
+    const QRect outer = widget_->frameGeometry();
+    const QRect inner = widget_->geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    // Not framed yet (or no window manager): assume a caption bar only, the
+    // same way in both directions so that Rect and Move agree.
+    return window_.style.caption ? QMargins(0, CaptionBarHeight(), 0, 0) : QMargins();
+}
+
+void QtPeer::SetClientSize(const QSize& size)
+{
+    const QSize client(std::max(1, size.width()), std::max(1, size.height()));
+    if (window_.style.sizable)
+        widget_->resize(client);
+    else
+        widget_->setFixedSize(client);
+}
+
+void QtPeer::Move(const TRect& rect)
+{
+    const QMargins frame = FrameMargins();
+    widget_->move(rect.x, rect.y);
+    SetClientSize(QSize(rect.width - frame.left() - frame.right(), rect.height - frame.top() - frame.bottom()));
+}
+
+TRect QtPeer::Rect() const
+{
+    const QMargins frame = FrameMargins();
+    const QPoint at = widget_->pos();
+    return {at.x(), at.y(), widget_->width() + frame.left() + frame.right(),
+            widget_->height() + frame.top() + frame.bottom()};
+}
+
+}  // namespace quil
