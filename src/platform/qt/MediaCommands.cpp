@@ -142,12 +142,10 @@ int MediaCommands::Open(const std::string& file, TWindow* notify)
     QWindow* owner = QGuiApplication::modalWindow();
     if (!owner) {
         if (QWidget* notifyWidget = QtPlatform::WidgetOf(notify))
-            owner = notifyWidget->window()->windowHandle();
+            owner = NativeWindow(*notifyWidget);
     }
-    if (owner) {
-        window_->winId();
-        window_->windowHandle()->setTransientParent(owner);
-    }
+    if (owner)
+        KeepAbove(*window_, owner);
     return 0;
 }
 

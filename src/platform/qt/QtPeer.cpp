@@ -11,9 +11,32 @@
 
 namespace quil {
 
+// Tells its peer when the window's frame may have become known.
+class FrameWatcher : public QObject {
+public:
+    explicit FrameWatcher(QtPeer& peer) : peer_(peer) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            peer_.LinkToOwner();
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            peer_.FrameKnown();
+        return false;
+    }
+
+private:
+    QtPeer& peer_;
+};
+
 QtPeer::QtPeer(QtPlatform& platform, TWindow& window, QWidget* widget)
-    : platform_(platform), window_(window), widget_(widget), guard_(std::make_unique<QObject>())
+    : platform_(platform),
+      window_(window),
+      widget_(widget),
+      guard_(std::make_unique<QObject>()),
+      frameWatcher_(std::make_unique<FrameWatcher>(*this))
 {
+    widget_->installEventFilter(frameWatcher_.get());
 }
 
 QtPeer::~QtPeer()
@@ -21,6 +44,8 @@ QtPeer::~QtPeer()
     // Cut every route back into the core before the widget goes: hiding it
     // may still send events.
     guard_.reset();
+    if (widget_)
+        widget_->removeEventFilter(frameWatcher_.get());
     platform_.KillTimersOf(window_);
     platform_.ForgetPendingShow(this);
     if (widget_) {
@@ -67,11 +92,8 @@ void QtPeer::ShowAsCreated()
 void QtPeer::LinkToOwner()
 {
     QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
-    if (!owner)
-        return;
-    widget_->winId();
-    owner->winId();
-    widget_->windowHandle()->setTransientParent(owner->windowHandle());
+    if (owner && widget_->windowHandle())
+        widget_->windowHandle()->setTransientParent(NativeWindow(*owner));
 }
 
 void QtPeer::SetCaption(const std::string& caption)
@@ -86,7 +108,6 @@ void QtPeer::Show(TShow how)
         widget_->hide();
         return;
     case TShow::Maximized:
-        LinkToOwner();
         if (!widget_->isVisible() && window_.style.sizable) {
             // Filled already, for a desktop without a window manager to do it.
             const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -97,7 +118,6 @@ void QtPeer::Show(TShow how)
         widget_->showMaximized();
         break;
     case TShow::Normal:
-        LinkToOwner();
         if (widget_->isMaximized() || widget_->isMinimized())
             widget_->showNormal();
         else
@@ -126,10 +146,8 @@ void QtPeer::SetTopmost()
     const bool visible = widget_->isVisible();
     widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // Changing the flags hides a shown window.
-    if (visible) {
-        LinkToOwner();
+    if (visible)
         widget_->show();
-    }
     RaiseWindow(*widget_);
 }
 
@@ -159,12 +177,27 @@ void QtPeer::Move(const TRect& rect)
     const QMargins frame = FrameMargins();
     widget_->move(rect.x, rect.y);
     SetClientSize(QSize(rect.width - frame.left() - frame.right(), rect.height - frame.top() - frame.bottom()));
+    const bool framed = widget_->frameGeometry() != widget_->geometry();
+    if (framed || !window_.style.caption)
+        wantedCentre_.reset();
+    else
+        wantedCentre_ = QRect(rect.x, rect.y, rect.width, rect.height).center();
+}
+
+void QtPeer::FrameKnown()
+{
+    if (!wantedCentre_ || !widget_->isVisible() || widget_->frameGeometry() == widget_->geometry())
+        return;
+    const QPoint shift = *wantedCentre_ - widget_->frameGeometry().center();
+    wantedCentre_.reset();
+    if (!shift.isNull())
+        widget_->move(widget_->frameGeometry().topLeft() + shift);
 }
 
 TRect QtPeer::Rect() const
 {
     const QMargins frame = FrameMargins();
-    const QPoint at = widget_->pos();
+    const QPoint at = widget_->frameGeometry().topLeft();
     return {at.x(), at.y(), widget_->width() + frame.left() + frame.right(),
             widget_->height() + frame.top() + frame.bottom()};
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Window.h"
 #include "platform/qt/QtPlatform.h"
@@ -42,9 +43,6 @@ public:
     // call may destroy the window and with it this peer.
     void Deliver(const std::function<void(TWindow&)>& call);
 
-    // Makes the owner's widget this one's transient parent, so that it stays
-    // above its owner and modal loops block the right windows.
-    void LinkToOwner();
 
 protected:
     // A window that its own modal loop shows, rather than its creation.
@@ -60,10 +58,21 @@ protected:
     TWindow& window_;
 
 private:
+    friend class FrameWatcher;
     QMargins FrameMargins() const;
+    // The real frame is known only once the window is on the screen: then
+    // the window is moved so that its outer rectangle has the centre the
+    // core gave it.
+    void FrameKnown();
+    // Makes the owner's widget this one's transient parent as it is shown,
+    // so that it stays above its owner and modal loops block the right
+    // windows.
+    void LinkToOwner();
 
     QPointer<QWidget> widget_;
     std::unique_ptr<QObject> guard_;
+    std::unique_ptr<QObject> frameWatcher_;
+    std::optional<QPoint> wantedCentre_;
 };
 
 }  // namespace quil

@@ -57,19 +57,11 @@ int BoxResult(int clicked, TButtons buttons)
     }
 }
 
-// A box or dialog stays above its owner and blocks only the owner's family
-// of windows; one without an owner blocks the whole program.
+// A box or dialog blocks only its owner's family of windows; one without an
+// owner blocks the whole program.
 void MakeModalFor(QWidget& widget, const TWindow* owner)
 {
-    QWidget* ownerWidget = QtPlatform::WidgetOf(owner);
-    if (!ownerWidget) {
-        widget.setWindowModality(Qt::ApplicationModal);
-        return;
-    }
-    widget.setWindowModality(Qt::WindowModal);
-    widget.winId();
-    ownerWidget->winId();
-    widget.windowHandle()->setTransientParent(ownerWidget->windowHandle());
+    widget.setWindowModality(QtPlatform::WidgetOf(owner) ? Qt::WindowModal : Qt::ApplicationModal);
 }
 
 }  // namespace
@@ -158,6 +150,8 @@ int QtPlatform::MessageBox(TWindow* owner, const std::string& text, const std::s
     box.setDefaultButton(buttons == TButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     ShowPendingWindows();
     MakeModalFor(box, owner);
+    if (QWidget* ownerWidget = WidgetOf(owner))
+        KeepAbove(box, NativeWindow(*ownerWidget));
     const NestedLoop nested(*this);
     return BoxResult(box.exec(), buttons);
 }

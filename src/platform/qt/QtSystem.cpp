@@ -3,8 +3,33 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWidget>
+#include <QWindow>
 
 namespace quil {
+
+namespace {
+
+class TransientLink : public QObject {
+public:
+    TransientLink(QWidget& window, QPointer<QWindow> owner) : QObject(&window), owner_(std::move(owner))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto& window = static_cast<QWidget&>(*watched);
+        if (event->type() == QEvent::Show && owner_ && window.windowHandle())
+            window.windowHandle()->setTransientParent(owner_);
+        return false;
+    }
+
+private:
+    QPointer<QWindow> owner_;
+};
+
+}  // namespace
 
 int CaptionBarHeight()
 {
@@ -29,6 +54,17 @@ void RaiseWindow(QWidget& window)
     // The offscreen platform of the tests has no stacking order.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
         window.raise();
+}
+
+void KeepAbove(QWidget& window, QPointer<QWindow> owner)
+{
+    new TransientLink(window, std::move(owner));
+}
+
+QWindow* NativeWindow(QWidget& widget)
+{
+    widget.winId();
+    return widget.windowHandle();
 }
 
 }  // namespace quil

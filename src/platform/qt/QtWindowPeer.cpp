@@ -142,6 +142,7 @@ void QtWindowPeer::MenuChanged()
         layout_->setMenuBar(nullptr);
         bar_->hide();
         bar_->deleteLater();
+        bar_ = nullptr;
     }
     const TMenu* menu = window_.Menu();
     if (!menu)
