@@ -111,9 +111,8 @@ void QtPeer::Show(TShow how)
         if (!widget_->isVisible() && window_.style.sizable) {
             // Filled already, for a desktop without a window manager to do it.
             const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-            const QMargins frame = FrameMargins();
             widget_->move(area.topLeft());
-            widget_->resize(area.size().shrunkBy(frame));
+            widget_->resize(area.size());
         }
         widget_->showMaximized();
         break;
