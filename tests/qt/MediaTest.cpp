@@ -99,6 +99,10 @@ TEST_F(MediaTest, ThePlaybackWindowShowsTheClipUnderItsName)
     EXPECT_EQ(window->size(), QSize(160, 120));
     EXPECT_EQ(Send(kPlay), 0);
     EXPECT_TRUE(window->isVisible());
+    // The clip's last picture stays up until the clip is closed.
+    EXPECT_EQ(window->Frame().size(), QSize(160, 120));
+    const QImage shown = window->grab().toImage();
+    EXPECT_NE(shown.pixelColor(20, 20), QColor(Qt::black));
     EXPECT_EQ(Send(kClose), 0);
     EXPECT_EQ(PlaybackWindow(), nullptr);
 }

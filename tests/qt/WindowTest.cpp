@@ -2,6 +2,7 @@
 // comes back in the core's terms, the close box and timers reach the
 // window, and a window may end itself inside its own handler.
 
+#include <QScrollBar>
 #include <QWindow>
 
 #include "QtTestSupport.h"
@@ -114,13 +115,16 @@ TEST_F(WindowTest, TheClientAreaLiesBelowTheMenuBar)
     auto menu = std::make_unique<TMenu>();
     menu->AppendItem("&Close", 315);
     window.SetMenu(std::move(menu));
+    window.SetScrollRanges(0, 50);
     ASSERT_TRUE(window.Create());
+    const TRect beforeShown = window.ClientRect();
     Settle();
+    EXPECT_EQ(window.ClientRect(), beforeShown);
     auto& peer = *dynamic_cast<QtWindowPeer*>(window.Peer());
     const int barHeight = peer.MenuBar()->height();
     EXPECT_GT(barHeight, 0);
     EXPECT_EQ(window.ClientRect().height, WidgetOf(window).height() - barHeight);
-    EXPECT_EQ(window.ClientRect().width, WidgetOf(window).width());
+    EXPECT_EQ(window.ClientRect().width, WidgetOf(window).width() - peer.Area().verticalScrollBar()->width());
 }
 
 TEST_F(WindowTest, TheCloseBoxAsksTheWindow)

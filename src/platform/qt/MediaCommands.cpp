@@ -11,9 +11,9 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QVideoFrame>
 #include <QWindow>
 
 #include "platform/qt/MediaCommand.h"
@@ -34,11 +34,25 @@ constexpr QSize kFallbackVideoSize(320, 240);
 
 // --- VideoWindow ---
 
-VideoWindow::VideoWindow() : QWidget(nullptr, Qt::Window), video_(new QVideoWidget(this))
+VideoWindow::VideoWindow() : QWidget(nullptr, Qt::Window)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(video_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QObject::connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        frame_ = frame.toImage();
+        update();
+    });
+}
+
+void VideoWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (frame_.isNull())
+        return;
+    QRect target(QPoint(), frame_.size().scaled(size(), Qt::KeepAspectRatio));
+    target.moveCenter(rect().center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, frame_);
 }
 
 void VideoWindow::closeEvent(QCloseEvent* event)
@@ -120,7 +134,7 @@ int MediaCommands::Open(const std::string& file, TWindow* notify)
     window_ = new VideoWindow;
     window_->setWindowTitle(name);
     QObject::connect(window_.data(), &VideoWindow::Closed, window_.data(), [this] { closedByUser_ = true; });
-    player_->setVideoOutput(window_->Video());
+    player_->setVideoSink(window_->Sink());
     player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
 
     QMediaPlayer& player = *player_;
@@ -190,7 +204,7 @@ int MediaCommands::Close()
     if (!player_)
         return kMediaNotOpen;
     player_->stop();
-    player_->setVideoOutput(nullptr);
+    player_->setVideoSink(nullptr);
     delete window_;
     player_.reset();
     audio_.reset();

@@ -12,31 +12,39 @@
 #include <memory>
 #include <string>
 
+#include <QImage>
+#include <QVideoSink>
+
 class QAudioOutput;
 class QMediaPlayer;
-class QVideoWidget;
 
 namespace quil {
 
 class QtPlatform;
 class TWindow;
 
-// The playback window; closing it stops playback.
+// The playback window: paints the player's frames, scaled to fit and
+// keeping their shape. Closing it stops playback. (It paints them itself
+// rather than through a video widget, whose native window this Qt version
+// fails to release.)
 class VideoWindow : public QWidget {
     Q_OBJECT
 public:
     VideoWindow();
-    QVideoWidget* Video() const { return video_; }
+    QVideoSink* Sink() { return &sink_; }
+    const QImage& Frame() const { return frame_; }
 
 signals:
     void Closed();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QVideoWidget* video_;
+    QVideoSink sink_;
+    QImage frame_;
 };
 
 class MediaCommands {

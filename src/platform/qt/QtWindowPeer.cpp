@@ -10,6 +10,7 @@
 #include "graphics/GWindow.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/QtBitmap.h"
+#include "platform/qt/QtSystem.h"
 
 namespace quil {
 
@@ -132,8 +133,19 @@ QtWindowPeer::~QtWindowPeer()
 
 TRect QtWindowPeer::ClientRect() const
 {
-    const QSize size = area_->viewport()->size();
-    return {0, 0, size.width(), size.height()};
+    if (top_->isVisible()) {
+        const QSize size = area_->viewport()->size();
+        return {0, 0, size.width(), size.height()};
+    }
+    // Not laid out before it is shown: what the layout will leave.
+    QSize size = top_->size();
+    if (bar_)
+        size.rheight() -= bar_->heightForWidth(size.width());
+    if (window_.style.verticalScroll)
+        size.rwidth() -= ScrollBarExtent();
+    if (window_.style.horizontalScroll)
+        size.rheight() -= ScrollBarExtent();
+    return {0, 0, std::max(0, size.width()), std::max(0, size.height())};
 }
 
 void QtWindowPeer::MenuChanged()
