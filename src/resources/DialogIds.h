@@ -9,11 +9,29 @@ inline constexpr int kHelpButton = 998;
 
 inline constexpr int kRunningTotalDialog = 3;
 inline constexpr int kSignInDialog = 402;
+inline constexpr int kScenarioTypeDialog = 405;
 inline constexpr int kAboutDialog = 415;
+inline constexpr int kScenarioListDialog = 422;
+inline constexpr int kScenarioCreditsDialog = 454;
+inline constexpr int kResultsNameDialog = 7643;
 
 // Sign-in.
 inline constexpr int kTraineeNameEdit = 155;
 inline constexpr int kStudentNumberEdit = 156;
+// Scenario type: decorative frames.
+inline constexpr int kTypeFrameLeft = 188;
+inline constexpr int kTypeFrameRight = 189;
+inline constexpr int kTypeFrameButtons = 190;
+// Scenario list.
+inline constexpr int kScenarioList = 102;
+inline constexpr int kSelectedScenarioEdit = 194;
+inline constexpr int kDirectoryList = 4092;
+inline constexpr int kCurrentDirectoryStatic = 4094;
+// Scenario credits.
+inline constexpr int kAuthorView = 234;
+inline constexpr int kAcknowledgementsView = 3434;
+// Results file name.
+inline constexpr int kResultsNameEdit = 194;
 // Running totals.
 inline constexpr int kActionsStatic = 324;
 inline constexpr int kCostStatic = 325;

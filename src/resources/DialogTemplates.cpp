@@ -10,6 +10,8 @@ std::vector<TDialogTemplate> AllDialogs()
 {
     std::vector<TDialogTemplate> dialogs;
     AddStartupDialogs(dialogs);
+    AddSelectionDialogs(dialogs);
+    AddResultsDialogs(dialogs);
     return dialogs;
 }
 

@@ -9,5 +9,7 @@
 namespace quil {
 
 void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddSelectionDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddResultsDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil

@@ -1,6 +1,7 @@
 #include "resources/Menus.h"
 
 #include "resources/CommandIds.h"
+#include "resources/FieldMenus.h"
 
 namespace quil {
 
@@ -29,7 +30,8 @@ std::unique_ptr<TMenu> LoadMenuResource(int id)
 {
     switch (id) {
     case kMainMenu: return MainMenu();
-    default: return nullptr;
+    case kAskMenu: return LoadAskMenu();
+    default: return id >= kFirstActionMenu && id <= kLastActionMenu ? LoadActionMenu(id) : nullptr;
     }
 }
 
