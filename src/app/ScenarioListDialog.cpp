@@ -9,6 +9,7 @@
 #include "app/FilteredEdit.h"
 #include "app/QuilWindow.h"
 #include "resources/DialogIds.h"
+#include "scenario/TextDecoding.h"
 
 namespace quil {
 
@@ -91,6 +92,31 @@ std::optional<std::string> ReadScenarioPhrase(const std::string& path)
     return phrase;
 }
 
+std::vector<ScenarioListEntry> ListScenarioFiles(const std::string& fileMask)
+{
+    std::error_code error;
+    std::vector<std::string> files;
+    for (fs::directory_iterator it(fs::current_path(error), fs::directory_options::skip_permission_denied,
+                                   error),
+         end;
+         !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        const std::string name = it->path().filename().string();
+        if (!it->is_directory(typeError) && MatchesMask(name, fileMask))
+            files.push_back(name);
+    }
+    // Directory order is the name order, so that listings are the same on every machine.
+    std::sort(files.begin(), files.end());
+    std::vector<ScenarioListEntry> entries;
+    for (const auto& name : files) {
+        if (entries.size() == kMaxScenarioEntries)
+            break;
+        if (std::optional<std::string> phrase = ReadScenarioPhrase(name))
+            entries.push_back({name, DecodeText(*phrase)});
+    }
+    return entries;
+}
+
 ScenarioListDialog::ScenarioListDialog(TWindow* parent, std::string& scenarioPath)
     : CentredDialog(parent, kScenarioListDialog), fileMask_(scenarioPath), scenarioPath_(scenarioPath)
 {
@@ -141,32 +167,11 @@ void ScenarioListDialog::FillDirectoryList()
 
 void ScenarioListDialog::FillScenarioList()
 {
-    entries_.clear();
+    entries_ = ListScenarioFiles(fileMask_);
     TControl* list = Control(kScenarioList);
     list->ClearList();
-
-    std::error_code error;
-    std::vector<std::string> files;
-    for (fs::directory_iterator it(fs::current_path(error), fs::directory_options::skip_permission_denied,
-                                   error),
-         end;
-         !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        const std::string name = it->path().filename().string();
-        if (!it->is_directory(typeError) && MatchesMask(name, fileMask_))
-            files.push_back(name);
-    }
-    // Directory order is the name order, so that listings are the same on every machine.
-    std::sort(files.begin(), files.end());
-    for (const auto& name : files) {
-        if (entries_.size() == kMaxScenarioEntries)
-            break;
-        std::optional<std::string> phrase = ReadScenarioPhrase(name);
-        if (!phrase)
-            continue;
-        entries_.push_back({name, *phrase});
-        list->AddString(*phrase);
-    }
+    for (const auto& entry : entries_)
+        list->AddString(entry.phrase);
 }
 
 const ScenarioListEntry* ScenarioListDialog::FindEntry(const std::string& phrase) const

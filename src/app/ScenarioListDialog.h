@@ -2,6 +2,7 @@
 // Lists the scenario files of one crop type in the current directory by
 // their phrases, and moves through directories.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace quil {
 
 struct ScenarioListEntry {
     std::string fileName;
-    std::string phrase;  // at most 25 characters
+    std::string phrase;  // at most 25 bytes as stored, decoded for display
 };
 
 inline constexpr std::size_t kMaxScenarioEntries = 100;
@@ -22,6 +23,9 @@ inline constexpr const char* kParentDirectoryRow = "[..]";
 // The phrase of a scenario file's header line, or nothing when the file
 // cannot be opened or is not a scenario file.
 std::optional<std::string> ReadScenarioPhrase(const std::string& path);
+// The scenario files of the current directory that match the mask, in name
+// order, at most 100.
+std::vector<ScenarioListEntry> ListScenarioFiles(const std::string& fileMask);
 
 class ScenarioListDialog : public CentredDialog {
 public:
