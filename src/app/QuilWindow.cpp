@@ -1,0 +1,135 @@
+#include "app/QuilWindow.h"
+
+#include "app/SignInDialog.h"
+#include "field/RunningTotalDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogIds.h"
+#include "resources/Menus.h"
+
+namespace quil {
+
+QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
+{
+    SetMenu(LoadMenuResource(kMainMenu));
+    ResetWindowState();
+    commands_ = {
+        {cmd::Exit, [this] { CloseWindow(); }},
+        {cmd::ExitQuillomar, [this] { CloseWindow(); }},
+        {cmd::AboutQuillomar, [this] { AboutQuillomar(); }},
+        {cmd::Help, [this] { ShowHelpAt("The Contents"); }},
+        {cmd::LabHelp, [this] { ShowHelpAt("Lab Menu"); }},
+        {cmd::FeedbackHelp, [this] { ShowHelpAt("Solution"); }},
+        {cmd::RunningTotals, [this] { RunningTotals(); }},
+    };
+}
+
+QuilWindow::~QuilWindow()
+{
+    // Destruction order: printer settings, scenario, session, caption, titles.
+    DestroyScenario(scenario);
+    session.reset();
+    savedCaption.clear();
+    actionMenuTitles = {};
+    backdrop_.reset();
+}
+
+void QuilWindow::ResetWindowState()
+{
+    ResetScenarioState();
+    diagnosisEntry = {};
+    actionMenuTitles = {};
+    collectedWindow = nullptr;
+    resultsFileName.clear();
+    preliminaryEntered = 0;
+    finalEntered = 0;
+    collectedWindowOpen = 0;
+    resultsSaved = 0;
+}
+
+TMenu* QuilWindow::GetActionMenu()
+{
+    return Menu() ? Menu()->PopupAt(2) : nullptr;
+}
+
+void QuilWindow::SetupWindow()
+{
+    ScenarioWindow::SetupWindow();
+    ShowStartup();
+}
+
+void QuilWindow::ShowStartup()
+{
+    const std::string picture = StartupPictureFor(Platform().ScreenMetrics());
+
+    backdrop_ = std::make_unique<BackdropWindow>();
+    if (!backdrop_->Create())
+        backdrop_.reset();  // the trainee still signs in, without the start-up pictures
+
+    if (backdrop_) {
+        auto* window = AdoptChild(std::make_unique<StartupPictureWindow>(
+            this, Platform().DataDirectory() + "/" + picture));
+        if (static_cast<StartupPictureWindow*>(window)->Loaded() && window->Create())
+            StartTimer(*window, kStartupPictureTimer, kStartupPictureMilliseconds);
+        else
+            window->Destroy();
+        backdrop_->EnableWindow(false);
+    }
+
+    session = std::make_unique<TraineeSession>();
+    SignInBuffer signIn;
+    SignInDialog(this, signIn).Execute();
+    session->traineeName = signIn.traineeName;
+    session->studentNumber = signIn.studentNumber;
+
+    if (backdrop_ && backdrop_->IsCreated())
+        StartTimer(*backdrop_, kBackdropTimer, kBackdropMilliseconds);
+}
+
+void QuilWindow::StartTimer(TWindow& window, int timerId, int milliseconds)
+{
+    if (!Platform().SetTimer(window, timerId, milliseconds))
+        ShowMessage(this, "Too many clocks or timers!", "Error");
+}
+
+bool QuilWindow::CanClose()
+{
+    if (ShowMessage(this, "Do you really want to exit Quillomar?", "Exit", TIcon::Question, TButtons::YesNo) !=
+        IDYES)
+        return false;
+    Platform().QuitHelp(kHelpFile);
+    return ChildrenCanClose();
+}
+
+void QuilWindow::EvDestroyed()
+{
+    if (backdrop_)
+        backdrop_->Destroy();
+    Platform().Quit(0);
+}
+
+bool QuilWindow::HandleCommand(int commandId)
+{
+    auto found = commands_.find(commandId);
+    if (found == commands_.end())
+        return false;
+    found->second();
+    return true;
+}
+
+void QuilWindow::ShowHelpAt(const char* keyword)
+{
+    Platform().ShowHelp(kHelpFile, keyword);
+}
+
+void QuilWindow::AboutQuillomar()
+{
+    TDialog(this, kAboutDialog).Execute();
+}
+
+void QuilWindow::RunningTotals()
+{
+    if (session)
+        RunningTotalDialog(this, *session).Execute();
+}
+
+}  // namespace quil

@@ -1,0 +1,73 @@
+#pragma once
+// The main window. It lives as long as the program, owns the session, the
+// loaded scenario and the modeless windows, and receives every menu command.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/ScenarioWindow.h"
+#include "app/StartupWindows.h"
+#include "field/TraineeSession.h"
+
+namespace quil {
+
+inline constexpr int kActionMenuTitleCount = 50;
+inline constexpr const char* kMainCaption = "Quillomar for Crop Protection";
+inline constexpr const char* kHelpFile = "quil.hlp";
+
+// Transfer buffer of the diagnosis dialog: 2500 characters each.
+struct DiagnosisEntryBuffer {
+    std::string diagnosis;
+    std::string justification;
+    std::string recommendation;
+};
+
+class QuilWindow : public ScenarioWindow {
+public:
+    QuilWindow();
+    ~QuilWindow() override;
+
+    bool CanClose() override;
+    TMenu* GetActionMenu() override;
+
+    // Fields, in the order the window keeps them.
+    DiagnosisEntryBuffer diagnosisEntry;
+    std::array<std::string, kActionMenuTitleCount> actionMenuTitles;
+    std::string savedCaption;
+    std::unique_ptr<TraineeSession> session;
+    TWindow* collectedWindow = nullptr;
+    TWindow* labWindow = nullptr;
+    std::string scenarioPath;
+    std::string resultsFileName;
+    std::int16_t preliminaryEntered = 0;
+    std::int16_t finalEntered = 0;
+    std::int16_t collectedWindowOpen = 0;
+    std::int16_t resultsSaved = 0;
+    std::unique_ptr<TMenu> savedFieldMenu;
+
+    BackdropWindow* Backdrop() const { return backdrop_.get(); }
+
+protected:
+    void SetupWindow() override;
+    bool HandleCommand(int commandId) override;
+    void EvDestroyed() override;
+
+    // The window-state reset: runs in the constructor and on every return to
+    // the no-scenario state.
+    void ResetWindowState();
+
+private:
+    void ShowStartup();
+    void StartTimer(TWindow& window, int timerId, int milliseconds);
+    void ShowHelpAt(const char* keyword);
+    void AboutQuillomar();
+    void RunningTotals();
+
+    std::unique_ptr<BackdropWindow> backdrop_;
+    std::map<int, std::function<void()>> commands_;
+};
+
+}  // namespace quil

@@ -1,0 +1,34 @@
+#pragma once
+// The part of the main window that holds the loaded scenario and the crop
+// type chosen for it.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "graphics/GWindow.h"
+#include "scenario/Scenario.h"
+
+namespace quil {
+
+inline constexpr int kCropTypeCount = 19;
+
+class ScenarioWindow : public TGWindow {
+public:
+    explicit ScenarioWindow(std::string caption);
+
+    // The Action popup of the current menu bar.
+    virtual TMenu* GetActionMenu() = 0;
+
+    std::array<std::int16_t, kCropTypeCount> typeSelection{};
+    std::unique_ptr<Scenario> scenario;
+    std::int16_t scenarioLoaded = 0;
+    std::int16_t cropType = 0;
+
+protected:
+    // The window-state reset of this part: Apples selected, no scenario.
+    void ResetScenarioState();
+    bool HandleCommand(int commandId) override;
+};
+
+}  // namespace quil

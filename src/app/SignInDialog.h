@@ -1,0 +1,31 @@
+#pragma once
+// The sign-in: the trainee's name and student number. There is no Cancel
+// button; Escape leaves both empty and start-up goes on.
+
+#include <string>
+
+#include "platform/Dialog.h"
+
+namespace quil {
+
+struct SignInBuffer {
+    std::string traineeName;
+    std::string studentNumber;
+};
+
+inline constexpr int kSignInFieldLength = 50;  // 51 characters with the terminator
+
+class SignInDialog : public TDialog {
+public:
+    SignInDialog(TWindow* parent, SignInBuffer& buffer);
+
+protected:
+    void Ok() override;
+    void TransferIn() override;
+    void TransferOut() override;
+
+private:
+    SignInBuffer& buffer_;
+};
+
+}  // namespace quil

@@ -1,0 +1,20 @@
+#pragma once
+// The debriefing built from what the trainee did: for every important clue,
+// the author's remark for the task carried out or for the task left undone.
+
+#include <string>
+#include <string_view>
+
+#include "scenario/Scenario.h"
+
+namespace quil {
+
+// Put in front of every point.
+inline constexpr std::string_view kWindowPointSeparator = "\r\n\r\n";  // on-screen feedback
+inline constexpr std::string_view kReportPointSeparator = "\n\n";      // results report
+
+// The points in a fixed walk over the plant parts and the soil; empty when
+// there is none. Reads the scenario's marks and changes nothing.
+std::string CollectPointsToNote(const Scenario& scenario, std::string_view separator);
+
+}  // namespace quil

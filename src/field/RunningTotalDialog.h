@@ -1,0 +1,20 @@
+#pragma once
+// The two running totals as they stand when the dialog opens.
+
+#include "field/TraineeSession.h"
+#include "platform/Dialog.h"
+
+namespace quil {
+
+class RunningTotalDialog : public TDialog {
+public:
+    RunningTotalDialog(TWindow* parent, const TraineeSession& session);
+
+protected:
+    void TransferIn() override;
+
+private:
+    const TraineeSession& session_;
+};
+
+}  // namespace quil

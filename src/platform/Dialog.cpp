@@ -1,0 +1,219 @@
+#include "platform/Dialog.h"
+
+#include <stdexcept>
+
+#include "platform/Utf8.h"
+
+namespace quil {
+
+TControl::TControl(TDialog& dialog, const TControlTemplate& definition)
+    : dialog_(dialog),
+      definition_(definition),
+      text_(definition.text),
+      enabled_(!definition.disabled),
+      maxLength_(definition.maxLength)
+{
+}
+
+void TControl::Changed()
+{
+    dialog_.ControlChanged(Id());
+}
+
+void TControl::SetText(const std::string& text)
+{
+    text_ = maxLength_ > 0 ? Utf8Truncate(text, static_cast<std::size_t>(maxLength_)) : text;
+    Changed();
+}
+
+void TControl::Enable(bool enabled)
+{
+    enabled_ = enabled;
+    Changed();
+}
+
+void TControl::SetCheck(bool checked)
+{
+    SetCheckFromPlatform(checked);
+    Changed();
+}
+
+void TControl::SetCheckFromPlatform(bool checked)
+{
+    checked_ = checked;
+    // Radio buttons of one group exclude each other.
+    if (!checked || Kind() != TControlKind::RadioButton)
+        return;
+    const auto& controls = dialog_.Controls();
+    std::size_t self = 0;
+    while (self < controls.size() && controls[self].get() != this)
+        ++self;
+    std::size_t first = self;
+    while (first > 0 && !controls[first]->Definition().groupStart &&
+           controls[first - 1]->Kind() == TControlKind::RadioButton)
+        --first;
+    for (std::size_t i = first; i < controls.size() && controls[i]->Kind() == TControlKind::RadioButton;
+         ++i) {
+        if (i > first && controls[i]->Definition().groupStart)
+            break;
+        if (i != self && controls[i]->checked_) {
+            controls[i]->checked_ = false;
+            controls[i]->Changed();
+        }
+    }
+}
+
+void TControl::SetMaxLength(int maxLength)
+{
+    maxLength_ = maxLength;
+    Changed();
+}
+
+void TControl::AddString(const std::string& row)
+{
+    rows_.push_back(row);
+    Changed();
+}
+
+void TControl::ClearList()
+{
+    rows_.clear();
+    selection_ = -1;
+    Changed();
+}
+
+void TControl::SetSelection(int row)
+{
+    selection_ = row >= 0 && row < Count() ? row : -1;
+    Changed();
+}
+
+std::string TControl::SelectedText() const
+{
+    return selection_ >= 0 && selection_ < Count() ? rows_[selection_] : std::string();
+}
+
+std::string TControl::FilterChar(char32_t typed)
+{
+    if (typed == '\r' || typed == '\n')
+        return definition_.multiLine ? "\r\n" : "";
+    return Utf8Encode(typed);
+}
+
+void TControl::TypeChar(char32_t typed)
+{
+    if (definition_.readOnly)
+        return;
+    if (typed == 8) {
+        text_ = Utf8DropLast(text_);
+        Changed();
+        return;
+    }
+    const std::string insert = FilterChar(typed);
+    if (insert.empty())
+        return;
+    if (maxLength_ > 0 && Utf8Length(text_) + Utf8Length(insert) > static_cast<std::size_t>(maxLength_)) {
+        dialog_.Beep();
+        return;
+    }
+    text_ += insert;
+    Changed();
+}
+
+TDialog::TDialog(TWindow* parent, int templateId) : TWindow(parent, {}), template_(FindDialogTemplate(templateId))
+{
+    if (!template_)
+        throw std::logic_error("no dialog template " + std::to_string(templateId));
+    SetCaption(template_->caption);
+    style.popup = true;
+    style.sizable = false;
+    initialRect.width = template_->width;
+    initialRect.height = template_->height;
+    for (const auto& definition : template_->controls)
+        controls_.push_back(std::make_unique<TControl>(*this, definition));
+}
+
+TDialog::~TDialog() = default;
+
+int TDialog::Execute()
+{
+    modal_ = true;
+    result_ = Platform().ExecuteDialog(*this);
+    modal_ = false;
+    return result_;
+}
+
+void TDialog::EndDialog(int result)
+{
+    result_ = result;
+    if (modal_) {
+        if (Peer())
+            Peer()->EndModal(result);
+    } else {
+        Destroy();
+    }
+}
+
+TControl* TDialog::Control(int id)
+{
+    for (auto& control : controls_)
+        if (control->Id() == id)
+            return control.get();
+    return nullptr;
+}
+
+const TControl* TDialog::Control(int id) const
+{
+    for (const auto& control : controls_)
+        if (control->Id() == id)
+            return control.get();
+    return nullptr;
+}
+
+void TDialog::SetupWindow()
+{
+    if (template_->centredOnScreen)
+        CentreOnScreen();
+    TransferIn();
+}
+
+void TDialog::EvNotify(int, TNotification) {}
+
+bool TDialog::HandleCommand(int commandId)
+{
+    if (commandId == IDOK) {
+        Ok();
+        return true;
+    }
+    if (commandId == IDCANCEL) {
+        Cancel();
+        return true;
+    }
+    return false;
+}
+
+void TDialog::Ok()
+{
+    if (!CanClose())
+        return;
+    TransferOut();
+    EndDialog(IDOK);
+}
+
+void TDialog::Cancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void TDialog::Beep()
+{
+    Platform().Beep();
+}
+
+void TDialog::ControlChanged(int id)
+{
+    if (Peer())
+        Peer()->ControlChanged(id);
+}
+
+}  // namespace quil

@@ -1,0 +1,58 @@
+#pragma once
+// Dialog templates as data: one definition per dialog, read by every platform.
+// Coordinates are dialog units (a quarter of the average character width
+// across, an eighth of the character height down), so layouts follow the font.
+
+#include <string>
+#include <vector>
+
+namespace quil {
+
+enum class TControlKind {
+    Static,       // a text label; id -1 when nothing addresses it
+    Edit,
+    ListBox,
+    ComboBox,     // drop-down list
+    PushButton,
+    RadioButton,
+    CheckBox,
+    GroupBox,     // a decorative frame
+    Icon,
+};
+
+struct TControlTemplate {
+    TControlKind kind = TControlKind::Static;
+    int id = -1;
+    std::string text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    // Edits.
+    bool multiLine = false;
+    bool readOnly = false;
+    bool autoVerticalScroll = false;
+    int maxLength = 0;  // 0: no limit
+    // Buttons.
+    bool defaultButton = false;
+    bool groupStart = false;  // first radio button of a group
+    // Common.
+    bool disabled = false;
+    bool notify = true;      // list boxes report selection changes and double clicks
+    bool centred = false;    // statics
+};
+
+struct TDialogTemplate {
+    int id = 0;
+    std::string name;  // a few dialogs are also addressed by name
+    std::string caption;
+    int width = 0;   // dialog units
+    int height = 0;
+    bool centredOnScreen = false;  // the template places it in the screen's centre
+    std::vector<TControlTemplate> controls;
+};
+
+// The template of a dialog resource; null when there is none of that number.
+const TDialogTemplate* FindDialogTemplate(int id);
+
+}  // namespace quil

@@ -1,0 +1,150 @@
+#pragma once
+// The window-system layer for tests: no screen, a virtual clock, configurable
+// screen metrics, and a script of the trainee's answers. Every message box,
+// modal dialog, help call, started program and media command is checked
+// against the next step of the script, in order; anything unexpected, missing
+// or different fails the running test with an account of both sides.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Platform.h"
+
+namespace quil {
+
+class ScriptedPlatform;
+
+// What a test does inside a modal dialog: the trainee's keys and clicks.
+class ScriptedDialog {
+public:
+    ScriptedDialog(ScriptedPlatform& platform, TDialog& dialog) : platform_(platform), dialog_(dialog) {}
+
+    TDialog& Dialog() { return dialog_; }
+    TControl& Control(int id);
+
+    // Types the characters one by one into an edit, through its filter.
+    ScriptedDialog& Type(int controlId, const std::string& utf8);
+    ScriptedDialog& PressEnter(int controlId);  // Enter with the focus in that control
+    ScriptedDialog& Press(int buttonId);        // a click on a push button
+    ScriptedDialog& PressEscape();
+    ScriptedDialog& Check(int buttonId);        // a click on a radio button or check box
+    ScriptedDialog& Select(int listId, int row);
+    ScriptedDialog& SelectText(int listId, const std::string& row);
+    ScriptedDialog& DoubleClick(int listId, int row);
+    ScriptedDialog& LoseFocus(int controlId);
+    // Lets the virtual clock run while the dialog is open.
+    ScriptedDialog& Wait(int milliseconds);
+
+    std::string Text(int controlId) { return Control(controlId).Text(); }
+    bool Enabled(int controlId) { return Control(controlId).IsEnabled(); }
+    bool Checked(int controlId) { return Control(controlId).IsChecked(); }
+    std::vector<std::string> Rows(int controlId) { return Control(controlId).Rows(); }
+    bool IsOpen() const;
+
+private:
+    ScriptedPlatform& platform_;
+    TDialog& dialog_;
+};
+
+using DialogActions = std::function<void(ScriptedDialog&)>;
+
+struct ScriptStep {
+    enum class Kind { Dialog, Message, Help, HelpQuit, Program, Media };
+    Kind kind = Kind::Dialog;
+    int dialogId = 0;
+    std::optional<std::string> caption;  // checked when given
+    std::string text;                    // message text, help keyword, media command
+    std::optional<TIcon> icon;
+    std::optional<TButtons> buttons;
+    std::vector<std::string> arguments;  // started program
+    int answer = IDOK;                   // message button, program start (1 ok, 0 fails), media result
+    DialogActions actions;
+
+    std::string Describe() const;
+};
+
+class ScriptedPlatform : public TPlatform {
+public:
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
+    // --- The script, written by the test in order ---
+    ScriptedPlatform& ExpectDialog(int dialogId, std::optional<std::string> caption, DialogActions actions);
+    ScriptedPlatform& ExpectMessage(std::string text, std::optional<std::string> caption = std::nullopt,
+                                    int answer = IDOK);
+    ScriptedPlatform& WithIcon(TIcon icon);  // refines the last message step
+    ScriptedPlatform& WithButtons(TButtons buttons);
+    ScriptedPlatform& ExpectHelp(std::string keyword);
+    ScriptedPlatform& ExpectHelpQuit();
+    ScriptedPlatform& ExpectProgram(std::vector<std::string> arguments, bool starts = true);
+    ScriptedPlatform& ExpectMedia(std::string command, int result = 0);
+    // Fails the test when steps are left over.
+    void ExpectScriptDone();
+    std::size_t PendingSteps() const { return script_.size(); }
+
+    // --- Test controls ---
+    TScreenMetrics metrics;
+    std::string dataDirectory;
+    int timersAvailable = 16;        // SetTimer fails once these are used up
+    std::function<bool(const TWindow&)> refuseWindow;  // windows that cannot be made
+    std::map<std::string, TBitmap> bitmaps;  // what LoadBitmap finds, by path; else it reads the file's header
+    std::vector<std::string> bitmapsLoaded;  // every path LoadBitmap was asked for
+
+    // Virtual clock: runs due timers in order.
+    void Advance(int milliseconds);
+    long long Now() const { return now_; }
+    int beeps = 0;
+    bool waitCursor = false;
+    int waitCursorCalls = 0;
+    bool quitRequested = false;
+    int exitCode = 0;
+    std::vector<std::string> log;  // every interaction, in order, for failure accounts
+
+    // --- TPlatform ---
+    std::unique_ptr<TWindowPeer> CreatePeer(TWindow& window) override;
+    int ExecuteDialog(TDialog& dialog) override;
+    int MessageBox(TWindow* owner, const std::string& text, const std::string& caption, TIcon icon,
+                   TButtons buttons) override;
+    void Beep() override;
+    bool SetTimer(TWindow& window, int timerId, int milliseconds) override;
+    void KillTimer(TWindow& window, int timerId) override;
+    TScreenMetrics ScreenMetrics() const override { return metrics; }
+    void SetWaitCursor(bool on) override;
+    void ShowHelp(const std::string& helpFile, const std::string& keyword) override;
+    void QuitHelp(const std::string& helpFile) override;
+    bool StartProgram(const std::vector<std::string>& arguments) override;
+    std::optional<TBitmap> LoadBitmap(const std::string& path) override;
+    int SendMediaCommand(const std::string& command, TWindow* notify) override;
+    std::string DataDirectory() const override { return dataDirectory; }
+    int RunMessageLoop() override { return exitCode; }  // tests drive the program themselves
+    void Quit(int code) override;
+
+    // Live windows, for checks on what is on the screen.
+    std::vector<TWindow*> Windows() const;
+    void ForgetWindow(TWindow* window);
+    std::string helpFileOpened;
+
+private:
+    friend class ScriptedDialog;
+    std::optional<ScriptStep> NextStep(ScriptStep::Kind kind, const std::string& cameDescription);
+    void KillTimersOf(TWindow* window);
+
+    struct Timer {
+        TWindow* window;
+        int id;
+        int interval;
+        long long due;
+    };
+    std::deque<ScriptStep> script_;
+    std::vector<Timer> timers_;
+    std::vector<TWindow*> windows_;
+    long long now_ = 0;
+    int modalDepth_ = 0;
+};
+
+}  // namespace quil

@@ -1,0 +1,36 @@
+#pragma once
+// Menu command numbers.
+
+namespace quil::cmd {
+
+inline constexpr int LoadScenario = 102;
+inline constexpr int Exit = 103;
+inline constexpr int AboutQuillomar = 104;
+inline constexpr int PrintResults = 108;
+inline constexpr int ExitQuillomar = 109;
+inline constexpr int OptimalRoute = 111;
+inline constexpr int SolutionAndFeedback = 112;
+inline constexpr int ShowSolution = 113;
+inline constexpr int AnotherScenario = 116;
+inline constexpr int Help = 117;
+inline constexpr int AboutThisScenario = 120;
+inline constexpr int GoLab = 201;
+inline constexpr int ExitLab = 202;
+inline constexpr int SelectPrinter = 203;
+inline constexpr int Notepad = 204;
+inline constexpr int CollectedItems = 205;
+inline constexpr int FinalDiagnosis = 207;
+inline constexpr int LabHelp = 208;
+inline constexpr int FeedbackHelp = 209;
+inline constexpr int SaveResultsUnderNumber = 210;
+inline constexpr int SaveResultsWithName = 211;
+inline constexpr int RecommendedAction = 299;
+inline constexpr int ClosePicture = 315;
+inline constexpr int InitialScenarioInformation = 628;
+inline constexpr int RunningTotals = 4487;
+
+// Field actions without handlers of their own go to the field dispatcher.
+inline constexpr int FirstFieldAction = 484;
+inline constexpr int LastFieldAction = 631;
+
+}  // namespace quil::cmd

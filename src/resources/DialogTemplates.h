@@ -1,0 +1,13 @@
+#pragma once
+// Groups of dialog templates, one file per group; DialogTemplates.cpp lists
+// them all.
+
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+
+namespace quil {
+
+void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs);
+
+}  // namespace quil

@@ -1,0 +1,36 @@
+#include "resources/Menus.h"
+
+#include "resources/CommandIds.h"
+
+namespace quil {
+
+namespace {
+
+std::unique_ptr<TMenu> Popup()
+{
+    return std::make_unique<TMenu>();
+}
+
+std::unique_ptr<TMenu> MainMenu()
+{
+    auto file = Popup();
+    file->AppendItem("&Load Scenario", cmd::LoadScenario).AppendSeparator().AppendItem("&Exit", cmd::Exit);
+    auto help = Popup();
+    help->AppendItem("&Help", cmd::Help).AppendSeparator().AppendItem("&About Quillomar", cmd::AboutQuillomar);
+    auto bar = Popup();
+    bar->AppendPopup("&File", std::move(file));
+    bar->AppendPopup("&Help", std::move(help));
+    return bar;
+}
+
+}  // namespace
+
+std::unique_ptr<TMenu> LoadMenuResource(int id)
+{
+    switch (id) {
+    case kMainMenu: return MainMenu();
+    default: return nullptr;
+    }
+}
+
+}  // namespace quil

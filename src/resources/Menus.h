@@ -1,0 +1,15 @@
+#pragma once
+// Menu resources by number.
+
+#include <memory>
+
+#include "platform/Menu.h"
+
+namespace quil {
+
+inline constexpr int kMainMenu = 1000;
+
+// A fresh copy of the menu resource; null when there is none of that number.
+std::unique_ptr<TMenu> LoadMenuResource(int id);
+
+}  // namespace quil

@@ -1,0 +1,28 @@
+#pragma once
+// The results report: one trainee's work on one scenario as plain text, the
+// same for the saved result file and the printout.
+
+#include <ctime>
+#include <string>
+
+#include "field/TraineeSession.h"
+
+namespace quil {
+
+// The solution and feedback section that closes the report, with line feeds.
+// A session without a scenario has no solution, feedback or points.
+std::string ComposeReportFeedback(const TraineeSession& session);
+
+// The whole report exactly as written, dated with the given local time. Every
+// line feed becomes CR LF, also one that a stored text already preceded by a
+// CR (that line then ends in CR CR LF).
+std::string ComposeResultsReport(const TraineeSession& session, const std::tm& localTime);
+
+// Writes the report, dated now, and leaves the file read-only. False when it
+// could not be written completely; any previous file of that name is then
+// left as it was.
+bool WriteResultsReport(const TraineeSession& session, const std::string& fileName);
+bool WriteResultsReport(const TraineeSession& session, const std::string& fileName,
+                        const std::tm& localTime);
+
+}  // namespace quil

@@ -1,0 +1,181 @@
+#include "results/ResultsReport.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "ReportTestSupport.h"
+
+namespace quil {
+namespace {
+
+namespace fs = std::filesystem;
+using test::AddCommandItem;
+using test::LocalTime;
+
+constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool IsReadOnly(const fs::path& path)
+{
+    return (fs::status(path).permissions() & kWriteBits) == fs::perms::none;
+}
+
+// Lets writes to regular files stop after a few bytes, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class ResultsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::path(::testing::TempDir()) /
+                  ("results-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        AddCommandItem(*scenario_, 625, "Apple scab.");
+        session_.traineeName = "Ann Lee";
+        session_.scenario = scenario_.get();
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    std::string Expected() const { return ComposeResultsReport(session_, when_); }
+
+    fs::path folder_;
+    std::unique_ptr<Scenario> scenario_ = CreateScenario();
+    TraineeSession session_;
+    std::tm when_ = LocalTime(2024, 3, 5, 2, 9, 7, 3);
+};
+
+TEST_F(ResultsFile, NewReportHoldsTheTextAndIsReadOnlyWithNothingElseLeft)
+{
+    const fs::path file = folder_ / "annlee.qlm";
+    ASSERT_TRUE(WriteResultsReport(session_, file.string(), when_));
+
+    EXPECT_EQ(ReadAll(file), Expected());
+    EXPECT_TRUE(IsReadOnly(file));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"annlee.qlm"});
+}
+
+TEST_F(ResultsFile, ExistingReadOnlyReportIsReplacedAndStaysReadOnly)
+{
+    const fs::path file = folder_ / "annlee.qlm";
+    WriteText(file, "an older and much longer report that must not leave a tail behind the new one");
+    fs::permissions(file, kWriteBits, fs::perm_options::remove);
+    session_.totalCost = 40;
+
+    ASSERT_TRUE(WriteResultsReport(session_, file.string(), when_));
+
+    EXPECT_EQ(ReadAll(file), Expected());
+    EXPECT_TRUE(IsReadOnly(file));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"annlee.qlm"});
+}
+
+TEST_F(ResultsFile, ReadOnlyFolderGivesFalse)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop the superuser from writing";
+    fs::permissions(folder_, kWriteBits, fs::perm_options::remove);
+
+    EXPECT_FALSE(WriteResultsReport(session_, (folder_ / "annlee.qlm").string(), when_));
+
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(FolderNames().empty());
+}
+
+TEST_F(ResultsFile, NameBelowARegularFileGivesFalse)
+{
+    WriteText(folder_ / "plain", "not a folder");
+    EXPECT_FALSE(WriteResultsReport(session_, (folder_ / "plain" / "annlee.qlm").string(), when_));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"plain"});
+}
+
+TEST_F(ResultsFile, WriteFailingPartWayGivesFalseAndKeepsTheOldReport)
+{
+    const fs::path file = folder_ / "annlee.qlm";
+    const std::string old = ComposeResultsReport(session_, LocalTime(2024, 3, 4, 1, 8, 0, 0));
+    WriteText(file, old);
+    session_.actionCount = 12;
+
+    bool written = true;
+    {
+        FileSizeLimit limit(64);
+        written = WriteResultsReport(session_, file.string(), when_);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadAll(file), old);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"annlee.qlm"});
+}
+
+TEST_F(ResultsFile, WriteFailingPartWayLeavesNoFileWhenThereWasNone)
+{
+    bool written = true;
+    {
+        FileSizeLimit limit(64);
+        written = WriteResultsReport(session_, (folder_ / "annlee.qlm").string(), when_);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(FolderNames().empty());
+}
+
+TEST_F(ResultsFile, FolderNameAsTargetGivesFalseAndLeavesItAlone)
+{
+    fs::create_directory(folder_ / "annlee.qlm");
+    EXPECT_FALSE(WriteResultsReport(session_, (folder_ / "annlee.qlm").string(), when_));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"annlee.qlm"});
+    EXPECT_TRUE(fs::is_directory(folder_ / "annlee.qlm"));
+}
+
+}  // namespace
+}  // namespace quil

@@ -1,0 +1,80 @@
+#pragma once
+// A trainee's session with the program on the scripted platform: the main
+// window made and signed in, menu commands chosen by number.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/QuilWindow.h"
+#include "platform/scripted/ScriptedPlatform.h"
+#include "resources/DialogIds.h"
+
+namespace quil::testing {
+
+class QuilSession : public ::testing::Test {
+protected:
+    QuilSession() { platform.dataDirectory = QUIL_DATA_DIR; }
+    ~QuilSession() override
+    {
+        window.reset();
+        platform.FlushDeletedWindows();
+    }
+
+    // Expects the sign-in dialog and answers it with a name and a number.
+    void ExpectSignIn(const std::string& name = "Ann", const std::string& number = "S123")
+    {
+        platform.ExpectDialog(kSignInDialog, "Quillomar for Windows", [=](ScriptedDialog& d) {
+            d.Type(kTraineeNameEdit, name).Type(kStudentNumberEdit, number).Press(IDOK_CONTROL);
+        });
+    }
+
+    // Makes the main window; the script must already hold the sign-in.
+    void Start()
+    {
+        window = std::make_unique<QuilWindow>();
+        ASSERT_TRUE(window->Create());
+        window->Show(TShow::Maximized);
+        platform.FlushDeletedWindows();
+    }
+
+    void StartSignedIn()
+    {
+        ExpectSignIn();
+        Start();
+        platform.Advance(5000);  // start-up pictures gone
+    }
+
+    // Chooses a command from the current menu bar, as a click would.
+    void Choose(int command)
+    {
+        ASSERT_NE(window->Menu(), nullptr);
+        const TMenuItem* item = window->Menu()->FindByCommand(command);
+        ASSERT_NE(item, nullptr) << "command " << command << " is not on the menu bar";
+        ASSERT_FALSE(item->greyed) << "command " << command << " is greyed";
+        window->EvCommand(command);
+        platform.FlushDeletedWindows();
+    }
+
+    // Sends a command that a menu bar not yet built would carry.
+    void Send(int command)
+    {
+        window->EvCommand(command);
+        platform.FlushDeletedWindows();
+    }
+
+    template <class W>
+    W* FindWindow() const
+    {
+        for (TWindow* w : platform.Windows())
+            if (auto* found = dynamic_cast<W*>(w))
+                return found;
+        return nullptr;
+    }
+
+    ScriptedPlatform platform;
+    std::unique_ptr<QuilWindow> window;
+};
+
+}  // namespace quil::testing
