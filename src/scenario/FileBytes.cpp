@@ -59,8 +59,10 @@ bool WriteFileBytes(const std::string& path, std::string_view bytes)
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
     written = std::fclose(file) == 0 && written;
-    if (!written)
-        std::remove(path.c_str());
+    // Only a regular file is removed: the path may name a device.
+    std::error_code error;
+    if (!written && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+        std::filesystem::remove(path, error);
     return written;
 }
 

@@ -12,7 +12,8 @@ namespace quil {
 // opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit);
 
-// False when the file cannot be written completely; a partial file is removed.
+// False when the file cannot be written completely; a partly written regular
+// file is removed.
 bool WriteFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace quil

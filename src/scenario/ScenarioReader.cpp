@@ -41,8 +41,8 @@ public:
         Text(scenario.author, '\n');
         Text(scenario.reservedName3, '\n');
         Text(scenario.acknowledgements, '\0');
-        scenario.solutionAvailable = Number();
-        scenario.sponsorGraphics = Number();
+        Field(scenario.solutionAvailable);
+        Field(scenario.sponsorGraphics);
         Parts(scenario.parts);
         CommandItems(scenario.commandItems);
         if (Number() != 0) {
@@ -86,6 +86,14 @@ private:
         return static_cast<std::int16_t>(value);
     }
 
+    // A field that the data no longer reaches keeps its default.
+    void Field(std::int16_t& field)
+    {
+        std::int16_t value = Number();
+        if (!stopped_)
+            field = value;
+    }
+
     // The bytes up to the terminator, which is consumed and not stored. Data
     // that ends first gives what there is and stops the reading.
     void Text(std::string& text, char terminator)
@@ -113,8 +121,8 @@ private:
         Text(item.debriefCarriedOut, '\0');
         Text(item.debriefNotCarriedOut, '\0');
         Text(item.cost, '\0');
-        item.commandId = Number();
-        item.importantClue = Number();
+        Field(item.commandId);
+        Field(item.importantClue);
         Number();  // the stored done mark: a fresh scenario starts unseen
     }
 
@@ -137,7 +145,7 @@ private:
         Text(list->costPerTest, '\0');
         Text(list->debriefCarriedOut, '\0');
         Text(list->debriefNotCarriedOut, '\0');
-        list->importantClue = Number();
+        Field(list->importantClue);
         for (int i = 0; i < count && !stopped_; ++i) {
             ReferralEntry entry;
             SkipBlanks();
@@ -172,8 +180,8 @@ private:
 
     void Insect(InsectRecord& insect)
     {
-        insect.reservedValue = Number();
-        insect.reservedFlag = Number();
+        Field(insect.reservedValue);
+        Field(insect.reservedFlag);
         OptionalItem(insect.examine);
         OptionalItem(insect.sample);
         OptionalItem(insect.microscope);
@@ -189,8 +197,8 @@ private:
 
     void Part(PlantPart& part)
     {
-        part.partIndex = Number();
-        part.reserved = Number();
+        Field(part.partIndex);
+        Field(part.reserved);
         OptionalItem(part.look);
         OptionalItem(part.cutInto);
         OptionalItem(part.microscope);
@@ -233,7 +241,7 @@ private:
 
     void Soil(SoilRecord& soil)
     {
-        soil.reserved = Number();
+        Field(soil.reserved);
         OptionalItem(soil.examineClosely);
         OptionalItem(soil.examine);
         OptionalItem(soil.centrifugeFlotation);

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"OverlongIsNotUtf8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
         DecodingCase{"SurrogateIsNotUtf8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
         DecodingCase{"TruncatedSequenceIsNotUtf8", "ab\xE2\x82", "ab\xC3\xA2\xE2\x80\x9A"},
-        DecodingCase{"BeyondUnicodeIsNotUtf8", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}),
+        DecodingCase{"BeyondUnicodeIsNotUtf8", "\xF4\x90\x80\x80", "\xC3\xB4\xEF\xBF\xBD\xE2\x82\xAC\xE2\x82\xAC"}),
     [](const testing::TestParamInfo<DecodingCase>& info) { return info.param.name; });
 
 TEST(DecodeTextTest, EveryByteGivesValidUtf8)
