@@ -23,12 +23,20 @@ std::unique_ptr<TMenu> MainMenu()
     return bar;
 }
 
+std::unique_ptr<TMenu> PictureMenu()
+{
+    auto bar = Popup();
+    bar->AppendItem("&Close", cmd::ClosePicture);
+    return bar;
+}
+
 }  // namespace
 
 std::unique_ptr<TMenu> LoadMenuResource(int id)
 {
     switch (id) {
     case kMainMenu: return MainMenu();
+    case kPictureMenu: return PictureMenu();
     default: return nullptr;
     }
 }
