@@ -10,6 +10,7 @@ std::vector<TDialogTemplate> AllDialogs()
 {
     std::vector<TDialogTemplate> dialogs;
     AddStartupDialogs(dialogs);
+    AddFindingDialogs(dialogs);
     return dialogs;
 }
 

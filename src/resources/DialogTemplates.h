@@ -9,5 +9,6 @@
 namespace quil {
 
 void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddFindingDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil
