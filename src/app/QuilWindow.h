@@ -12,12 +12,12 @@
 #include "app/StartupWindows.h"
 #include "field/TraineeSession.h"
 #include "results/SaveResults.h"
+#include "resources/HelpFile.h"
 
 namespace quil {
 
 inline constexpr int kActionMenuTitleCount = 50;
 inline constexpr const char* kMainCaption = "Quillomar for Crop Protection";
-inline constexpr const char* kHelpFile = "quil.hlp";
 
 // Transfer buffer of the diagnosis dialog: 2500 characters each.
 struct DiagnosisEntryBuffer {

@@ -10,7 +10,6 @@ class ScenarioPictureWindow : public StartupPictureWindow {
 public:
     using StartupPictureWindow::StartupPictureWindow;
 
-protected:
     void EvLeftButtonDown(int x, int y) override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// A modal dialog that centres itself on the screen when it is set up.
+// The base of the modal dialogs that show findings and take procedures: each
+// places itself in the centre of the screen before its data goes in.
 
 #include "platform/Dialog.h"
 
@@ -9,12 +10,7 @@ class CentredDialog : public TDialog {
 public:
     using TDialog::TDialog;
 
-protected:
-    void SetupWindow() override
-    {
-        CentreOnScreen();
-        TDialog::SetupWindow();
-    }
+    void SetupWindow() override;
 };
 
 }  // namespace quil

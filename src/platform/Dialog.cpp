@@ -102,7 +102,7 @@ std::string TControl::FilterChar(char32_t typed)
 
 void TControl::TypeChar(char32_t typed)
 {
-    if (definition_.readOnly)
+    if (definition_.readOnly || definition_.readOnlyView)
         return;
     if (typed == 8) {
         text_ = Utf8DropLast(text_);

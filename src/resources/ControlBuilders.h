@@ -35,6 +35,14 @@ inline TControlTemplate Edit(int id, int x, int y, int width, int height, int ma
     return c;
 }
 
+// An edit that only shows text (a ReadOnlyTextView's template).
+inline TControlTemplate View(int id, int x, int y, int width, int height, int maxLength, bool multiLine = false)
+{
+    TControlTemplate c = Edit(id, x, y, width, height, maxLength, multiLine);
+    c.readOnlyView = true;
+    return c;
+}
+
 inline TControlTemplate Button(int id, std::string text, int x, int y, int width = 40, int height = 14,
                                bool isDefault = false)
 {
@@ -47,6 +55,12 @@ inline TControlTemplate Button(int id, std::string text, int x, int y, int width
     c.width = width;
     c.height = height;
     c.defaultButton = isDefault;
+    return c;
+}
+
+inline TControlTemplate Disabled(TControlTemplate c)
+{
+    c.disabled = true;
     return c;
 }
 

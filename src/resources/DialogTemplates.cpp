@@ -12,6 +12,7 @@ std::vector<TDialogTemplate> AllDialogs()
     AddStartupDialogs(dialogs);
     AddSelectionDialogs(dialogs);
     AddResultsDialogs(dialogs);
+    AddFindingDialogs(dialogs);
     return dialogs;
 }
 

@@ -24,6 +24,13 @@ std::unique_ptr<TMenu> MainMenu()
     return bar;
 }
 
+std::unique_ptr<TMenu> PictureMenu()
+{
+    auto bar = Popup();
+    bar->AppendItem("&Close", cmd::ClosePicture);
+    return bar;
+}
+
 }  // namespace
 
 std::unique_ptr<TMenu> LoadMenuResource(int id)
@@ -31,6 +38,7 @@ std::unique_ptr<TMenu> LoadMenuResource(int id)
     switch (id) {
     case kMainMenu: return MainMenu();
     case kAskMenu: return LoadAskMenu();
+    case kPictureMenu: return PictureMenu();
     default: return id >= kFirstActionMenu && id <= kLastActionMenu ? LoadActionMenu(id) : nullptr;
     }
 }

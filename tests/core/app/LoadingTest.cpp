@@ -4,6 +4,7 @@
 #include "app/ScenarioListDialog.h"
 #include "app/ScenarioPictureWindow.h"
 #include "resources/CommandIds.h"
+#include "resources/Menus.h"
 #include "scenario/ScenarioFile.h"
 #include "support/MenuDescription.h"
 #include "support/QuilSession.h"
@@ -79,7 +80,7 @@ protected:
         Choose(cmd::LoadScenario);
     }
 
-    TempFolder folder;
+    TempFolder folder{true};
 };
 
 TEST(CropTypeTable, TypeIsReadBackInTypeIdOrderWithBananasBeforeGeneralCrop)
@@ -173,6 +174,7 @@ TEST_F(Loading, PruningKeepsOnlyWhatTheScenarioHolds)
     PlantPart& fruit = *FindPart(*s, 3);
     fruit.look = Item("fruit");
     fruit.insects.emplace(kInsectsCapacity);
+    fruit.insects->Add(InsectRecord{});
     s->soil.emplace();
     s->soil->examine = Item("soil in the lab");  // the only laboratory entry keeps Collect
     s->commandItems.Add(Item("traps", 528));

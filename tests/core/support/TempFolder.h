@@ -1,5 +1,8 @@
 #pragma once
-// A fresh folder for one test, made the current directory while the test runs.
+// A fresh folder for one test's files, removed with everything in it when
+// the test ends. It can be made the current directory for the test's length.
+
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,24 +12,36 @@ namespace quil::testing {
 
 class TempFolder {
 public:
-    TempFolder()
+    explicit TempFolder(bool makeCurrent = false)
     {
         namespace fs = std::filesystem;
-        previous_ = fs::current_path();
         std::string pattern = (fs::temp_directory_path() / "quil-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
-        fs::current_path(path_);
+        if (makeCurrent) {
+            previous_ = fs::current_path();
+            fs::current_path(path_);
+        }
     }
     ~TempFolder()
     {
-        std::error_code error;
-        std::filesystem::current_path(previous_, error);
-        std::filesystem::remove_all(path_, error);
+        std::error_code ignored;
+        if (!previous_.empty())
+            std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+
+    // Writes a file and gives its full name.
+    std::string File(const std::string& name, const std::string& contents = "data")
+    {
+        WriteFile(path_ / name, contents);
+        return (path_ / name).string();
+    }
+    // The full name of a file that is not there.
+    std::string Missing(const std::string& name) const { return (path_ / name).string(); }
 
     static void WriteFile(const std::filesystem::path& path, const std::string& bytes)
     {
@@ -34,8 +49,8 @@ public:
     }
 
 private:
-    std::filesystem::path previous_;
     std::filesystem::path path_;
+    std::filesystem::path previous_;
 };
 
 }  // namespace quil::testing
