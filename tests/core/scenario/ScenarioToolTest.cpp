@@ -49,14 +49,16 @@ protected:
 
 TEST_F(ScenarioToolTest, DumpThenCompileGivesBackTheSameBytes)
 {
-    ASSERT_TRUE(WriteScenario(*RichScenario(), folder_.Path("rich.app")));
-    ToolRun dump = Run("dump rich.app");
-    ASSERT_EQ(dump.status, 0) << dump.err;
-    EXPECT_TRUE(IsValidUtf8(dump.out));
-    folder_.Write("rich.yaml", dump.out);
-    ToolRun compile = Run("compile rich.yaml again.app");
-    ASSERT_EQ(compile.status, 0) << compile.err;
-    EXPECT_EQ(Read(folder_.Path("again.app")), Read(folder_.Path("rich.app")));
+    for (const std::unique_ptr<Scenario>& scenario : {RichScenario(), CreateScenario()}) {
+        ASSERT_TRUE(WriteScenario(*scenario, folder_.Path("first.app")));
+        ToolRun dump = Run("dump first.app");
+        ASSERT_EQ(dump.status, 0) << dump.err;
+        EXPECT_TRUE(IsValidUtf8(dump.out));
+        folder_.Write("dumped.yaml", dump.out);
+        ToolRun compile = Run("compile dumped.yaml again.app");
+        ASSERT_EQ(compile.status, 0) << compile.err;
+        EXPECT_EQ(Read(folder_.Path("again.app")), Read(folder_.Path("first.app")));
+    }
 }
 
 TEST_F(ScenarioToolTest, DumpWritesReadableYaml)
@@ -240,6 +242,7 @@ TEST_F(ScenarioToolTest, CheckReportsTraineeProblemsInAScenarioFile)
     scenario->parts.At(0).look = Finding("spots", "leaf.bmp", "12a");
     scenario->parts.At(0).look->videoFile = "clip.avi";
     scenario->parts.At(1).cutInto = Finding(std::string(2501, 't'), "present.bmp", "40000");
+    scenario->parts.At(2).look = Finding("spots", kNotYetSelected, std::string(30, '9'));
     scenario->commandItems.Add(Finding("weather", kNotYetSelected, "", 532));
     scenario->commandItems.Add(Finding("again", kNotYetSelected, "", 532));
     scenario->commandItems.Add(Finding("nowhere", kNotYetSelected, "", 547));
@@ -255,11 +258,13 @@ TEST_F(ScenarioToolTest, CheckReportsTraineeProblemsInAScenarioFile)
               "scab.app: error: parts[0].look.cost: \"12a\" is not a whole number of dollars from 0 to 32767\n"
               "scab.app: error: parts[1].cutInto.text: is 2501 bytes long; at most 2500 fit\n"
               "scab.app: error: parts[1].cutInto.cost: \"40000\" is not a whole number of dollars from 0 to 32767\n"
+              "scab.app: error: parts[2].look.cost: is 30 bytes long; at most 5 fit\n"
+              "scab.app: error: parts[2].look.cost: \"" + std::string(30, '9') + "\" is not a whole number of dollars from 0 to 32767\n"
               "scab.app: error: commandItems[1].commandId: command 532 is answered already by commandItems[0]: "
               "this item is never shown\n"
               "scab.app: error: commandItems[2].commandId: command 547 is offered by no menu: the item is never shown\n"
               "scab.app: error: startupImage: picture \"sponsor.rle\" is not in \".\"\n"
-              "scab.app: 9 errors, 0 warnings\n");
+              "scab.app: 11 errors, 0 warnings\n");
 }
 
 TEST_F(ScenarioToolTest, CheckOfACleanScenarioSucceeds)
