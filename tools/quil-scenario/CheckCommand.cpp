@@ -4,7 +4,6 @@
 #include "Commands.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
-#include "scenario/ScenarioFile.h"
 
 namespace quil {
 
@@ -49,15 +48,8 @@ bool FindingsOfSource(const std::string& path, std::vector<Finding>& findings)
 bool FindingsOfScenarioFile(const std::string& path, std::vector<Finding>& findings)
 {
     std::unique_ptr<Scenario> scenario = CreateScenario();
-    std::int16_t result = ReadScenario(*scenario, path);
-    if (result == kReadCouldNotOpen) {
-        std::cerr << "Could not open file.\n";
+    if (!ReadScenarioFile(path, *scenario))
         return false;
-    }
-    if (result == kReadOldVersion) {
-        std::cerr << path << " is an old file version of Quillomar.  It must be converted.\n";
-        return false;
-    }
     findings = CheckScenario(*scenario, FolderOf(path));
     return true;
 }

@@ -47,4 +47,14 @@ bool ReadTextFile(const std::string& path, std::string& text)
     return true;
 }
 
+bool ReadScenarioFile(const std::string& path, Scenario& scenario)
+{
+    std::int16_t result = ReadScenario(scenario, path);
+    if (result == kReadCouldNotOpen)
+        std::cerr << "Could not open file.\n";
+    if (result == kReadOldVersion)
+        std::cerr << path << " is an old file version of Quillomar.  It must be converted.\n";
+    return result == kReadDone;
+}
+
 }  // namespace quil

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scenario/Scenario.h"
+
 namespace quil {
 
 inline constexpr int kExitOk = 0;
@@ -19,5 +21,9 @@ int RunCheck(const std::vector<std::string>& arguments);
 bool WantsHelp(const std::vector<std::string>& arguments);
 bool HasArguments(const std::vector<std::string>& arguments, std::size_t count, const char* usage);
 bool ReadTextFile(const std::string& path, std::string& text);
+
+// Reads a scenario file, telling the user with the program's own messages
+// when it cannot.
+bool ReadScenarioFile(const std::string& path, Scenario& scenario);
 
 }  // namespace quil

@@ -2,7 +2,6 @@
 
 #include "Commands.h"
 #include "YamlDump.h"
-#include "scenario/ScenarioFile.h"
 
 namespace quil {
 
@@ -29,15 +28,8 @@ int RunDump(const std::vector<std::string>& arguments)
         return kExitUsage;
     const std::string& path = arguments[0];
     std::unique_ptr<Scenario> scenario = CreateScenario();
-    std::int16_t result = ReadScenario(*scenario, path);
-    if (result == kReadCouldNotOpen) {
-        std::cerr << "Could not open file.\n";
+    if (!ReadScenarioFile(path, *scenario))
         return kExitFailed;
-    }
-    if (result == kReadOldVersion) {
-        std::cerr << path << " is an old file version of Quillomar.  It must be converted.\n";
-        return kExitFailed;
-    }
     std::cout << DumpScenarioYaml(*scenario) << std::flush;
     return std::cout ? kExitOk : kExitFailed;
 }

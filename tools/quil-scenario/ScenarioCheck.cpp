@@ -1,5 +1,6 @@
 #include "ScenarioCheck.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -15,11 +16,12 @@ inline constexpr int kLargestCost = 32767;
 // Digits only, so that the charge is the number the trainee was shown.
 bool IsWholeCost(const std::string& cost)
 {
-    if (cost.empty())
-        return true;
     if (cost.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    return std::stol(cost) <= kLargestCost;
+    long value = 0;
+    for (char digit : cost)
+        value = std::min<long>(value * 10 + (digit - '0'), kLargestCost + 1);
+    return value <= kLargestCost;
 }
 
 std::string Quote(const std::string& text)

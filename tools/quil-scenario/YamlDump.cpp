@@ -160,6 +160,9 @@ std::string DumpScenarioYaml(const Scenario& scenario)
     OutNode root;
     Dumper dumper(root);
     Describe(dumper, scenario);
+    // A fresh scenario has nothing to say, but its source must still be a mapping.
+    if (root.entries.empty())
+        return "{}\n";
     std::string out;
     Render(out, root, 0, false);
     return out;

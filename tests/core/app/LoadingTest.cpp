@@ -14,9 +14,9 @@ namespace quil {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DescribeMenu;
-using testing::QuilSession;
-using testing::TempFolder;
+using test::DescribeMenu;
+using test::QuilSession;
+using test::TempFolder;
 
 constexpr int kApples = 170;
 constexpr int kPotatoes = 175;
@@ -48,7 +48,7 @@ protected:
 
     void Write(const Scenario& scenario, const std::string& name)
     {
-        ASSERT_TRUE(WriteScenario(scenario, (folder.Path() / name).string()));
+        ASSERT_TRUE(WriteScenario(scenario, (folder.Folder() / name).string()));
     }
 
     void ExpectType(int typeId)
@@ -304,7 +304,7 @@ TEST_F(Loading, TheListShowsPhrasesOfTheCropsFilesOnly)
         // A single click changes directory; the crop's mask still applies.
         d.SelectText(kDirectoryList, "[sub]");
         EXPECT_EQ(d.Rows(kScenarioList), (std::vector<std::string>{"Deeper"}));
-        EXPECT_EQ(d.Text(kCurrentDirectoryStatic), (folder.Path() / "sub").string());
+        EXPECT_EQ(d.Text(kCurrentDirectoryStatic), (folder.Folder() / "sub").string());
         d.LoseFocus(kDirectoryList);
         EXPECT_EQ(d.Control(kDirectoryList).Selection(), -1);
         d.SelectText(kDirectoryList, "[..]");

@@ -7,8 +7,8 @@
 namespace quil {
 namespace {
 
-using testing::DescribeMenu;
-using testing::QuilSession;
+using test::DescribeMenu;
+using test::QuilSession;
 
 class MainWindow : public QuilSession {
 protected:

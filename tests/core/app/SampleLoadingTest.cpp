@@ -15,8 +15,8 @@ namespace quil {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DescribeMenu;
-using testing::QuilSession;
+using test::DescribeMenu;
+using test::QuilSession;
 
 struct Sample {
     const char* file;

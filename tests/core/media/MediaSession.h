@@ -8,7 +8,7 @@
 #include "support/QuilSession.h"
 #include "support/TempFolder.h"
 
-namespace quil::testing {
+namespace quil::test {
 
 class MediaSession : public QuilSession {
 protected:
@@ -51,4 +51,4 @@ protected:
     TempFolder files;
 };
 
-}  // namespace quil::testing
+}  // namespace quil::test

@@ -7,12 +7,12 @@
 namespace quil {
 namespace {
 
-class Pictures : public testing::MediaSession {
+class Pictures : public test::MediaSession {
 protected:
     // A picture file on disk that loads as a bitmap of that size.
     std::string Bitmap(const std::string& name, int width, int height)
     {
-        const std::string path = files.File(name);
+        const std::string path = files.Write(name);
         platform.bitmaps[path] = TBitmap{width, height, nullptr};
         return path;
     }
@@ -144,7 +144,7 @@ TEST_F(Pictures, NamesWithGifAnywhereGoToTheViewerWithTheCaptionAsPlainWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = files.File(c.name);
+        const std::string file = files.Write(c.name);
         std::vector<std::string> arguments = {"gif.exe", file};
         arguments.insert(arguments.end(), c.captionWords.begin(), c.captionWords.end());
         ExpectPicturePressed(c.caption);
@@ -159,9 +159,9 @@ TEST_F(Pictures, NamesWithGifAnywhereGoToTheViewerWithTheCaptionAsPlainWords)
 
 TEST_F(Pictures, FailuresAreReportedWithTheHourglassGoneAfterwards)
 {
-    const std::string gif = files.File("leaf.gif");
-    const std::string upperGif = files.File("LEAF.GIF", "GIF89a not a bitmap");
-    const std::string damaged = files.File("damaged.bmp", "BM");
+    const std::string gif = files.Write("leaf.gif");
+    const std::string upperGif = files.Write("LEAF.GIF", "GIF89a not a bitmap");
+    const std::string damaged = files.Write("damaged.bmp", "BM");
     const struct {
         const char* what;
         std::string file;
@@ -170,9 +170,9 @@ TEST_F(Pictures, FailuresAreReportedWithTheHourglassGoneAfterwards)
         int steps;  // under the hourglass
         bool focusBack;
     } cases[] = {
-        {"missing bitmap", files.Missing("gone.bmp"), true, "Could not find file " + files.Missing("gone.bmp"), 1,
+        {"missing bitmap", files.Path("gone.bmp"), true, "Could not find file " + files.Path("gone.bmp"), 1,
          false},
-        {"missing GIF", files.Missing("gone.gif"), true, "Could not find file " + files.Missing("gone.gif"), 1,
+        {"missing GIF", files.Path("gone.gif"), true, "Could not find file " + files.Path("gone.gif"), 1,
          false},
         {"viewer does not start", gif, false, "Could not create window", 2, false},
         {"GIF in capitals is no bitmap", upperGif, true,

@@ -5,7 +5,7 @@
 namespace quil {
 namespace {
 
-class Videos : public testing::MediaSession {
+class Videos : public test::MediaSession {
 protected:
     // The trainee presses "Show Video" once in the finding's dialog.
     void ExpectVideoPressed()
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(Videos, ClipIsOpenedPlayedAndClosedAndFailuresReported)
 {
-    const std::string clip = files.File("aphids on leaves.avi");  // blanks go in as they are
+    const std::string clip = files.Write("aphids on leaves.avi");  // blanks go in as they are
     const std::string open = "open " + clip + " type AVIvideo alias video";
     const struct {
         const char* what;
@@ -51,7 +51,7 @@ TEST_F(Videos, ClipIsOpenedPlayedAndClosedAndFailuresReported)
 
 TEST_F(Videos, MissingClipSendsNoCommand)
 {
-    const std::string clip = files.Missing("gone.avi");
+    const std::string clip = files.Path("gone.avi");
     ExpectVideoPressed();
     platform.ExpectMessage("Could not find file " + clip, "Error").WithIcon(TIcon::Exclamation);
     ShowFinding("Insects - Look", kNotYetSelected, clip);

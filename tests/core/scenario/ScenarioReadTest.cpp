@@ -1,11 +1,9 @@
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "ScenarioBytes.h"
+#include "support/TempFolder.h"
 #include "scenario/ScenarioFile.h"
 
 namespace quil {
@@ -364,32 +362,17 @@ TEST(ReadScenarioTest, GarbageAfterTagReads)
 
 class ReadScenarioFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path()
-            / ("quil-read-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Write(const std::string& name, const std::string& bytes)
-    {
-        std::string path = (folder_ / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(ReadScenarioFileTest, ResultsByFile)
 {
     std::unique_ptr<Scenario> scenario = CreateScenario();
-    EXPECT_EQ(ReadScenario(*scenario, (folder_ / "missing.app").string()), kReadCouldNotOpen);
-    EXPECT_EQ(ReadScenario(*scenario, folder_.string()), kReadCouldNotOpen);
-    EXPECT_EQ(ReadScenario(*scenario, Write("old.app", "Quillomar1 Old\n")), kReadOldVersion);
-    EXPECT_EQ(ReadScenario(*scenario, Write("empty.app", "")), kReadOldVersion);
-    ASSERT_EQ(ReadScenario(*scenario, Write("scab.app", kOneLook)), kReadDone);
+    EXPECT_EQ(ReadScenario(*scenario, folder_.Path("missing.app")), kReadCouldNotOpen);
+    EXPECT_EQ(ReadScenario(*scenario, folder_.Folder().string()), kReadCouldNotOpen);
+    EXPECT_EQ(ReadScenario(*scenario, folder_.Write("old.app", "Quillomar1 Old\n")), kReadOldVersion);
+    EXPECT_EQ(ReadScenario(*scenario, folder_.Write("empty.app", "")), kReadOldVersion);
+    ASSERT_EQ(ReadScenario(*scenario, folder_.Write("scab.app", kOneLook)), kReadDone);
     EXPECT_EQ(scenario->parts.At(0).look->text, "A finding");
 }
 
@@ -398,7 +381,7 @@ TEST_F(ReadScenarioFileTest, ReadsBytesUntranslated)
 {
     std::string bytes = Header("Apple scab", "one\r\ntwo\rthree\n") + Parts({}) + CommandItems({}) + kNoSoil;
     std::unique_ptr<Scenario> scenario = CreateScenario();
-    ASSERT_EQ(ReadScenario(*scenario, Write("scab.app", bytes)), kReadDone);
+    ASSERT_EQ(ReadScenario(*scenario, folder_.Write("scab.app", bytes)), kReadDone);
     EXPECT_EQ(scenario->acknowledgements, "one\r\ntwo\rthree\n");
 }
 

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include "scenario/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/TextDecoding.h"
+#include "support/TempFolder.h"
 
 namespace quil {
 namespace {
@@ -24,61 +23,47 @@ struct ToolRun {
 
 class ScenarioToolTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path()
-            / ("quil-tool-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-        return Path(name);
-    }
-
     std::string Read(const std::string& path) const { return ReadFileBytes(path, kScenarioReadLimit).value_or(""); }
 
     ToolRun Run(const std::string& arguments) const
     {
-        std::string command = "cd '" + folder_.string() + "' && '" QUIL_TOOL_PATH "' " + arguments + " >'"
-            + Path("stdout") + "' 2>'" + Path("stderr") + "'";
+        std::string command = "cd '" + folder_.Folder().string() + "' && '" QUIL_TOOL_PATH "' " + arguments + " >'"
+            + folder_.Path("stdout") + "' 2>'" + folder_.Path("stderr") + "'";
         int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(Path("stdout")), Read(Path("stderr"))};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(folder_.Path("stdout")), Read(folder_.Path("stderr"))};
     }
 
     // Compiles the YAML and reads the result back.
     std::unique_ptr<Scenario> Compiled(const std::string& yaml)
     {
-        Write("source.yaml", yaml);
+        folder_.Write("source.yaml", yaml);
         ToolRun run = Run("compile source.yaml out.app");
         EXPECT_EQ(run.status, 0) << run.err;
         std::unique_ptr<Scenario> scenario = CreateScenario();
-        EXPECT_EQ(ReadScenario(*scenario, Path("out.app")), kReadDone);
+        EXPECT_EQ(ReadScenario(*scenario, folder_.Path("out.app")), kReadDone);
         return scenario;
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(ScenarioToolTest, DumpThenCompileGivesBackTheSameBytes)
 {
-    ASSERT_TRUE(WriteScenario(*RichScenario(), Path("rich.app")));
-    ToolRun dump = Run("dump rich.app");
-    ASSERT_EQ(dump.status, 0) << dump.err;
-    EXPECT_TRUE(IsValidUtf8(dump.out));
-    Write("rich.yaml", dump.out);
-    ToolRun compile = Run("compile rich.yaml again.app");
-    ASSERT_EQ(compile.status, 0) << compile.err;
-    EXPECT_EQ(Read(Path("again.app")), Read(Path("rich.app")));
+    for (const std::unique_ptr<Scenario>& scenario : {RichScenario(), CreateScenario()}) {
+        ASSERT_TRUE(WriteScenario(*scenario, folder_.Path("first.app")));
+        ToolRun dump = Run("dump first.app");
+        ASSERT_EQ(dump.status, 0) << dump.err;
+        EXPECT_TRUE(IsValidUtf8(dump.out));
+        folder_.Write("dumped.yaml", dump.out);
+        ToolRun compile = Run("compile dumped.yaml again.app");
+        ASSERT_EQ(compile.status, 0) << compile.err;
+        EXPECT_EQ(Read(folder_.Path("again.app")), Read(folder_.Path("first.app")));
+    }
 }
 
 TEST_F(ScenarioToolTest, DumpWritesReadableYaml)
 {
-    ASSERT_TRUE(WriteScenario(*RichScenario(), Path("rich.app")));
+    ASSERT_TRUE(WriteScenario(*RichScenario(), folder_.Path("rich.app")));
     std::string yaml = Run("dump rich.app").out;
     EXPECT_NE(yaml.find("phrase: Scab on Bramley apples\n"), std::string::npos);
     EXPECT_NE(yaml.find("acknowledgements: \"Photographs by\\r\\nthe orchard team\\n\"\n"), std::string::npos)
@@ -134,12 +119,12 @@ class ScenarioToolSourceError : public ScenarioToolTest, public testing::WithPar
 
 TEST_P(ScenarioToolSourceError, CompileRefusesAndNamesTheLine)
 {
-    Write("source.yaml", GetParam().yaml);
+    folder_.Write("source.yaml", GetParam().yaml);
     ToolRun run = Run("compile source.yaml out.app");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(GetParam().message + "\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("quil-scenario: out.app not written"), std::string::npos) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(Path("out.app")));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path("out.app")));
 }
 
 std::string Repeated(const std::string& piece, int times)
@@ -231,7 +216,7 @@ TEST_F(ScenarioToolTest, HelpForEveryCommand)
 
 TEST_F(ScenarioToolTest, OldVersionIsReportedAsTheProgramDoes)
 {
-    Write("old.app", "Quillomar1 Scab\n");
+    folder_.Write("old.app", "Quillomar1 Scab\n");
     for (const char* command : {"dump old.app", "check old.app"}) {
         ToolRun run = Run(command);
         EXPECT_EQ(run.status, 1);
@@ -241,7 +226,7 @@ TEST_F(ScenarioToolTest, OldVersionIsReportedAsTheProgramDoes)
 
 TEST_F(ScenarioToolTest, CompileReportsAnOutputThatCannotBeWritten)
 {
-    Write("source.yaml", "phrase: x\n");
+    folder_.Write("source.yaml", "phrase: x\n");
     ToolRun run = Run("compile source.yaml no/such/folder.app");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "quil-scenario: no/such/folder.app: cannot be written\n");
@@ -257,11 +242,12 @@ TEST_F(ScenarioToolTest, CheckReportsTraineeProblemsInAScenarioFile)
     scenario->parts.At(0).look = Finding("spots", "leaf.bmp", "12a");
     scenario->parts.At(0).look->videoFile = "clip.avi";
     scenario->parts.At(1).cutInto = Finding(std::string(2501, 't'), "present.bmp", "40000");
+    scenario->parts.At(2).look = Finding("spots", kNotYetSelected, std::string(30, '9'));
     scenario->commandItems.Add(Finding("weather", kNotYetSelected, "", 532));
     scenario->commandItems.Add(Finding("again", kNotYetSelected, "", 532));
     scenario->commandItems.Add(Finding("nowhere", kNotYetSelected, "", 547));
-    ASSERT_TRUE(WriteScenario(*scenario, Path("scab.app")));
-    Write("present.bmp", "BM");
+    ASSERT_TRUE(WriteScenario(*scenario, folder_.Path("scab.app")));
+    folder_.Write("present.bmp", "BM");
 
     ToolRun run = Run("check scab.app");
     EXPECT_EQ(run.status, 1);
@@ -272,11 +258,13 @@ TEST_F(ScenarioToolTest, CheckReportsTraineeProblemsInAScenarioFile)
               "scab.app: error: parts[0].look.cost: \"12a\" is not a whole number of dollars from 0 to 32767\n"
               "scab.app: error: parts[1].cutInto.text: is 2501 bytes long; at most 2500 fit\n"
               "scab.app: error: parts[1].cutInto.cost: \"40000\" is not a whole number of dollars from 0 to 32767\n"
+              "scab.app: error: parts[2].look.cost: is 30 bytes long; at most 5 fit\n"
+              "scab.app: error: parts[2].look.cost: \"" + std::string(30, '9') + "\" is not a whole number of dollars from 0 to 32767\n"
               "scab.app: error: commandItems[1].commandId: command 532 is answered already by commandItems[0]: "
               "this item is never shown\n"
               "scab.app: error: commandItems[2].commandId: command 547 is offered by no menu: the item is never shown\n"
               "scab.app: error: startupImage: picture \"sponsor.rle\" is not in \".\"\n"
-              "scab.app: 9 errors, 0 warnings\n");
+              "scab.app: 11 errors, 0 warnings\n");
 }
 
 TEST_F(ScenarioToolTest, CheckOfACleanScenarioSucceeds)
@@ -285,8 +273,8 @@ TEST_F(ScenarioToolTest, CheckOfACleanScenarioSucceeds)
     scenario->phrase = "Scab on Bramley apples";
     scenario->parts.At(0).look = Finding("spots", "leaf.bmp", "");
     scenario->commandItems.Add(Finding("Welcome", kNotYetSelected, "0", 628));
-    ASSERT_TRUE(WriteScenario(*scenario, Path("scab.app")));
-    Write("leaf.bmp", "BM");
+    ASSERT_TRUE(WriteScenario(*scenario, folder_.Path("scab.app")));
+    folder_.Write("leaf.bmp", "BM");
     ToolRun run = Run("check scab.app");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "scab.app: 0 errors, 0 warnings\n");
@@ -296,9 +284,9 @@ TEST_F(ScenarioToolTest, CheckOfACleanScenarioSucceeds)
 // shows, with its line.
 TEST_F(ScenarioToolTest, CheckOfASourceShowsLines)
 {
-    std::filesystem::create_directories(folder_ / "media");
-    Write("media/leaf.bmp", "BM");
-    Write("media/scab.yaml", "phrase: Scab\n"
+    std::filesystem::create_directories(folder_.Folder() / "media");
+    folder_.Write("media/leaf.bmp", "BM");
+    folder_.Write("media/scab.yaml", "phrase: Scab\n"
                              "parts:\n"
                              "  - look:\n"
                              "      pictureFile: leaf.bmp\n"
@@ -323,7 +311,7 @@ TEST_F(ScenarioToolTest, CheckOfASourceShowsLines)
 
 TEST_F(ScenarioToolTest, WarningsAloneDoNotFailTheCheck)
 {
-    Write("scab.yaml", "phrase: Scab\nparts:\n  - insects: []\n");
+    folder_.Write("scab.yaml", "phrase: Scab\nparts:\n  - insects: []\n");
     ToolRun run = Run("check scab.yaml");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "scab.yaml:3: warning: parts[0].insects: an empty list is stored as no list: the trainee "

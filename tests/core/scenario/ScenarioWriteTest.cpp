@@ -1,4 +1,3 @@
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -7,6 +6,7 @@
 #include "ScenarioBuilders.h"
 #include "ScenarioBytes.h"
 #include "scenario/FileBytes.h"
+#include "support/TempFolder.h"
 #include "scenario/ScenarioFile.h"
 
 namespace quil {
@@ -184,32 +184,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WriteScenarioFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path()
-            / ("quil-write-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(WriteScenarioFileTest, WritesTheBytes)
 {
-    std::string path = (folder_ / "scab.app").string();
+    std::string path = folder_.Path("scab.app");
     ASSERT_TRUE(WriteScenario(*RichScenario(), path));
     EXPECT_EQ(ReadFileBytes(path, kScenarioReadLimit), WriteScenarioToBytes(*RichScenario()));
 }
 
 TEST_F(WriteScenarioFileTest, ReportsFilesThatCannotBeWritten)
 {
-    EXPECT_FALSE(WriteScenario(*RichScenario(), (folder_ / "no" / "such" / "folder.app").string()));
-    EXPECT_FALSE(WriteScenario(*RichScenario(), folder_.string()));
+    EXPECT_FALSE(WriteScenario(*RichScenario(), folder_.Path("no/such/folder.app")));
+    EXPECT_FALSE(WriteScenario(*RichScenario(), folder_.Folder().string()));
     std::unique_ptr<Scenario> unstorable = RichScenario();
     unstorable->phrase = "two\nlines";
-    EXPECT_FALSE(WriteScenario(*unstorable, (folder_ / "unstorable.app").string()));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "unstorable.app"));
+    EXPECT_FALSE(WriteScenario(*unstorable, folder_.Path("unstorable.app")));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path("unstorable.app")));
 }
 
 // A full disk shows only when the buffer is flushed; the device stays.

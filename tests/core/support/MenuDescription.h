@@ -6,7 +6,7 @@
 
 #include "platform/Menu.h"
 
-namespace quil::testing {
+namespace quil::test {
 
 inline std::string DescribeMenu(const TMenu& menu, int depth = 0)
 {
@@ -26,4 +26,4 @@ inline std::string DescribeMenu(const TMenu& menu, int depth = 0)
     return out;
 }
 
-}  // namespace quil::testing
+}  // namespace quil::test

@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
-namespace quil::testing {
+namespace quil::test {
 
 class TempFolder {
 public:
@@ -32,16 +33,16 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Folder() const { return path_; }
+    // The full name of a file in the folder, there or not.
+    std::string Path(const std::string& name) const { return (path_ / name).string(); }
 
     // Writes a file and gives its full name.
-    std::string File(const std::string& name, const std::string& contents = "data")
+    std::string Write(const std::string& name, const std::string& bytes = "data") const
     {
-        WriteFile(path_ / name, contents);
-        return (path_ / name).string();
+        WriteFile(path_ / name, bytes);
+        return Path(name);
     }
-    // The full name of a file that is not there.
-    std::string Missing(const std::string& name) const { return (path_ / name).string(); }
 
     static void WriteFile(const std::filesystem::path& path, const std::string& bytes)
     {
@@ -53,4 +54,4 @@ private:
     std::filesystem::path previous_;
 };
 
-}  // namespace quil::testing
+}  // namespace quil::test
