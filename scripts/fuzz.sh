@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and runs it for a bounded time.
 # Usage: scripts/fuzz.sh [SECONDS]   (default 60)
 # The corpus (fuzz-corpus/, not committed) starts from fuzz/seeds/ and the
-# compiled samples in build/samples/, and keeps growing between runs.
+# compiled samples in build/scenarios/, and keeps growing between runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +19,7 @@ corpus=fuzz-corpus/read-scenario
 mkdir -p "$corpus"
 cp fuzz/seeds/* "$corpus"/
 shopt -s nullglob
-for sample in build/samples/*.{app,crl,cot,tre,sgr,pot,str,pnt,leg,cur,bry,flw,pne,brs,blb,rot,ltc,oth,bna}; do
+for sample in build/scenarios/*.{app,crl,cot,tre,sgr,pot,str,pnt,leg,cur,bry,flw,pne,brs,blb,rot,ltc,oth,bna}; do
   cp "$sample" "$corpus"/
 done
 
