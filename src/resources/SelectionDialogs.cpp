@@ -9,44 +9,6 @@ using namespace build;
 
 namespace {
 
-TControlTemplate Radio(int id, const char* text, int x, int y, bool first)
-{
-    TControlTemplate c;
-    c.kind = TControlKind::RadioButton;
-    c.id = id;
-    c.text = text;
-    c.x = x;
-    c.y = y;
-    c.width = 84;
-    c.height = 10;
-    c.groupStart = first;
-    return c;
-}
-
-TControlTemplate Frame(int id, int x, int y, int width, int height)
-{
-    TControlTemplate c;
-    c.kind = TControlKind::GroupBox;
-    c.id = id;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
-TControlTemplate List(int id, int x, int y, int width, int height)
-{
-    TControlTemplate c;
-    c.kind = TControlKind::ListBox;
-    c.id = id;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
 TDialogTemplate TypeDialog()
 {
     TDialogTemplate d;
@@ -64,7 +26,7 @@ TDialogTemplate TypeDialog()
         const int column = order < kRows ? 0 : 1;
         const int row = order % kRows;
         d.controls.push_back(Radio(ordered[order]->id, ordered[order]->label, 16 + column * 100,
-                                   14 + row * kRowHeight, order == 0));
+                                   14 + row * kRowHeight, 84, order == 0));
         // The first frame comes after the Bananas button, which shares its number.
         if (ordered[order]->id == 188)
             d.controls.push_back(Frame(kTypeFrameLeft, 8, 6, 98, 138));
@@ -108,15 +70,11 @@ TDialogTemplate CreditsDialog()
     d.caption = "Scenario Credits";
     d.width = 240;
     d.height = 168;
-    TControlTemplate author = Edit(kAuthorView, 8, 18, 224, 12, 40);
-    author.readOnly = true;
-    TControlTemplate acknowledgements = Edit(kAcknowledgementsView, 8, 46, 224, 94, 1000, true);
-    acknowledgements.readOnly = true;
     d.controls = {
         Label("Author", 8, 8, 224),
-        author,
+        View(kAuthorView, 8, 18, 224, 12, 40),
         Label("Acknowledgements", 8, 36, 224),
-        acknowledgements,
+        View(kAcknowledgementsView, 8, 46, 224, 94, 1000, true),
         Button(IDOK_CONTROL, "OK", 98, 148, 44, 14, true),
     };
     return d;
