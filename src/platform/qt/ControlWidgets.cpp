@@ -1,0 +1,162 @@
+#include "platform/qt/ControlWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/Dialog.h"
+#include "platform/qt/DialogLayout.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QuilIcon.h"
+
+namespace quil {
+
+namespace {
+
+QLabel* MakeLabel(const TControlTemplate& definition, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment((definition.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(WrapsText(definition));
+    return label;
+}
+
+QLabel* MakeIcon(QWidget* parent)
+{
+    auto* icon = new QLabel(parent);
+    icon->setPixmap(QuilIconPixmap(kIconSize, parent->devicePixelRatioF()));
+    return icon;
+}
+
+QWidget* MakeEdit(const TControlTemplate& definition, ControlLookup control, QWidget* parent)
+{
+    if (!definition.multiLine)
+        return new FilteredLineEdit(std::move(control), definition.readOnly, parent);
+    auto* edit = new FilteredTextEdit(std::move(control), definition.readOnly, parent);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return edit;
+}
+
+QPushButton* MakePushButton(const TControlTemplate& definition, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(true);
+    button->setDefault(definition.defaultButton);
+    return button;
+}
+
+// Check boxes and radio buttons take a click anywhere in their box, not
+// only on the mark and the text.
+template <class Button>
+class WholeBoxButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+
+QRadioButton* MakeRadioButton(QWidget* parent)
+{
+    auto* radio = new WholeBoxButton<QRadioButton>(parent);
+    // The control model keeps each group's buttons exclusive.
+    radio->setAutoExclusive(false);
+    return radio;
+}
+
+void ShowRows(QListWidget& list, const TControl& control)
+{
+    QStringList rows;
+    for (const auto& row : control.Rows())
+        rows << ToQt(row);
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i)
+        shown << list.item(i)->text();
+    if (rows != shown) {
+        list.clear();
+        list.addItems(rows);
+    }
+    if (control.Selection() < 0) {
+        list.clearSelection();
+        list.setCurrentRow(-1);
+    } else {
+        list.setCurrentRow(control.Selection());
+    }
+}
+
+void ShowRows(QComboBox& combo, const TControl& control)
+{
+    QStringList rows;
+    for (const auto& row : control.Rows())
+        rows << ToQt(row);
+    QStringList shown;
+    for (int i = 0; i < combo.count(); ++i)
+        shown << combo.itemText(i);
+    if (rows != shown) {
+        combo.clear();
+        combo.addItems(rows);
+    }
+    combo.setCurrentIndex(control.Selection());
+}
+
+}  // namespace
+
+QWidget* MakeControlWidget(const TControlTemplate& definition, ControlLookup control, QWidget* parent)
+{
+    switch (definition.kind) {
+    case TControlKind::Static: return MakeLabel(definition, parent);
+    case TControlKind::Edit: return MakeEdit(definition, std::move(control), parent);
+    case TControlKind::ListBox: return new QListWidget(parent);
+    case TControlKind::ComboBox: return new QComboBox(parent);
+    case TControlKind::PushButton: return MakePushButton(definition, parent);
+    case TControlKind::RadioButton: return MakeRadioButton(parent);
+    case TControlKind::CheckBox: return new WholeBoxButton<QCheckBox>(parent);
+    case TControlKind::GroupBox: return new QGroupBox(parent);
+    case TControlKind::Icon: return MakeIcon(parent);
+    }
+    return new QWidget(parent);
+}
+
+void ShowControlState(QWidget& widget, const TControl& control)
+{
+    const QSignalBlocker blocker(widget);
+    widget.setEnabled(control.IsEnabled());
+    const QString text = ToQt(control.Text());
+    if (auto* label = qobject_cast<QLabel*>(&widget); label && control.Kind() == TControlKind::Static) {
+        label->setText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+        if (line->text() != text)
+            line->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&widget)) {
+        if (plain->toPlainText() != text)
+            plain->setPlainText(text);
+    } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        ShowRows(*list, control);
+    } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        ShowRows(*combo, control);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        button->setText(text);
+        button->setChecked(control.IsChecked());
+    } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+        group->setTitle(text);
+    }
+}
+
+QRect WidgetGeometry(const TControlTemplate& definition, const QRect& box, const QWidget& widget)
+{
+    switch (definition.kind) {
+    case TControlKind::ComboBox:
+        return {box.topLeft(), QSize(box.width(), std::min(box.height(), widget.sizeHint().height()))};
+    case TControlKind::Icon: return {box.topLeft(), QSize(kIconSize, kIconSize)};
+    default: return box;
+    }
+}
+
+}  // namespace quil

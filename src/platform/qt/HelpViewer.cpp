@@ -1,0 +1,60 @@
+#include "platform/qt/HelpViewer.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/qt/QtSystem.h"
+
+namespace quil {
+
+namespace {
+
+constexpr QSize kHelpWindowSize(640, 520);
+
+}  // namespace
+
+HelpViewer::~HelpViewer()
+{
+    Quit();
+}
+
+bool HelpViewer::Show(const QString& path, const QString& keyword)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return false;
+    if (!window_) {
+        window_ = new QWidget(nullptr, Qt::Window);
+        window_->setWindowTitle(QString::fromUtf8(kHelpCaption));
+        auto* layout = new QVBoxLayout(window_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        browser_ = new QTextBrowser(window_);
+        layout->addWidget(browser_);
+        window_->resize(kHelpWindowSize);
+        path_.clear();
+    }
+    const QString canonical = file.canonicalFilePath();
+    if (canonical != path_) {
+        browser_->setSource(QUrl::fromLocalFile(canonical), QTextDocument::HtmlResource);
+        path_ = canonical;
+    }
+    browser_->verticalScrollBar()->setValue(0);
+    // Waits for the window to be shown when it is not yet.
+    browser_->scrollToAnchor(keyword);
+    window_->show();
+    RaiseWindow(*window_);
+    window_->activateWindow();
+    return true;
+}
+
+void HelpViewer::Quit()
+{
+    delete window_;
+    path_.clear();
+}
+
+}  // namespace quil

@@ -1,0 +1,67 @@
+#pragma once
+// Video clips for the media command interface: "open" loads a clip into a
+// player and its playback window (captioned with the file name) and fails
+// for a file that is not a playable clip; "play ... wait" plays it from the
+// start and returns when it has ended or failed, other windows staying
+// drawn meanwhile; "close" stops and closes the window.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+
+namespace quil {
+
+class QtPlatform;
+class TWindow;
+
+// The playback window; closing it stops playback.
+class VideoWindow : public QWidget {
+    Q_OBJECT
+public:
+    VideoWindow();
+    QVideoWidget* Video() const { return video_; }
+
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QVideoWidget* video_;
+};
+
+class MediaCommands {
+public:
+    explicit MediaCommands(QtPlatform& platform);
+    MediaCommands(const MediaCommands&) = delete;
+    MediaCommands& operator=(const MediaCommands&) = delete;
+    ~MediaCommands();
+
+    int Send(const std::string& command, TWindow* notify);
+
+    VideoWindow* Window() const { return window_; }
+
+private:
+    int Open(const std::string& file, TWindow* notify);
+    int Play();
+    int Close();
+    // Runs a nested loop until done() says so or the time is up (0: none).
+    void Wait(const std::function<bool()>& done, int timeoutMilliseconds);
+
+    QtPlatform& platform_;
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> audio_;
+    QPointer<VideoWindow> window_;
+    bool closedByUser_ = false;
+};
+
+}  // namespace quil

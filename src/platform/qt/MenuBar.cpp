@@ -1,0 +1,57 @@
+#include "platform/qt/MenuBar.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+
+#include "platform/Menu.h"
+#include "platform/qt/QtText.h"
+
+namespace quil {
+
+namespace {
+
+using CommandHandler = std::function<void(int)>;
+
+// Adds the items of one menu level to a menu or to the bar itself.
+template <class Target>
+void AddItems(Target& target, const TMenu& menu, QObject* context, const CommandHandler& onCommand)
+{
+    for (int position = 0; position < menu.ItemCount(); ++position) {
+        const TMenuItem& item = *menu.ItemAt(position);
+        if (item.separator) {
+            target.addSeparator();
+        } else if (item.IsPopup()) {
+            QMenu* popup = target.addMenu(ToQt(item.text));
+            popup->setEnabled(!item.greyed);
+            AddItems(*popup, *item.popup, context, onCommand);
+        } else {
+            QAction* action = target.addAction(ToQt(item.text));
+            action->setEnabled(!item.greyed);
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
+            const int command = item.command;
+            const bool checked = item.checked;
+            // Queued: the command runs after the menu has finished with the
+            // click, so that it may rebuild this very bar. The check mark is
+            // the core's to change, not the click's.
+            QObject::connect(action, &QAction::triggered, context, [=] {
+                action->setChecked(checked);
+                QMetaObject::invokeMethod(context, [onCommand, command] { onCommand(command); },
+                                          Qt::QueuedConnection);
+            });
+        }
+    }
+}
+
+}  // namespace
+
+QMenuBar* BuildMenuBar(const TMenu& menu, QObject* context, std::function<void(int)> onCommand)
+{
+    auto* bar = new QMenuBar;
+    bar->setNativeMenuBar(false);
+    AddItems(*bar, menu, context, onCommand);
+    return bar;
+}
+
+}  // namespace quil

@@ -1,0 +1,287 @@
+#include "platform/qt/QtDialogPeer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogLayout.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtSystem.h"
+
+namespace quil {
+
+// --- QuilDialog ---
+
+QuilDialog::QuilDialog(QtDialogPeer& peer) : QDialog(nullptr), peer_(&peer) {}
+
+int QuilDialog::RunModal()
+{
+    if (ended_)
+        return result_;
+    QPointer<QuilDialog> self(this);
+    exec();
+    if (!self)
+        return IDCANCEL;
+    return ended_ ? result_ : IDCANCEL;
+}
+
+void QuilDialog::Finish(int result)
+{
+    ended_ = true;
+    result_ = result;
+    if (isVisible())
+        done(result);
+}
+
+void QuilDialog::reject()
+{
+    // Escape: the dialog's own Cancel decides.
+    if (peer_)
+        peer_->EscapePressed();
+}
+
+void QuilDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    RaiseWindow(*this);
+}
+
+void QuilDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (peer_)
+        peer_->CloseRequested();
+}
+
+bool QuilDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && peer_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        peer_->FocusLost(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- QtDialogPeer ---
+
+QtDialogPeer::QtDialogPeer(QtPlatform& platform, TDialog& dialog)
+    : QtPeer(platform, dialog, new QuilDialog(*this)),
+      dialog_(dialog),
+      dialogWidget_(static_cast<QuilDialog*>(Widget()))
+{
+    Realise();
+    BuildControls();
+    PlaceOnScreen();
+}
+
+QtDialogPeer::~QtDialogPeer()
+{
+    dialogWidget_->Detach();
+    for (QWidget* control : controls_) {
+        if (auto* line = qobject_cast<FilteredLineEdit*>(control))
+            line->Detach();
+        else if (auto* plain = qobject_cast<FilteredTextEdit*>(control))
+            plain->Detach();
+    }
+}
+
+TControl* QtDialogPeer::ControlAt(int index) const
+{
+    const auto& controls = dialog_.Controls();
+    return index >= 0 && index < static_cast<int>(controls.size()) ? controls[index].get() : nullptr;
+}
+
+void QtDialogPeer::BuildControls()
+{
+    const auto& controls = dialog_.Controls();
+    std::vector<PlacedControl> placed;
+    for (int index = 0; index < static_cast<int>(controls.size()); ++index) {
+        const TControlTemplate& definition = controls[index]->Definition();
+        QWidget* widget = MakeControlWidget(definition, [this, index] { return ControlAt(index); }, dialogWidget_);
+        ShowControlState(*widget, *controls[index]);
+        controls_.push_back(widget);
+        placed.push_back({&definition, widget});
+    }
+    const DialogScale scale = FitScale(BaseScale(dialogWidget_->fontMetrics()), placed);
+    for (int index = 0; index < static_cast<int>(controls_.size()); ++index) {
+        const TControlTemplate& d = *placed[index].definition;
+        QWidget* widget = controls_[index];
+        widget->setGeometry(WidgetGeometry(d, ToPixels(scale, d.x, d.y, d.width, d.height), *widget));
+        if (d.kind == TControlKind::GroupBox)
+            widget->lower();  // a frame behind the controls it surrounds
+        Connect(index);
+    }
+    const TDialogTemplate& definition = dialog_.Template();
+    SetClientSize(ToPixels(scale, 0, 0, definition.width, definition.height).size());
+}
+
+void QtDialogPeer::PlaceOnScreen()
+{
+    // Over the owner when it is on the screen, else in the screen's middle;
+    // the core may move it again when it is set up.
+    const QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    TRect rect = Rect();
+    rect.x = area.center().x() - rect.width / 2;
+    rect.y = area.center().y() - rect.height / 2;
+    Move(rect);
+}
+
+void QtDialogPeer::Connect(int index)
+{
+    QWidget* widget = controls_[index];
+    const TControlTemplate& definition = ControlAt(index)->Definition();
+    const int id = definition.id;
+    QObject* guard = Guard();
+    switch (definition.kind) {
+    case TControlKind::Edit:
+        widget->installEventFilter(dialogWidget_);
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            QObject::connect(line, &QLineEdit::textChanged, guard, [this, index](const QString& text) {
+                if (TControl* control = ControlAt(index))
+                    control->SetTextFromPlatform(FromQt(text));
+            });
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            QObject::connect(plain, &QPlainTextEdit::textChanged, guard, [this, index, plain] {
+                if (TControl* control = ControlAt(index))
+                    control->SetTextFromPlatform(FromQt(plain->toPlainText()));
+            });
+        }
+        return;
+    case TControlKind::ListBox: {
+        auto* list = static_cast<QListWidget*>(widget);
+        if (!definition.notify)
+            return;
+        list->installEventFilter(dialogWidget_);
+        // The selection, not the current row: tabbing into a list makes a row
+        // current without picking it.
+        QObject::connect(list, &QListWidget::itemSelectionChanged, guard, [this, index, list] {
+            const QList<QListWidgetItem*> picked = list->selectedItems();
+            if (picked.isEmpty())
+                return;
+            if (TControl* control = ControlAt(index))
+                control->SetSelectionFromPlatform(list->row(picked.front()));
+            Notify(index, TNotification::SelectionChange);
+        });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, guard, [this, index, list](QListWidgetItem* item) {
+            if (TControl* control = ControlAt(index))
+                control->SetSelectionFromPlatform(list->row(item));
+            Notify(index, TNotification::DoubleClick);
+        });
+        return;
+    }
+    case TControlKind::ComboBox:
+        widget->installEventFilter(dialogWidget_);
+        QObject::connect(static_cast<QComboBox*>(widget), &QComboBox::activated, guard, [this, index](int row) {
+            if (TControl* control = ControlAt(index))
+                control->SetSelectionFromPlatform(row);
+            Notify(index, TNotification::SelectionChange);
+        });
+        return;
+    case TControlKind::PushButton:
+        QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, guard,
+                         [this, id] { Command(id); });
+        return;
+    case TControlKind::CheckBox:
+        QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, guard, [this, index, id](bool on) {
+            if (TControl* control = ControlAt(index))
+                control->SetCheckFromPlatform(on);
+            Command(id);
+        });
+        return;
+    case TControlKind::RadioButton:
+        QObject::connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, guard, [this, index, id] {
+            // A click always checks a radio button; the model unchecks the
+            // others of its group.
+            if (TControl* control = ControlAt(index)) {
+                control->SetCheckFromPlatform(true);
+                ShowControlState(*controls_[index], *control);
+            }
+            Command(id);
+        });
+        return;
+    default:
+        return;
+    }
+}
+
+void QtDialogPeer::Command(int controlId)
+{
+    Deliver([controlId](TWindow& window) { window.EvCommand(controlId); });
+}
+
+void QtDialogPeer::Notify(int index, TNotification notification)
+{
+    const int id = ControlAt(index) ? ControlAt(index)->Id() : -1;
+    // After the widget has finished with the event: the handler may refill
+    // the very list that reported it.
+    QMetaObject::invokeMethod(
+        Guard(),
+        [this, id, notification] {
+            Deliver([id, notification](TWindow& window) {
+                static_cast<TDialog&>(window).EvNotify(id, notification);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void QtDialogPeer::FocusLost(QObject* widget)
+{
+    auto found = std::find(controls_.begin(), controls_.end(), widget);
+    if (found != controls_.end())
+        Notify(static_cast<int>(found - controls_.begin()), TNotification::FocusLost);
+}
+
+void QtDialogPeer::EscapePressed()
+{
+    Command(IDCANCEL);
+}
+
+void QtDialogPeer::CloseRequested()
+{
+    if (dialog_.IsModal())
+        Command(IDCANCEL);
+    else
+        Deliver([](TWindow& window) { window.EvClose(); });
+}
+
+TRect QtDialogPeer::ClientRect() const
+{
+    return {0, 0, dialogWidget_->width(), dialogWidget_->height()};
+}
+
+void QtDialogPeer::ControlChanged(int controlId)
+{
+    const auto& controls = dialog_.Controls();
+    for (std::size_t index = 0; index < controls.size() && index < controls_.size(); ++index)
+        if (controls[index]->Id() == controlId)
+            ShowControlState(*controls_[index], *controls[index]);
+}
+
+QWidget* QtDialogPeer::ControlWidgetById(int controlId) const
+{
+    const auto& controls = dialog_.Controls();
+    for (std::size_t index = 0; index < controls.size() && index < controls_.size(); ++index)
+        if (controls[index]->Id() == controlId)
+            return controls_[index];
+    return nullptr;
+}
+
+void QtDialogPeer::EndModal(int result)
+{
+    dialogWidget_->Finish(result);
+}
+
+}  // namespace quil

@@ -1,0 +1,80 @@
+#pragma once
+// A dialog on Qt: a QDialog laid out from the dialog's template, one widget
+// per control. The controls hold the state; the widgets show it and hand the
+// trainee's input back: typing through the control's filter, clicks as
+// commands, list picks and lost focus as notifications. Escape and the close
+// box of a modal dialog are Cancel; only the core ends a dialog.
+
+#include <QDialog>
+
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/qt/QtPeer.h"
+
+namespace quil {
+
+class QtDialogPeer;
+
+class QuilDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit QuilDialog(QtDialogPeer& peer);
+    void Detach() { peer_ = nullptr; }
+
+    // Runs the nested loop unless the dialog was ended already; returns the
+    // result it was ended with (Cancel when it went otherwise).
+    int RunModal();
+    void Finish(int result);
+
+protected:
+    void reject() override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QtDialogPeer* peer_;
+    bool ended_ = false;
+    int result_ = IDCANCEL;
+};
+
+class QtDialogPeer : public QtPeer {
+public:
+    QtDialogPeer(QtPlatform& platform, TDialog& dialog);
+    ~QtDialogPeer() override;
+
+    TRect ClientRect() const override;
+    void MenuChanged() override {}
+    void ContentsChanged() override {}
+    void ControlChanged(int controlId) override;
+    void EndModal(int result) override;
+
+    QuilDialog& DialogWidget() const { return *dialogWidget_; }
+    // The widget of a control, by its place in the template.
+    QWidget* ControlWidget(int index) const { return controls_.at(index); }
+    // The first widget of the control with that number; null when none.
+    QWidget* ControlWidgetById(int controlId) const;
+
+    // From the widget.
+    void EscapePressed();
+    void CloseRequested();
+    void FocusLost(QObject* widget);
+
+protected:
+    bool ShowsItself() const override { return dialog_.IsModal(); }
+
+private:
+    void BuildControls();
+    void Connect(int index);
+    void Notify(int index, TNotification notification);
+    void Command(int controlId);
+    void PlaceOnScreen();
+    TControl* ControlAt(int index) const;
+
+    TDialog& dialog_;
+    QuilDialog* dialogWidget_;
+    std::vector<QWidget*> controls_;
+};
+
+}  // namespace quil

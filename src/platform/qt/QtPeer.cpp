@@ -1,0 +1,204 @@
+#include "platform/qt/QtPeer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "platform/qt/QtSystem.h"
+#include "platform/qt/QtText.h"
+
+namespace quil {
+
+// Tells its peer when the window's frame may have become known.
+class FrameWatcher : public QObject {
+public:
+    explicit FrameWatcher(QtPeer& peer) : peer_(peer) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            peer_.LinkToOwner();
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            peer_.FrameKnown();
+        return false;
+    }
+
+private:
+    QtPeer& peer_;
+};
+
+QtPeer::QtPeer(QtPlatform& platform, TWindow& window, QWidget* widget)
+    : platform_(platform),
+      window_(window),
+      widget_(widget),
+      guard_(std::make_unique<QObject>()),
+      frameWatcher_(std::make_unique<FrameWatcher>(*this))
+{
+    widget_->installEventFilter(frameWatcher_.get());
+}
+
+QtPeer::~QtPeer()
+{
+    // Cut every route back into the core before the widget goes: hiding it
+    // may still send events.
+    guard_.reset();
+    if (widget_)
+        widget_->removeEventFilter(frameWatcher_.get());
+    platform_.KillTimersOf(window_);
+    platform_.ForgetPendingShow(this);
+    if (widget_) {
+        widget_->hide();
+        // The widget may be inside one of its own event handlers right now.
+        widget_->deleteLater();
+    }
+}
+
+void QtPeer::Deliver(const std::function<void(TWindow&)>& call)
+{
+    TWindow& window = window_;
+    platform_.Deliver([&] { call(window); });
+}
+
+void QtPeer::Realise()
+{
+    const TWindowStyle& style = window_.style;
+    Qt::WindowFlags flags = widget_->windowFlags() & Qt::WindowType_Mask;
+    if (!style.caption) {
+        flags |= Qt::FramelessWindowHint | Qt::Tool;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style.systemMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.sizable)
+            flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    if (window_.IsTopmost())
+        flags |= Qt::WindowStaysOnTopHint;
+    widget_->setWindowFlags(flags);
+    widget_->setWindowTitle(ToQt(window_.Caption()));
+    widget_->setEnabled(window_.IsEnabled());
+
+    platform_.ShowLater(this);
+}
+
+void QtPeer::ShowAsCreated()
+{
+    if (!widget_->isVisible() && !ShowsItself() && window_.ShowState() != TShow::Hidden)
+        Show(window_.ShowState());
+}
+
+void QtPeer::LinkToOwner()
+{
+    QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
+    if (owner && widget_->windowHandle())
+        widget_->windowHandle()->setTransientParent(NativeWindow(*owner));
+}
+
+void QtPeer::SetCaption(const std::string& caption)
+{
+    widget_->setWindowTitle(ToQt(caption));
+}
+
+void QtPeer::Show(TShow how)
+{
+    switch (how) {
+    case TShow::Hidden:
+        widget_->hide();
+        return;
+    case TShow::Maximized:
+        if (!widget_->isVisible() && window_.style.sizable) {
+            // Filled already, for a desktop without a window manager to do it.
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            widget_->move(area.topLeft());
+            widget_->resize(area.size());
+        }
+        widget_->showMaximized();
+        break;
+    case TShow::Normal:
+        if (widget_->isMaximized() || widget_->isMinimized())
+            widget_->showNormal();
+        else
+            widget_->show();
+        break;
+    }
+    // A window shown comes to the top, as a window made later would.
+    RaiseWindow(*widget_);
+}
+
+void QtPeer::Enable(bool enabled)
+{
+    widget_->setEnabled(enabled);
+}
+
+void QtPeer::SetFocus()
+{
+    widget_->activateWindow();
+    widget_->setFocus();
+}
+
+void QtPeer::SetTopmost()
+{
+    if (widget_->windowFlags() & Qt::WindowStaysOnTopHint)
+        return;
+    const bool visible = widget_->isVisible();
+    widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Changing the flags hides a shown window.
+    if (visible)
+        widget_->show();
+    RaiseWindow(*widget_);
+}
+
+QMargins QtPeer::FrameMargins() const
+{
+    const QRect outer = widget_->frameGeometry();
+    const QRect inner = widget_->geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    // Not framed yet (or no window manager): assume a caption bar only, the
+    // same way in both directions so that Rect and Move agree.
+    return window_.style.caption ? QMargins(0, CaptionBarHeight(), 0, 0) : QMargins();
+}
+
+void QtPeer::SetClientSize(const QSize& size)
+{
+    const QSize client(std::max(1, size.width()), std::max(1, size.height()));
+    if (window_.style.sizable)
+        widget_->resize(client);
+    else
+        widget_->setFixedSize(client);
+}
+
+void QtPeer::Move(const TRect& rect)
+{
+    const QMargins frame = FrameMargins();
+    widget_->move(rect.x, rect.y);
+    SetClientSize(QSize(rect.width - frame.left() - frame.right(), rect.height - frame.top() - frame.bottom()));
+    const bool framed = widget_->frameGeometry() != widget_->geometry();
+    if (framed || !window_.style.caption)
+        wantedCentre_.reset();
+    else
+        wantedCentre_ = QRect(rect.x, rect.y, rect.width, rect.height).center();
+}
+
+void QtPeer::FrameKnown()
+{
+    if (!wantedCentre_ || !widget_->isVisible() || widget_->frameGeometry() == widget_->geometry())
+        return;
+    const QPoint shift = *wantedCentre_ - widget_->frameGeometry().center();
+    wantedCentre_.reset();
+    if (!shift.isNull())
+        widget_->move(widget_->frameGeometry().topLeft() + shift);
+}
+
+TRect QtPeer::Rect() const
+{
+    const QMargins frame = FrameMargins();
+    const QPoint at = widget_->frameGeometry().topLeft();
+    return {at.x(), at.y(), widget_->width() + frame.left() + frame.right(),
+            widget_->height() + frame.top() + frame.bottom()};
+}
+
+}  // namespace quil

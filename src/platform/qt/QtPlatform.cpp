@@ -1,0 +1,312 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/Dialog.h"
+#include "platform/qt/HelpViewer.h"
+#include "platform/qt/MediaCommands.h"
+#include "platform/qt/ProgramStarter.h"
+#include "platform/qt/QtBitmap.h"
+#include "platform/qt/QtDialogPeer.h"
+#include "platform/qt/QtSystem.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtWindowPeer.h"
+
+namespace quil {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(TIcon icon)
+{
+    switch (icon) {
+    case TIcon::Exclamation: return QMessageBox::Warning;
+    case TIcon::Question: return QMessageBox::Question;
+    case TIcon::Error: return QMessageBox::Critical;
+    case TIcon::None: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(TButtons buttons)
+{
+    switch (buttons) {
+    case TButtons::Ok: return QMessageBox::Ok;
+    case TButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case TButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+int BoxResult(int clicked, TButtons buttons)
+{
+    switch (clicked) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return buttons == TButtons::Ok ? IDOK : buttons == TButtons::YesNo ? IDNO : IDCANCEL;
+    }
+}
+
+// A box or dialog blocks only its owner's family of windows; one without an
+// owner blocks the whole program.
+void MakeModalFor(QWidget& widget, const TWindow* owner)
+{
+    widget.setWindowModality(QtPlatform::WidgetOf(owner) ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(std::string dataDirectory)
+    : dataDirectory_(std::move(dataDirectory)), timerOwner_(std::make_unique<QObject>())
+{
+    // The core decides when the program ends, not the last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    SetPlatform(this);
+}
+
+QtPlatform::~QtPlatform()
+{
+    FlushDeletedWindows();
+    media_.reset();
+    help_.reset();
+    SetWaitCursor(false);
+    SetPlatform(nullptr);
+}
+
+QWidget* QtPlatform::WidgetOf(const TWindow* window)
+{
+    if (!window)
+        return nullptr;
+    auto* peer = dynamic_cast<QtPeer*>(window->Peer());
+    return peer ? peer->Widget() : nullptr;
+}
+
+void QtPlatform::Deliver(const std::function<void()>& call)
+{
+    call();
+    if (nestedLoops_ == 0)
+        FlushDeletedWindows();
+}
+
+void QtPlatform::ShowLater(QtPeer* peer)
+{
+    if (pendingShows_.empty())
+        QTimer::singleShot(0, timerOwner_.get(), [this] { ShowPendingWindows(); });
+    pendingShows_.push_back(peer);
+}
+
+void QtPlatform::ForgetPendingShow(QtPeer* peer)
+{
+    std::erase(pendingShows_, peer);
+}
+
+void QtPlatform::ShowPendingWindows()
+{
+    while (!pendingShows_.empty()) {
+        QtPeer* peer = pendingShows_.front();
+        pendingShows_.erase(pendingShows_.begin());
+        peer->ShowAsCreated();
+    }
+}
+
+std::unique_ptr<TWindowPeer> QtPlatform::CreatePeer(TWindow& window)
+{
+    if (auto* dialog = dynamic_cast<TDialog*>(&window))
+        return std::make_unique<QtDialogPeer>(*this, *dialog);
+    return std::make_unique<QtWindowPeer>(*this, window);
+}
+
+int QtPlatform::ExecuteDialog(TDialog& dialog)
+{
+    if (!dialog.Create())
+        return -1;
+    int result = IDCANCEL;
+    if (auto* peer = dynamic_cast<QtDialogPeer*>(dialog.Peer())) {
+        QuilDialog& widget = peer->DialogWidget();
+        ShowPendingWindows();
+        MakeModalFor(widget, dialog.Parent());
+        const NestedLoop nested(*this);
+        result = widget.RunModal();
+    }
+    dialog.Destroy();
+    return result;
+}
+
+int QtPlatform::MessageBox(TWindow* owner, const std::string& text, const std::string& caption, TIcon icon,
+                           TButtons buttons)
+{
+    QMessageBox box(BoxIcon(icon), ToQt(caption), ToQt(text), BoxButtons(buttons));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttons == TButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    ShowPendingWindows();
+    MakeModalFor(box, owner);
+    if (QWidget* ownerWidget = WidgetOf(owner))
+        KeepAbove(box, NativeWindow(*ownerWidget));
+    const NestedLoop nested(*this);
+    return BoxResult(box.exec(), buttons);
+}
+
+void QtPlatform::Beep()
+{
+    QApplication::beep();
+}
+
+bool QtPlatform::SetTimer(TWindow& window, int timerId, int milliseconds)
+{
+    if (!window.IsCreated())
+        return false;
+    KillTimer(window, timerId);
+    auto* timer = new QTimer(timerOwner_.get());
+    TWindow* target = &window;
+    QObject::connect(timer, &QTimer::timeout, timer, [this, target, timerId] {
+        Deliver([target, timerId] { target->EvTimer(timerId); });
+    });
+    timer->start(std::max(0, milliseconds));
+    if (!timer->isActive()) {
+        delete timer;
+        return false;
+    }
+    timers_[{&window, timerId}] = timer;
+    return true;
+}
+
+void QtPlatform::StopTimer(QTimer* timer)
+{
+    timer->stop();
+    timer->disconnect();
+    // It may be the timer whose timeout is running now.
+    timer->deleteLater();
+}
+
+void QtPlatform::KillTimer(TWindow& window, int timerId)
+{
+    auto found = timers_.find({&window, timerId});
+    if (found == timers_.end())
+        return;
+    StopTimer(found->second);
+    timers_.erase(found);
+}
+
+void QtPlatform::KillTimersOf(const TWindow& window)
+{
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->first.first == &window) {
+            StopTimer(it->second);
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TScreenMetrics QtPlatform::ScreenMetrics() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    TScreenMetrics metrics;
+    metrics.screenWidth = whole.width();
+    metrics.screenHeight = whole.height();
+    metrics.captionHeight = CaptionBarHeight();
+    metrics.menuBarHeight = MenuBarHeight();
+    metrics.fullScreenClientWidth = available.width();
+    metrics.fullScreenClientHeight = available.height() - metrics.captionHeight - metrics.menuBarHeight;
+    metrics.horizontalScrollBarHeight = ScrollBarExtent();
+    metrics.verticalScrollBarWidth = ScrollBarExtent();
+    return metrics;
+}
+
+void QtPlatform::SetWaitCursor(bool on)
+{
+    if (on == waitCursor_)
+        return;
+    waitCursor_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::ShowHelp(const std::string& helpFile, const std::string& keyword)
+{
+    const QString name = QString::fromStdString(helpFile);
+    const QString path =
+        QDir::isAbsolutePath(name) ? name : QDir(QString::fromStdString(DataDirectory())).filePath(name);
+    if (!help_)
+        help_ = std::make_unique<HelpViewer>();
+    if (!help_->Show(path, QString::fromStdString(keyword)))
+        MessageBox(nullptr, "The help file " + path.toStdString() + " cannot be opened.", "Help",
+                   TIcon::Exclamation, TButtons::Ok);
+}
+
+void QtPlatform::QuitHelp(const std::string&)
+{
+    if (help_)
+        help_->Quit();
+}
+
+bool QtPlatform::StartProgram(const std::vector<std::string>& arguments)
+{
+    return StartDetached(arguments);
+}
+
+std::optional<TBitmap> QtPlatform::LoadBitmap(const std::string& path)
+{
+    // The format is forced: run-length compressed bitmaps are usually named
+    // ".rle", which says nothing to the reader.
+    QImageReader reader(QString::fromStdString(path), "bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return MakeBitmap(std::move(image));
+}
+
+int QtPlatform::SendMediaCommand(const std::string& command, TWindow* notify)
+{
+    if (!media_)
+        media_ = std::make_unique<MediaCommands>(*this);
+    return media_->Send(command, notify);
+}
+
+std::string QtPlatform::DataDirectory() const
+{
+    if (!dataDirectory_.empty())
+        return dataDirectory_;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    if (programDir.exists(QStringLiteral("data")))
+        return programDir.filePath(QStringLiteral("data")).toStdString();
+    return QDir::cleanPath(programDir.filePath(QStringLiteral("../share/quillomar"))).toStdString();
+}
+
+int QtPlatform::RunMessageLoop()
+{
+    return QApplication::exec();
+}
+
+void QtPlatform::Quit(int exitCode)
+{
+    // Once control is back in a loop: a quit asked for before the loop runs
+    // must not be lost.
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+void SelectMediaBackend()
+{
+    // Qt's FFmpeg backend plays AVI clips; the GStreamer one, Qt's default
+    // here, does not without extra plug-ins.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+}  // namespace quil

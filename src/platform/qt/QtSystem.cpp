@@ -1,0 +1,70 @@
+#include "platform/qt/QtSystem.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+namespace quil {
+
+namespace {
+
+class TransientLink : public QObject {
+public:
+    TransientLink(QWidget& window, QPointer<QWindow> owner) : QObject(&window), owner_(std::move(owner))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto& window = static_cast<QWidget&>(*watched);
+        if (event->type() == QEvent::Show && owner_ && window.windowHandle())
+            window.windowHandle()->setTransientParent(owner_);
+        return false;
+    }
+
+private:
+    QPointer<QWindow> owner_;
+};
+
+}  // namespace
+
+int CaptionBarHeight()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+int MenuBarHeight()
+{
+    // Measured on a real bar, as our windows show one.
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&File"));
+    return bar.sizeHint().height();
+}
+
+int ScrollBarExtent()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void RaiseWindow(QWidget& window)
+{
+    // The offscreen platform of the tests has no stacking order.
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        window.raise();
+}
+
+void KeepAbove(QWidget& window, QPointer<QWindow> owner)
+{
+    new TransientLink(window, std::move(owner));
+}
+
+QWindow* NativeWindow(QWidget& widget)
+{
+    widget.winId();
+    return widget.windowHandle();
+}
+
+}  // namespace quil

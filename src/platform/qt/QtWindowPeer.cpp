@@ -1,0 +1,161 @@
+#include "platform/qt/QtWindowPeer.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "graphics/GWindow.h"
+#include "platform/qt/MenuBar.h"
+#include "platform/qt/QtBitmap.h"
+
+namespace quil {
+
+namespace {
+
+// Size of a window made without one.
+constexpr QSize kDefaultClientSize(640, 480);
+
+void SyncScrollBar(QScrollBar& bar, int range, int position, int page)
+{
+    const QSignalBlocker blocker(bar);
+    bar.setRange(0, range);
+    bar.setSingleStep(1);
+    bar.setPageStep(std::max(1, page));
+    bar.setValue(position);
+}
+
+}  // namespace
+
+// --- ClientArea ---
+
+ClientArea::ClientArea(QtWindowPeer& peer) : peer_(&peer)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ClientArea::Sync()
+{
+    if (!peer_)
+        return;
+    const TWindowStyle& style = peer_->Window().style;
+    setHorizontalScrollBarPolicy(style.horizontalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(style.verticalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (const auto* graphics = dynamic_cast<const TGWindow*>(&peer_->Window())) {
+        SyncScrollBar(*horizontalScrollBar(), graphics->HorizontalRange(), graphics->ScrollX(), viewport()->width());
+        SyncScrollBar(*verticalScrollBar(), graphics->VerticalRange(), graphics->ScrollY(), viewport()->height());
+    }
+    viewport()->update();
+}
+
+void ClientArea::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const auto* graphics = peer_ ? dynamic_cast<const TGWindow*>(&peer_->Window()) : nullptr;
+    if (!graphics) {
+        painter.fillRect(viewport()->rect(), palette().window());
+        return;
+    }
+    const TColor colour = graphics->background;
+    painter.fillRect(viewport()->rect(), QColor(colour.red, colour.green, colour.blue));
+    const QPoint scrolled(graphics->ScrollX(), graphics->ScrollY());
+    for (const TGraphic& graphic : graphics->Graphics()) {
+        if (const QImage* image = ImageOf(graphic.bitmap))
+            painter.drawImage(QPoint(graphic.x, graphic.y) - scrolled, *image);
+    }
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !peer_)
+        return;
+    const QPoint at = event->position().toPoint();
+    peer_->Deliver([at](TWindow& window) { window.EvLeftButtonDown(at.x(), at.y()); });
+}
+
+void ClientArea::scrollContentsBy(int, int)
+{
+    if (!peer_)
+        return;
+    const int x = horizontalScrollBar()->value();
+    const int y = verticalScrollBar()->value();
+    peer_->Deliver([x, y](TWindow& window) {
+        if (auto* graphics = dynamic_cast<TGWindow*>(&window))
+            graphics->ScrollTo(x, y);
+    });
+}
+
+// --- TopLevelWidget ---
+
+TopLevelWidget::TopLevelWidget(QtWindowPeer& peer) : QWidget(nullptr, Qt::Window), peer_(&peer) {}
+
+void TopLevelWidget::closeEvent(QCloseEvent* event)
+{
+    // The core decides whether and when the window goes.
+    event->ignore();
+    if (peer_)
+        peer_->Deliver([](TWindow& window) { window.EvClose(); });
+}
+
+// --- QtWindowPeer ---
+
+QtWindowPeer::QtWindowPeer(QtPlatform& platform, TWindow& window)
+    : QtPeer(platform, window, new TopLevelWidget(*this)),
+      top_(static_cast<TopLevelWidget*>(Widget())),
+      layout_(new QVBoxLayout(top_)),
+      area_(new ClientArea(*this))
+{
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(area_);
+    Realise();
+    if (window.Menu())
+        MenuChanged();
+    TRect rect = window.initialRect;
+    if (rect.width <= 0 || rect.height <= 0) {
+        rect.width = kDefaultClientSize.width();
+        rect.height = kDefaultClientSize.height();
+    }
+    Move(rect);
+    ContentsChanged();
+}
+
+QtWindowPeer::~QtWindowPeer()
+{
+    top_->Detach();
+    area_->Detach();
+}
+
+TRect QtWindowPeer::ClientRect() const
+{
+    const QSize size = area_->viewport()->size();
+    return {0, 0, size.width(), size.height()};
+}
+
+void QtWindowPeer::MenuChanged()
+{
+    if (bar_) {
+        layout_->setMenuBar(nullptr);
+        bar_->hide();
+        bar_->deleteLater();
+        bar_ = nullptr;
+    }
+    const TMenu* menu = window_.Menu();
+    if (!menu)
+        return;
+    bar_ = BuildMenuBar(*menu, Guard(), [this](int command) {
+        Deliver([command](TWindow& window) { window.EvCommand(command); });
+    });
+    layout_->setMenuBar(bar_);
+}
+
+void QtWindowPeer::ContentsChanged()
+{
+    area_->Sync();
+}
+
+}  // namespace quil

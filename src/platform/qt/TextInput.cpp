@@ -1,0 +1,229 @@
+#include "platform/qt/TextInput.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include "platform/Dialog.h"
+#include "platform/qt/QtText.h"
+
+namespace quil {
+
+namespace {
+
+// What a typed or pasted text puts into a field that keeps `kept`
+// characters besides its selection: each character as the control filters
+// it, within the control's maximum length. A paste is cut to fit; a key that
+// does not fit is refused with a beep.
+QString Admit(TControl& control, const QString& typed, std::size_t kept, bool paste)
+{
+    std::string accepted;
+    for (char32_t c : typed.toUcs4())
+        accepted += control.FilterChar(c);
+    const QString insertion = ToQt(accepted);
+    const auto limit = static_cast<std::size_t>(control.MaxLength());
+    if (control.MaxLength() <= 0 || kept + CoreLength(insertion) <= limit)
+        return insertion;
+    Platform().Beep();
+    if (!paste)
+        return {};
+    QString cut;
+    std::size_t length = kept;
+    for (char32_t c : insertion.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        length += CoreLength(one);
+        if (length > limit)
+            break;
+        cut += one;
+    }
+    return cut;
+}
+
+// A key that types text, as opposed to a shortcut or a control key
+// (Tab, Backspace, Escape, Enter).
+bool IsTyping(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+bool IsEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// --- FilteredLineEdit ---
+
+FilteredLineEdit::FilteredLineEdit(ControlLookup control, bool readOnly, QWidget* parent)
+    : QLineEdit(parent), control_(std::move(control))
+{
+    setAcceptDrops(false);
+    if (readOnly) {
+        setReadOnly(true);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void FilteredLineEdit::InsertFiltered(const QString& typed, bool paste)
+{
+    TControl* control = control_ ? control_() : nullptr;
+    if (!control || isReadOnly())
+        return;
+    const std::size_t kept = CoreLength(text()) - CoreLength(selectedText());
+    const QString insertion = Admit(*control, typed, kept, paste);
+    if (!insertion.isEmpty())
+        insert(insertion);
+}
+
+void FilteredLineEdit::PasteFiltered()
+{
+    InsertFiltered(QGuiApplication::clipboard()->text(), true);
+}
+
+void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    TControl* control = control_ ? control_() : nullptr;
+    if (!control || isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (IsEnter(*event) && control->TakesEnterKey()) {
+        InsertFiltered(QStringLiteral("\r"), false);
+    } else if (event->matches(QKeySequence::Paste)) {
+        PasteFiltered();
+    } else if (IsTyping(*event)) {
+        InsertFiltered(event->text(), false);
+    } else {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    if (!committed.isEmpty())
+        InsertFiltered(committed, false);
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &FilteredLineEdit::PasteFiltered);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void FilteredLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (isReadOnly())
+        event->ignore();
+    else
+        QLineEdit::mousePressEvent(event);
+}
+
+void FilteredLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (isReadOnly())
+        event->ignore();
+    else
+        QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void FilteredLineEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (isReadOnly())
+        event->ignore();
+    else
+        QLineEdit::mouseMoveEvent(event);
+}
+
+// --- FilteredTextEdit ---
+
+FilteredTextEdit::FilteredTextEdit(ControlLookup control, bool readOnly, QWidget* parent)
+    : QPlainTextEdit(parent), control_(std::move(control))
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    if (readOnly) {
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::NoTextInteraction);
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void FilteredTextEdit::InsertFiltered(const QString& typed, bool paste)
+{
+    TControl* control = control_ ? control_() : nullptr;
+    if (!control || isReadOnly())
+        return;
+    const std::size_t kept = CoreLength(toPlainText()) - CoreLength(textCursor().selectedText());
+    const QString insertion = Admit(*control, typed, kept, paste);
+    if (!insertion.isEmpty()) {
+        insertPlainText(insertion);
+        ensureCursorVisible();
+    }
+}
+
+void FilteredTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    TControl* control = control_ ? control_() : nullptr;
+    if (!control || isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (IsEnter(*event)) {
+        if (!control->TakesEnterKey()) {
+            // Enter belongs to the dialog's default button.
+            event->ignore();
+            return;
+        }
+        InsertFiltered(QStringLiteral("\r"), false);
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (IsTyping(*event)) {
+        InsertFiltered(event->text(), false);
+    } else {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void FilteredTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&composing);
+    if (!committed.isEmpty())
+        InsertFiltered(committed, false);
+}
+
+void FilteredTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    // Pastes and drops alike.
+    if (source->hasText())
+        InsertFiltered(source->text(), true);
+}
+
+}  // namespace quil

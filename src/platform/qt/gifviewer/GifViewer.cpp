@@ -1,0 +1,46 @@
+#include "platform/qt/gifviewer/GifViewer.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace quil {
+
+GifViewer::GifViewer(const QString& file, const QString& caption) : movie_(file), picture_(new QLabel)
+{
+    setWindowTitle(caption);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignCenter);
+    setWidget(picture_);
+}
+
+bool GifViewer::Load()
+{
+    if (!movie_.isValid() || !movie_.jumpToFrame(0) || movie_.currentImage().isNull())
+        return false;
+    picture_->setMovie(&movie_);
+    const QSize size = movie_.currentImage().size();
+    picture_->resize(size);
+    // At natural size, but never larger than the screen.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() * 9 / 10;
+    resize(size.boundedTo(room));
+    if (movie_.frameCount() != 1)
+        movie_.start();
+    return true;
+}
+
+void GifViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QScrollArea::keyPressEvent(event);
+}
+
+QString CaptionFromArguments(const QStringList& arguments)
+{
+    return arguments.mid(2).join(QChar(' '));
+}
+
+}  // namespace quil

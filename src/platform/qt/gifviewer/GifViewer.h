@@ -1,0 +1,33 @@
+#pragma once
+// The GIF viewer's window: one picture at its natural size (scrolled when
+// larger than the screen), animated where the file is. Escape or the close
+// box closes it.
+
+#include <QMovie>
+#include <QScrollArea>
+
+class QLabel;
+
+namespace quil {
+
+class GifViewer : public QScrollArea {
+    Q_OBJECT
+public:
+    GifViewer(const QString& file, const QString& caption);
+
+    // False when the file is not a picture that can be read.
+    bool Load();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QMovie movie_;
+    QLabel* picture_;
+};
+
+// The caption from the command line: every argument after the file name,
+// joined by blanks, as the caller wrote them.
+QString CaptionFromArguments(const QStringList& arguments);
+
+}  // namespace quil

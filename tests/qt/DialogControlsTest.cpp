@@ -1,0 +1,336 @@
+// A modeless dialog on the screen: its widgets show what the controls hold,
+// and the trainee's typing and clicks reach the controls and the handlers.
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ControlsDialog.h"
+#include "QtTestSupport.h"
+
+namespace quil::testing {
+namespace {
+
+class DialogControlsTest : public QtPlatformTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dialog.Create());
+        Settle();
+        ASSERT_TRUE(Widget().isVisible());
+        Widget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Widget()));
+    }
+
+    QWidget& Widget() { return DialogPeerOf(dialog).DialogWidget(); }
+    TControl& Control(int id) { return *dialog.Control(id); }
+    template <class W>
+    W& Of(int id)
+    {
+        return ControlWidget<W>(dialog, id);
+    }
+
+    // What reached the dialog from one control.
+    std::vector<TNotification> NotificationsOf(int id) const
+    {
+        std::vector<TNotification> of;
+        for (const auto& [from, notification] : dialog.notifications)
+            if (from == id)
+                of.push_back(notification);
+        return of;
+    }
+
+    static void ClickRow(QListWidget& list, int row)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    }
+
+    // The first click picks the row, the second comes as the double click.
+    static void DoubleClickRow(QListWidget& list, int row)
+    {
+        const QPoint at = list.visualItemRect(list.item(row)).center();
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    ControlsDialog dialog;
+};
+
+TEST_F(DialogControlsTest, WidgetsStartAsTheTemplateSays)
+{
+    EXPECT_EQ(Widget().windowTitle(), "Controls");
+    EXPECT_EQ(Of<QLabel>(kNameLabel).text(), "Name:");
+    EXPECT_EQ(Of<QPlainTextEdit>(kReadOnlyView).toPlainText(), "Shown, not edited");
+    EXPECT_TRUE(Of<QPlainTextEdit>(kReadOnlyView).isReadOnly());
+    EXPECT_FALSE(Of<QPushButton>(kLaterButton).isEnabled());
+    EXPECT_TRUE(Of<QPushButton>(1).isDefault());
+    EXPECT_EQ(Of<QCheckBox>(kUrgentCheck).text(), "&Urgent");
+    EXPECT_EQ(DialogPeerOf(dialog).DialogWidget().findChild<QGroupBox*>()->title(), "Choices");
+}
+
+TEST_F(DialogControlsTest, WidgetsFollowTheControls)
+{
+    Control(kNameLabel).SetText("Grower:");
+    EXPECT_EQ(Of<QLabel>(kNameLabel).text(), "Grower:");
+
+    Control(kNotesEdit).SetText("first\r\nsecond");
+    EXPECT_EQ(Of<QPlainTextEdit>(kNotesEdit).toPlainText(), "first\nsecond");
+
+    Control(kList).Enable(false);
+    EXPECT_FALSE(Of<QListWidget>(kList).isEnabled());
+    Control(kList).Enable(true);
+    EXPECT_TRUE(Of<QListWidget>(kList).isEnabled());
+
+    for (const char* row : {"Leaves", "Stems", "Roots"})
+        Control(kList).AddString(row);
+    Control(kList).SetSelection(1);
+    auto& list = Of<QListWidget>(kList);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(2)->text(), "Roots");
+    EXPECT_EQ(list.currentRow(), 1);
+    Control(kList).ClearList();
+    EXPECT_EQ(list.count(), 0);
+
+    Control(kCombo).AddString("Apples");
+    Control(kCombo).AddString("Pears");
+    Control(kCombo).SetSelection(1);
+    EXPECT_EQ(Of<QComboBox>(kCombo).count(), 2);
+    EXPECT_EQ(Of<QComboBox>(kCombo).currentText(), "Pears");
+
+    Control(kUrgentCheck).SetCheck(true);
+    EXPECT_TRUE(Of<QCheckBox>(kUrgentCheck).isChecked());
+    Control(kRadioOne).SetCheck(true);
+    Control(kRadioTwo).SetCheck(true);
+    EXPECT_FALSE(Of<QRadioButton>(kRadioOne).isChecked());
+    EXPECT_TRUE(Of<QRadioButton>(kRadioTwo).isChecked());
+
+    // Changes made by the core are not reported back as the trainee's.
+    EXPECT_TRUE(dialog.notifications.empty());
+    EXPECT_TRUE(dialog.commands.empty());
+}
+
+TEST_F(DialogControlsTest, TypingGoesThroughTheControlsFilter)
+{
+    auto& letters = Of<QLineEdit>(kLettersEdit);
+    letters.setFocus();
+    QTest::keyClicks(&letters, "Ab1c");
+    EXPECT_EQ(Control(kLettersEdit).Text(), "Abc");
+    EXPECT_EQ(letters.text(), "Abc");
+    EXPECT_EQ(platform.beeps, 1);
+
+    QTest::keyClick(&letters, Qt::Key_Backspace);
+    EXPECT_EQ(Control(kLettersEdit).Text(), "Ab");
+}
+
+TEST_F(DialogControlsTest, TypingStopsAtTheMaximumLength)
+{
+    auto& letters = Of<QLineEdit>(kLettersEdit);
+    letters.setFocus();
+    QTest::keyClicks(&letters, "abcdefghij");
+    EXPECT_EQ(Control(kLettersEdit).Text(), "abcdefgh");
+    EXPECT_EQ(platform.beeps, 2);
+
+    // A selection that is typed over makes room again.
+    letters.selectAll();
+    QTest::keyClicks(&letters, "xy");
+    EXPECT_EQ(Control(kLettersEdit).Text(), "xy");
+}
+
+TEST_F(DialogControlsTest, LineBreaksCountTwiceAgainstTheMaximum)
+{
+    auto& notes = Of<QPlainTextEdit>(kNotesEdit);
+    notes.setFocus();
+    QTest::keyClicks(&notes, std::string(kNotesMax - 1, 'n').c_str());
+    QTest::keyClick(&notes, Qt::Key_Return);
+    EXPECT_EQ(Control(kNotesEdit).Text(), std::string(kNotesMax - 1, 'n'));
+    EXPECT_EQ(platform.beeps, 1);
+}
+
+TEST_F(DialogControlsTest, EnterInAFieldThatKeepsItBreaksTheLine)
+{
+    auto& notes = Of<QPlainTextEdit>(kNotesEdit);
+    notes.setFocus();
+    QTest::keyClicks(&notes, "ab");
+    QTest::keyClick(&notes, Qt::Key_Return);
+    QTest::keyClicks(&notes, "cd");
+    EXPECT_EQ(Control(kNotesEdit).Text(), "ab\r\ncd");
+    EXPECT_TRUE(dialog.commands.empty());
+}
+
+TEST_F(DialogControlsTest, EnterElsewherePressesTheDefaultButton)
+{
+    auto& letters = Of<QLineEdit>(kLettersEdit);
+    letters.setFocus();
+    QTest::keyClick(&letters, Qt::Key_Return);
+    EXPECT_EQ(dialog.commands, std::vector<int>{IDOK});
+    // A modeless dialog closes on OK.
+    EXPECT_FALSE(dialog.IsCreated());
+}
+
+TEST_F(DialogControlsTest, EscapeIsCancel)
+{
+    QTest::keyClick(&Of<QLineEdit>(kLettersEdit), Qt::Key_Escape);
+    EXPECT_EQ(dialog.commands, std::vector<int>{IDCANCEL});
+    EXPECT_FALSE(dialog.IsCreated());
+}
+
+TEST_F(DialogControlsTest, PastedTextIsFilteredToo)
+{
+    QGuiApplication::clipboard()->setText("x1y2z");
+    auto& letters = Of<QLineEdit>(kLettersEdit);
+    letters.setFocus();
+    QTest::keySequence(&letters, QKeySequence::Paste);
+    EXPECT_EQ(Control(kLettersEdit).Text(), "xyz");
+
+    QGuiApplication::clipboard()->setText("one\ntwo");
+    auto& notes = Of<QPlainTextEdit>(kNotesEdit);
+    notes.setFocus();
+    QTest::keySequence(&notes, QKeySequence::Paste);
+    EXPECT_EQ(Control(kNotesEdit).Text(), "one\r\ntwo");
+}
+
+TEST_F(DialogControlsTest, AReadOnlyViewTakesNoTyping)
+{
+    auto& view = Of<QPlainTextEdit>(kReadOnlyView);
+    view.setFocus();
+    QTest::keyClicks(&view, "zz");
+    EXPECT_EQ(Control(kReadOnlyView).Text(), "Shown, not edited");
+    EXPECT_EQ(view.textInteractionFlags(), Qt::NoTextInteraction);
+}
+
+TEST_F(DialogControlsTest, ListPicksReachTheControlAndTheHandler)
+{
+    for (const char* row : {"Leaves", "Stems"})
+        Control(kList).AddString(row);
+    auto& list = Of<QListWidget>(kList);
+
+    ClickRow(list, 1);
+    EXPECT_EQ(Control(kList).Selection(), 1);
+    Settle();
+    EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::SelectionChange});
+
+    dialog.notifications.clear();
+    // Far enough from the click before, so that it is not part of the double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    DoubleClickRow(list, 0);
+    Settle();
+    EXPECT_EQ(Control(kList).Selection(), 0);
+    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::DoubleClick}));
+}
+
+TEST_F(DialogControlsTest, TabbingIntoAListPicksNothing)
+{
+    Control(kList).AddString("Leaves");
+    Of<QListWidget>(kList).setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_EQ(Control(kList).Selection(), -1);
+    EXPECT_TRUE(NotificationsOf(kList).empty());
+}
+
+TEST_F(DialogControlsTest, AHandlerMayRefillTheListThatReported)
+{
+    // As a directory list does: every pick fills the list anew.
+    int refills = 0;
+    dialog.onNotify = [&](int id, TNotification) {
+        if (id != kList)
+            return;
+        Control(kList).ClearList();
+        for (const char* row : {"..", "sub"})
+            Control(kList).AddString(row);
+        ++refills;
+    };
+    Control(kList).AddString("start");
+    Control(kList).AddString("other");
+    auto& list = Of<QListWidget>(kList);
+    DoubleClickRow(list, 1);
+    Settle();
+    EXPECT_GE(refills, 1);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(1)->text(), "sub");
+}
+
+TEST_F(DialogControlsTest, ComboPicksReachTheControlAndTheHandler)
+{
+    Control(kCombo).AddString("Apples");
+    Control(kCombo).AddString("Pears");
+    auto& combo = Of<QComboBox>(kCombo);
+    // Nothing picked yet: the field is blank, and Down picks the first.
+    EXPECT_EQ(combo.currentIndex(), -1);
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(Control(kCombo).Selection(), 1);
+    EXPECT_EQ(NotificationsOf(kCombo), (std::vector{TNotification::SelectionChange, TNotification::SelectionChange}));
+}
+
+TEST_F(DialogControlsTest, LosingTheFocusIsReported)
+{
+    Control(kList).AddString("Leaves");
+    Of<QListWidget>(kList).setFocus();
+    Of<QLineEdit>(kLettersEdit).setFocus();
+    Settle();
+    EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::FocusLost});
+}
+
+TEST_F(DialogControlsTest, CheckClicksSetTheMarkAndReachTheHandler)
+{
+    QTest::mouseClick(&Of<QCheckBox>(kUrgentCheck), Qt::LeftButton);
+    EXPECT_TRUE(Control(kUrgentCheck).IsChecked());
+    QTest::mouseClick(&Of<QCheckBox>(kUrgentCheck), Qt::LeftButton);
+    EXPECT_FALSE(Control(kUrgentCheck).IsChecked());
+    EXPECT_EQ(dialog.commands, (std::vector<int>{kUrgentCheck, kUrgentCheck}));
+}
+
+TEST_F(DialogControlsTest, RadioButtonsExcludeEachOtherWithinTheirGroup)
+{
+    QTest::mouseClick(&Of<QRadioButton>(kRadioOther), Qt::LeftButton);
+    QTest::mouseClick(&Of<QRadioButton>(kRadioOne), Qt::LeftButton);
+    QTest::mouseClick(&Of<QRadioButton>(kRadioTwo), Qt::LeftButton);
+    // A second click leaves a radio button checked.
+    QTest::mouseClick(&Of<QRadioButton>(kRadioTwo), Qt::LeftButton);
+
+    EXPECT_FALSE(Control(kRadioOne).IsChecked());
+    EXPECT_TRUE(Control(kRadioTwo).IsChecked());
+    EXPECT_TRUE(Control(kRadioOther).IsChecked());
+    EXPECT_FALSE(Of<QRadioButton>(kRadioOne).isChecked());
+    EXPECT_TRUE(Of<QRadioButton>(kRadioTwo).isChecked());
+    EXPECT_TRUE(Of<QRadioButton>(kRadioOther).isChecked());
+    EXPECT_EQ(dialog.commands, (std::vector<int>{kRadioOther, kRadioOne, kRadioTwo, kRadioTwo}));
+}
+
+TEST_F(DialogControlsTest, ADisabledButtonSendsNothing)
+{
+    QTest::mouseClick(&Of<QPushButton>(kLaterButton), Qt::LeftButton);
+    EXPECT_TRUE(dialog.commands.empty());
+    Control(kLaterButton).Enable(true);
+    QTest::mouseClick(&Of<QPushButton>(kLaterButton), Qt::LeftButton);
+    EXPECT_EQ(dialog.commands, std::vector<int>{kLaterButton});
+}
+
+TEST_F(DialogControlsTest, TheCloseBoxOfAModelessDialogClosesIt)
+{
+    Widget().close();
+    EXPECT_FALSE(dialog.IsCreated());
+}
+
+TEST_F(DialogControlsTest, NothingReachesADialogAfterItHasGone)
+{
+    Control(kList).AddString("Leaves");
+    ClickRow(Of<QListWidget>(kList), 0);
+    dialog.notifications.clear();
+    dialog.Destroy();
+    Settle();
+    EXPECT_TRUE(dialog.notifications.empty());
+}
+
+}  // namespace
+}  // namespace quil::testing

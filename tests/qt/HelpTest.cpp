@@ -1,0 +1,93 @@
+// The help viewer: the help file opened at a keyword's section, usable while
+// a modal dialog is up, and closed when told to quit.
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "ControlsDialog.h"
+#include "QtTestSupport.h"
+#include "platform/qt/HelpViewer.h"
+
+namespace quil::testing {
+namespace {
+
+class HelpTest : public QtPlatformTest {
+protected:
+    static QWidget* HelpWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowTitle() == kHelpCaption && widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+    static QTextBrowser& Browser() { return *HelpWindow()->findChild<QTextBrowser*>(); }
+    static int ScrolledTo() { return Browser().verticalScrollBar()->value(); }
+};
+
+TEST_F(HelpTest, OpensAtTheKeyword)
+{
+    platform.ShowHelp("quil.hlp", "Lab Menu");
+    ASSERT_TRUE(WaitFor([] { return HelpWindow() && ScrolledTo() > 0; }));
+    const int labMenu = ScrolledTo();
+
+    platform.ShowHelp("quil.hlp", "The Contents");
+    QTest::qWait(50);
+    // The first section, at the top (less a margin).
+    EXPECT_LT(ScrolledTo(), labMenu / 4) << ScrolledTo() << " " << labMenu;
+
+    platform.ShowHelp("quil.hlp", "Lab Menu");
+    ASSERT_TRUE(WaitFor([=] { return ScrolledTo() == labMenu; }));
+
+    platform.QuitHelp("quil.hlp");
+    EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+TEST_F(HelpTest, AnUnknownKeywordShowsTheStart)
+{
+    platform.ShowHelp("quil.hlp", "Lab Menu");
+    ASSERT_TRUE(WaitFor([] { return HelpWindow() && ScrolledTo() > 0; }));
+    platform.ShowHelp("quil.hlp", "No Such Topic");
+    EXPECT_TRUE(WaitFor([] { return ScrolledTo() == 0; }));
+    platform.QuitHelp("quil.hlp");
+}
+
+TEST_F(HelpTest, IsUsableWhileAModalDialogIsUp)
+{
+    ControlsDialog dialog;
+    int endOfHelp = -1;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        platform.ShowHelp("quil.hlp", "The Contents");
+        WaitFor([] { return HelpWindow() != nullptr; });
+        // The trainee reads on in the help while the dialog waits.
+        QTest::keyClick(&Browser(), Qt::Key_End, Qt::ControlModifier);
+        endOfHelp = ScrolledTo();
+        shown.close();
+    });
+    dialog.Execute();
+    EXPECT_GT(endOfHelp, 0);
+    platform.QuitHelp("quil.hlp");
+}
+
+TEST(HelpWithoutFile, SaysSoAndShowsNothing)
+{
+    CountingQtPlatform platform("/nonexistent");
+    QString said;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll->start(10);
+    platform.ShowHelp("quil.hlp", "The Contents");
+    EXPECT_TRUE(said.contains("quil.hlp"));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->windowTitle() == kHelpCaption && widget->isVisible());
+}
+
+}  // namespace
+}  // namespace quil::testing

@@ -1,0 +1,164 @@
+// A window's menu bar rebuilt from its menu tree: items, states, popups and
+// separators as the tree has them, and chosen commands reaching the window.
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "QtTestSupport.h"
+#include "platform/qt/QtWindowPeer.h"
+
+namespace quil::testing {
+namespace {
+
+class CommandWindow : public TWindow {
+public:
+    CommandWindow() : TWindow(nullptr, "Menus") { initialRect = {0, 0, 400, 300}; }
+    std::vector<int> commands;
+    std::function<void(int)> onCommand;
+
+protected:
+    bool HandleCommand(int commandId) override
+    {
+        commands.push_back(commandId);
+        if (onCommand)
+            onCommand(commandId);
+        return true;
+    }
+};
+
+std::unique_ptr<TMenu> FieldMenu()
+{
+    auto file = std::make_unique<TMenu>();
+    file->AppendItem("&Load Scenario", 102).AppendSeparator().AppendItem("&Exit", 103, true);
+    auto show = std::make_unique<TMenu>();
+    show->AppendItem("&Collected Items", 205).AppendItem("&Running Totals", 4487);
+    show->CheckByCommand(205, true);
+    auto leaves = std::make_unique<TMenu>();
+    leaves->AppendItem("Look", 512).AppendItem("Cut Into", 572, true);
+    auto action = std::make_unique<TMenu>();
+    action->AppendPopup("&Leaves", std::move(leaves));
+    auto bar = std::make_unique<TMenu>();
+    bar->AppendPopup("&File", std::move(file));
+    bar->AppendPopup("&Show", std::move(show));
+    bar->AppendPopup("&Action", std::move(action));
+    bar->AppendItem("Exit &Lab", 202);
+    return bar;
+}
+
+class MenuBarTest : public QtPlatformTest {
+protected:
+    void SetUp() override
+    {
+        window.SetMenu(FieldMenu());
+        ASSERT_TRUE(window.Create());
+        Settle();
+    }
+    QMenuBar& Bar() { return *dynamic_cast<QtWindowPeer*>(window.Peer())->MenuBar(); }
+
+    // The bar as text: titles, "-" for separators, "(grey)" and "(checked)"
+    // marks, popups in brackets.
+    static std::string Describe(const QList<QAction*>& actions)
+    {
+        std::string out;
+        for (QAction* action : actions) {
+            if (!out.empty())
+                out += " ";
+            if (action->isSeparator()) {
+                out += "-";
+                continue;
+            }
+            out += action->text().toStdString();
+            if (!action->isEnabled())
+                out += "(grey)";
+            if (action->isChecked())
+                out += "(checked)";
+            if (action->menu())
+                out += " [" + Describe(action->menu()->actions()) + "]";
+        }
+        return out;
+    }
+
+    static QAction* Find(const QList<QAction*>& actions, const QString& text)
+    {
+        for (QAction* action : actions) {
+            if (action->text() == text)
+                return action;
+            if (action->menu())
+                if (QAction* inner = Find(action->menu()->actions(), text))
+                    return inner;
+        }
+        return nullptr;
+    }
+    QAction& Item(const QString& text)
+    {
+        QAction* found = Find(Bar().actions(), text);
+        if (!found)
+            throw std::runtime_error("no menu item " + text.toStdString());
+        return *found;
+    }
+
+    CommandWindow window;
+};
+
+TEST_F(MenuBarTest, ShowsTheTree)
+{
+    EXPECT_EQ(Describe(Bar().actions()),
+              "&File [&Load Scenario - &Exit(grey)] "
+              "&Show [&Collected Items(checked) &Running Totals] "
+              "&Action [&Leaves [Look Cut Into(grey)]] "
+              "Exit &Lab");
+}
+
+TEST_F(MenuBarTest, ChosenCommandsReachTheWindow)
+{
+    Item("Look").trigger();
+    Item("Exit &Lab").trigger();
+    EXPECT_TRUE(window.commands.empty()) << "commands run once the menu has closed";
+    Settle();
+    EXPECT_EQ(window.commands, (std::vector<int>{512, 202}));
+}
+
+TEST_F(MenuBarTest, TheCoreKeepsTheCheckMarks)
+{
+    QAction& collected = Item("&Collected Items");
+    collected.trigger();
+    EXPECT_TRUE(collected.isChecked());
+}
+
+TEST_F(MenuBarTest, FollowsChangesToTheTree)
+{
+    window.Menu()->GreyByCommand(572, false);
+    window.Menu()->DeleteByCommand(102);
+    window.DrawMenuBar();
+    EXPECT_EQ(Describe(Bar().actions()),
+              "&File [- &Exit(grey)] "
+              "&Show [&Collected Items(checked) &Running Totals] "
+              "&Action [&Leaves [Look Cut Into]] "
+              "Exit &Lab");
+}
+
+TEST_F(MenuBarTest, ACommandMayReplaceTheBarItCameFrom)
+{
+    window.onCommand = [this](int) {
+        auto lab = std::make_unique<TMenu>();
+        auto exit = std::make_unique<TMenu>();
+        exit->AppendItem("Exit Lab", 202);
+        lab->AppendPopup("&Exit", std::move(exit));
+        window.SetMenu(std::move(lab));
+    };
+    Item("Look").trigger();
+    Settle();
+    EXPECT_EQ(Describe(Bar().actions()), "&Exit [Exit Lab]");
+    Item("Exit Lab").trigger();
+    Settle();
+    EXPECT_EQ(window.commands, (std::vector<int>{512, 202}));
+}
+
+TEST_F(MenuBarTest, AWindowWithoutAMenuHasNoBar)
+{
+    window.SetMenu(nullptr);
+    EXPECT_EQ(dynamic_cast<QtWindowPeer*>(window.Peer())->MenuBar(), nullptr);
+}
+
+}  // namespace
+}  // namespace quil::testing

@@ -1,0 +1,148 @@
+// Modal dialogs in their nested loop: the result they were ended with,
+// Escape and the close box as Cancel, message boxes on top of them, timers
+// that keep firing, and the size and place the core sees.
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ControlsDialog.h"
+#include "QtTestSupport.h"
+#include "app/SignInDialog.h"
+#include "resources/DialogIds.h"
+
+namespace quil::testing {
+namespace {
+
+// A window whose timer counts and can act.
+class TickingWindow : public TWindow {
+public:
+    TickingWindow() : TWindow(nullptr, "Ticking") { initialRect = {0, 0, 200, 100}; }
+    void EvTimer(int timerId) override
+    {
+        ++ticks;
+        lastTimer = timerId;
+        if (onTick)
+            onTick();
+    }
+    int ticks = 0;
+    int lastTimer = 0;
+    std::function<void()> onTick;
+};
+
+using ModalDialogTest = QtPlatformTest;
+
+QPushButton& Button(QWidget& dialog, const QString& text)
+{
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == text)
+            return *button;
+    throw std::runtime_error("no button " + text.toStdString());
+}
+
+TEST_F(ModalDialogTest, ReturnsTheResultItWasEndedWith)
+{
+    ControlsDialog dialog;
+    WhenModal<QuilDialog>([](QuilDialog& shown) { QTest::mouseClick(&Button(shown, "OK"), Qt::LeftButton); });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(dialog.commands, std::vector<int>{IDOK});
+    EXPECT_FALSE(dialog.IsCreated());
+}
+
+TEST_F(ModalDialogTest, EscapeAndTheCloseBoxAreCancel)
+{
+    const struct {
+        const char* how;
+        std::function<void(QuilDialog&)> act;
+    } cases[] = {
+        {"Escape", [](QuilDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }},
+        {"close box", [](QuilDialog& shown) { shown.close(); }},
+    };
+    for (const auto& c : cases) {
+        ControlsDialog dialog;
+        WhenModal<QuilDialog>(c.act);
+        EXPECT_EQ(dialog.Execute(), IDCANCEL) << c.how;
+        EXPECT_EQ(dialog.commands, std::vector<int>{IDCANCEL}) << c.how;
+    }
+}
+
+TEST_F(ModalDialogTest, AMessageBoxOverADialogLeavesItOpen)
+{
+    SignInBuffer buffer;
+    SignInDialog dialog(nullptr, buffer);
+    std::string boxText;
+    std::string boxCaption;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        // OK with empty fields: the box comes up; a timer closes it.
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            boxText = box.text().toStdString();
+            boxCaption = box.windowTitle().toStdString();
+            box.button(QMessageBox::Ok)->click();
+            // Back in the sign-in, which is still open: fill it in.
+            QTimer::singleShot(20, &shown, [&] {
+                auto& name = ControlWidget<QPlainTextEdit>(dialog, kTraineeNameEdit);
+                name.setFocus();
+                QTest::keyClicks(&name, "Ann");
+                auto& number = ControlWidget<QPlainTextEdit>(dialog, kStudentNumberEdit);
+                number.setFocus();
+                QTest::keyClicks(&number, "S123");
+                QTest::mouseClick(&Button(shown, "OK"), Qt::LeftButton);
+            });
+        });
+        QTest::mouseClick(&Button(shown, "OK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(boxText, "A name and student number must be entered.");
+    EXPECT_EQ(boxCaption, "Please Note!");
+    EXPECT_EQ(buffer.traineeName, "Ann");
+    EXPECT_EQ(buffer.studentNumber, "S123");
+}
+
+TEST_F(ModalDialogTest, ADialogEndedInItsSetUpNeverRuns)
+{
+    ControlsDialog dialog;
+    dialog.onSetup = [](ControlsDialog& d) { d.EndDialog(42); };
+    EXPECT_EQ(dialog.Execute(), 42);
+}
+
+TEST_F(ModalDialogTest, TimersKeepFiringWhileItIsOpen)
+{
+    TickingWindow window;
+    ASSERT_TRUE(window.Create());
+    ControlsDialog dialog;
+    window.onTick = [&] {
+        if (window.ticks == 3)
+            dialog.EndDialog(IDOK);
+    };
+    ASSERT_TRUE(platform.SetTimer(window, 7, 20));
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(window.ticks, 3);
+    EXPECT_EQ(window.lastTimer, 7);
+}
+
+TEST_F(ModalDialogTest, TheCoreSeesItsRealSizeAndCentresIt)
+{
+    SignInBuffer buffer;
+    SignInDialog dialog(nullptr, buffer);
+    TRect seen;
+    QRect shownFrame;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        seen = dialog.WindowRect();
+        shownFrame = shown.frameGeometry();
+        shown.close();
+    });
+    dialog.Execute();
+    // Far more pixels than dialog units, and all of them on the screen.
+    EXPECT_GT(seen.width, dialog.Template().width);
+    EXPECT_GT(seen.height, dialog.Template().height);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(seen.x, (screen.width() - seen.width) / 2);
+    EXPECT_EQ(seen.y, (screen.height() - seen.height) / 2);
+    EXPECT_EQ(shownFrame.x(), seen.x);
+    EXPECT_EQ(shownFrame.width(), seen.width);
+}
+
+}  // namespace
+}  // namespace quil::testing
