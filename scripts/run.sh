@@ -7,5 +7,5 @@ jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs" --target quillomar gifviewer quil_samples quil_data
-cd build/samples
+cd build/scenarios
 exec ../quillomar

@@ -1,6 +1,7 @@
 #include "app/QuilWindow.h"
 
 #include "app/SignInDialog.h"
+#include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
@@ -20,6 +21,15 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::LabHelp, [this] { ShowHelpAt("Lab Menu"); }},
         {cmd::FeedbackHelp, [this] { ShowHelpAt("Solution"); }},
         {cmd::RunningTotals, [this] { RunningTotals(); }},
+        {cmd::LoadScenario, [this] { LoadScenario(); }},
+        {cmd::AnotherScenario, [this] { ResetToNoScenario(); }},
+        {cmd::AboutThisScenario, [this] { ScenarioCredits(); }},
+        {cmd::SaveResultsWithName, [this] { SaveResultsWithName(); }},
+        {cmd::SaveResultsUnderNumber, [this] {
+             if (session)
+                 SaveResultsUnderNumber(this, *session, results);
+         }},
+        {cmd::ExamineSoil, [this] { ExamineSoil(*this); }},
     };
 }
 
@@ -39,11 +49,10 @@ void QuilWindow::ResetWindowState()
     diagnosisEntry = {};
     actionMenuTitles = {};
     collectedWindow = nullptr;
-    resultsFileName.clear();
+    results = {};
     preliminaryEntered = 0;
     finalEntered = 0;
     collectedWindowOpen = 0;
-    resultsSaved = 0;
 }
 
 TMenu* QuilWindow::GetActionMenu()
@@ -96,6 +105,8 @@ bool QuilWindow::CanClose()
     if (ShowMessage(this, "Do you really want to exit Quillomar?", "Exit", TIcon::Question, TButtons::YesNo) !=
         IDYES)
         return false;
+    if (scenarioLoaded)
+        SaveResultsWithName();
     Platform().QuitHelp(kHelpFile);
     return ChildrenCanClose();
 }
@@ -114,6 +125,18 @@ bool QuilWindow::HandleCommand(int commandId)
         return false;
     found->second();
     return true;
+}
+
+void QuilWindow::DefCommandProc(int commandId)
+{
+    if (commandId >= cmd::FirstFieldAction && commandId <= cmd::LastFieldAction)
+        PerformFieldAction(*this, commandId);
+}
+
+void QuilWindow::SaveResultsWithName()
+{
+    if (session)
+        quil::SaveResultsWithName(this, *session, results);
 }
 
 void QuilWindow::ShowHelpAt(const char* keyword)

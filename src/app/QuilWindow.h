@@ -11,12 +11,13 @@
 #include "app/ScenarioWindow.h"
 #include "app/StartupWindows.h"
 #include "field/TraineeSession.h"
+#include "results/SaveResults.h"
+#include "resources/HelpFile.h"
 
 namespace quil {
 
 inline constexpr int kActionMenuTitleCount = 50;
 inline constexpr const char* kMainCaption = "Quillomar for Crop Protection";
-inline constexpr const char* kHelpFile = "quil.hlp";
 
 // Transfer buffer of the diagnosis dialog: 2500 characters each.
 struct DiagnosisEntryBuffer {
@@ -41,18 +42,23 @@ public:
     TWindow* collectedWindow = nullptr;
     TWindow* labWindow = nullptr;
     std::string scenarioPath;
-    std::string resultsFileName;
+    ResultsState results;  // file name entered and the results-saved flag
     std::int16_t preliminaryEntered = 0;
     std::int16_t finalEntered = 0;
     std::int16_t collectedWindowOpen = 0;
-    std::int16_t resultsSaved = 0;
     std::unique_ptr<TMenu> savedFieldMenu;
 
     BackdropWindow* Backdrop() const { return backdrop_.get(); }
 
+    // Commands other parts of the program perform on the main window.
+    void LoadScenario();
+    void ResetToNoScenario();
+    void SaveResultsWithName();
+
 protected:
     void SetupWindow() override;
     bool HandleCommand(int commandId) override;
+    void DefCommandProc(int commandId) override;
     void EvDestroyed() override;
 
     // The window-state reset: runs in the constructor and on every return to
@@ -65,6 +71,11 @@ private:
     void ShowHelpAt(const char* keyword);
     void AboutQuillomar();
     void RunningTotals();
+    void ScenarioCredits();
+    void BuildFieldMenuBar();
+    void RecordActionMenuTitles();
+    void PruneMenus();
+    void ShowScenarioGraphics();
 
     std::unique_ptr<BackdropWindow> backdrop_;
     std::map<int, std::function<void()>> commands_;

@@ -41,24 +41,27 @@ void TControl::SetCheck(bool checked)
 void TControl::SetCheckFromPlatform(bool checked)
 {
     checked_ = checked;
-    // Radio buttons of one group exclude each other.
+    // Radio buttons of one group exclude each other. A group runs from a
+    // button marked as its start to the next such button; other controls
+    // between them (frames, labels) do not end it.
     if (!checked || Kind() != TControlKind::RadioButton)
         return;
-    const auto& controls = dialog_.Controls();
-    std::size_t self = 0;
-    while (self < controls.size() && controls[self].get() != this)
-        ++self;
-    std::size_t first = self;
-    while (first > 0 && !controls[first]->Definition().groupStart &&
-           controls[first - 1]->Kind() == TControlKind::RadioButton)
-        --first;
-    for (std::size_t i = first; i < controls.size() && controls[i]->Kind() == TControlKind::RadioButton;
-         ++i) {
-        if (i > first && controls[i]->Definition().groupStart)
-            break;
-        if (i != self && controls[i]->checked_) {
-            controls[i]->checked_ = false;
-            controls[i]->Changed();
+    int group = 0;
+    int ownGroup = -1;
+    std::vector<std::pair<int, TControl*>> radios;
+    for (const auto& control : dialog_.Controls()) {
+        if (control->Kind() != TControlKind::RadioButton)
+            continue;
+        if (control->Definition().groupStart)
+            ++group;
+        radios.emplace_back(group, control.get());
+        if (control.get() == this)
+            ownGroup = group;
+    }
+    for (auto& [radioGroup, radio] : radios) {
+        if (radioGroup == ownGroup && radio != this && radio->checked_) {
+            radio->checked_ = false;
+            radio->Changed();
         }
     }
 }
@@ -102,7 +105,7 @@ std::string TControl::FilterChar(char32_t typed)
 
 void TControl::TypeChar(char32_t typed)
 {
-    if (definition_.readOnly)
+    if (definition_.readOnly || definition_.readOnlyView)
         return;
     if (typed == 8) {
         text_ = Utf8DropLast(text_);

@@ -31,6 +31,9 @@ struct TControlTemplate {
     // Edits.
     bool multiLine = false;
     bool readOnly = false;
+    // Shows text only: ignores typing, mouse presses and double clicks, keeps
+    // the caret hidden and the arrow pointer.
+    bool readOnlyView = false;
     bool autoVerticalScroll = false;
     int maxLength = 0;  // 0: no limit
     // Buttons.

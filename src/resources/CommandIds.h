@@ -29,6 +29,17 @@ inline constexpr int ClosePicture = 315;
 inline constexpr int InitialScenarioInformation = 628;
 inline constexpr int RunningTotals = 4487;
 
+// Plant-part commands: the first of each range plus the part's index.
+inline constexpr int FirstInsects = 485;
+inline constexpr int FirstLook = 512;
+inline constexpr int FirstCutInto = 572;
+inline constexpr int FirstCollect = 592;
+inline constexpr int SoilInsects = 498;
+inline constexpr int ExamineSoil = 525;
+inline constexpr int CollectSoil = 605;
+inline constexpr int QuantitativeNematodes = 614;
+inline constexpr int AskNeighbour = 623;
+
 // Field actions without handlers of their own go to the field dispatcher.
 inline constexpr int FirstFieldAction = 484;
 inline constexpr int LastFieldAction = 631;

@@ -9,13 +9,44 @@ inline constexpr int kHelpButton = 998;
 
 inline constexpr int kRunningTotalDialog = 3;
 inline constexpr int kSignInDialog = 402;
+inline constexpr int kScenarioTypeDialog = 405;
 inline constexpr int kAboutDialog = 415;
+inline constexpr int kScenarioListDialog = 422;
+inline constexpr int kScenarioCreditsDialog = 454;
+inline constexpr int kResultsNameDialog = 7643;
+inline constexpr int kCostedInformationDialog = 416;
+inline constexpr int kInformationDialog = 421;
+inline constexpr int kCostConfirmationDialog = 450;
 
 // Sign-in.
 inline constexpr int kTraineeNameEdit = 155;
 inline constexpr int kStudentNumberEdit = 156;
+// Scenario type: decorative frames.
+inline constexpr int kTypeFrameLeft = 188;
+inline constexpr int kTypeFrameRight = 189;
+inline constexpr int kTypeFrameButtons = 190;
+// Scenario list.
+inline constexpr int kScenarioList = 102;
+inline constexpr int kSelectedScenarioEdit = 194;
+inline constexpr int kDirectoryList = 4092;
+inline constexpr int kCurrentDirectoryStatic = 4094;
+// Scenario credits.
+inline constexpr int kAuthorView = 234;
+inline constexpr int kAcknowledgementsView = 3434;
+// Results file name.
+inline constexpr int kResultsNameEdit = 194;
 // Running totals.
 inline constexpr int kActionsStatic = 324;
 inline constexpr int kCostStatic = 325;
+// Findings and their costs.
+inline constexpr int kFindingText = 401;
+inline constexpr int kFindingCost = 310;
+inline constexpr int kShowPictureButton = 313;
+inline constexpr int kShowVideoButton = 311;
+inline constexpr int kConfirmedCost = 4522;
+inline constexpr int IDYES_CONTROL = 6;
+inline constexpr int IDNO_CONTROL = 7;
+inline constexpr int kFindingTextLength = 2500;  // characters shown of a finding
+inline constexpr int kCostTextLength = 5;
 
 }  // namespace quil

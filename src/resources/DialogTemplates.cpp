@@ -11,6 +11,9 @@ std::vector<TDialogTemplate> AllDialogs()
 {
     std::vector<TDialogTemplate> dialogs;
     AddStartupDialogs(dialogs);
+    AddSelectionDialogs(dialogs);
+    AddResultsDialogs(dialogs);
+    AddFindingDialogs(dialogs);
     return dialogs;
 }
 

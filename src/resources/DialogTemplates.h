@@ -9,5 +9,8 @@
 namespace quil {
 
 void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddSelectionDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddResultsDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddFindingDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil

@@ -1,6 +1,7 @@
 #include "resources/Menus.h"
 
 #include "resources/CommandIds.h"
+#include "resources/FieldMenus.h"
 
 namespace quil {
 
@@ -23,13 +24,22 @@ std::unique_ptr<TMenu> MainMenu()
     return bar;
 }
 
+std::unique_ptr<TMenu> PictureMenu()
+{
+    auto bar = Popup();
+    bar->AppendItem("&Close", cmd::ClosePicture);
+    return bar;
+}
+
 }  // namespace
 
 std::unique_ptr<TMenu> LoadMenuResource(int id)
 {
     switch (id) {
     case kMainMenu: return MainMenu();
-    default: return nullptr;
+    case kAskMenu: return LoadAskMenu();
+    case kPictureMenu: return PictureMenu();
+    default: return id >= kFirstActionMenu && id <= kLastActionMenu ? LoadActionMenu(id) : nullptr;
     }
 }
 

@@ -40,6 +40,8 @@ public:
     auto begin() const { return elements_.begin(); }
     auto end() const { return elements_.end(); }
 
+    bool operator==(const BoundedList&) const = default;
+
 private:
     std::vector<T> elements_;
     std::uint16_t capacity_;
@@ -64,12 +66,16 @@ struct InfoItem {
     std::int16_t commandId = 0;
     std::int16_t importantClue = 0;
     std::int16_t done = 0;
+
+    bool operator==(const InfoItem&) const = default;
 };
 
 struct ReferralEntry {
     std::int16_t selected = 0;
     std::string name;
     std::string response;
+
+    bool operator==(const ReferralEntry&) const = default;
 };
 
 // A group of named tests sold at one price per test.
@@ -81,6 +87,8 @@ struct ReferralList {
     std::string debriefNotCarriedOut;
     std::int16_t importantClue = 0;
     std::int16_t referred = 0;
+
+    bool operator==(const ReferralList&) const = default;
 };
 
 struct InsectRecord {
@@ -92,6 +100,8 @@ struct InsectRecord {
     std::optional<InfoItem> rearing;
     std::optional<ReferralList> resistance;
     std::optional<InfoItem> identification;
+
+    bool operator==(const InsectRecord&) const = default;
 };
 
 struct FungusRecord {
@@ -99,6 +109,8 @@ struct FungusRecord {
     std::optional<InfoItem> pathogenicity;
     std::optional<ReferralList> resistance;
     std::optional<InfoItem> identification;
+
+    bool operator==(const FungusRecord&) const = default;
 };
 
 using InsectList = BoundedList<InsectRecord>;
@@ -118,6 +130,8 @@ struct PlantPart {
     std::optional<InfoItem> nematodeExtraction;
     std::optional<ReferralList> bacteria;
     std::optional<ReferralList> viruses;
+
+    bool operator==(const PlantPart&) const = default;
 };
 
 struct SoilRecord {
@@ -130,6 +144,8 @@ struct SoilRecord {
     std::optional<InfoItem> centrifugeFlotation;
     std::optional<InfoItem> baermannFunnel;
     std::optional<ReferralList> baiting;
+
+    bool operator==(const SoilRecord&) const = default;
 };
 
 inline constexpr std::size_t kPhraseCapacity = 26;  // 25 characters and the terminator
@@ -148,6 +164,8 @@ struct Scenario {
     std::string reservedName3 = kNotYetSelected;
     std::string acknowledgements;
     std::string phrase;
+
+    bool operator==(const Scenario&) const = default;
 };
 
 // A scenario with its defaults: 20 empty parts numbered 0 to 19.

@@ -89,7 +89,7 @@ public:
     void SetCaption(const std::string&) override {}
     void Show(TShow) override {}
     void Enable(bool) override {}
-    void SetFocus() override {}
+    void SetFocus() override { platform_.focus = &window_; }
     void SetTopmost() override {}
     void Move(const TRect& rect) override { rect_ = rect; }
     TRect Rect() const override { return rect_; }
@@ -418,6 +418,8 @@ void ScriptedPlatform::ForgetWindow(TWindow* window)
 {
     std::erase(windows_, window);
     KillTimersOf(window);
+    if (focus == window)
+        focus = nullptr;
 }
 
 std::vector<TWindow*> ScriptedPlatform::Windows() const
@@ -524,6 +526,7 @@ void ScriptedPlatform::SetWaitCursor(bool on)
 {
     waitCursor = on;
     ++waitCursorCalls;
+    log.push_back(on ? "wait cursor on" : "wait cursor off");
 }
 
 void ScriptedPlatform::ShowHelp(const std::string& helpFile, const std::string& keyword)
@@ -564,8 +567,9 @@ std::optional<TBitmap> ScriptedPlatform::LoadBitmap(const std::string& path)
     return ReadBitmapHeader(path);
 }
 
-int ScriptedPlatform::SendMediaCommand(const std::string& command, TWindow*)
+int ScriptedPlatform::SendMediaCommand(const std::string& command, TWindow* notify)
 {
+    mediaNotify = notify;
     const std::string came = "media command " + Quote(command);
     std::optional<ScriptStep> step = NextStep(ScriptStep::Kind::Media, came);
     if (!step)

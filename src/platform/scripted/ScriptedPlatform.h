@@ -101,6 +101,8 @@ public:
     int beeps = 0;
     bool waitCursor = false;
     int waitCursorCalls = 0;
+    TWindow* focus = nullptr;        // the window that last took the focus, while it lives
+    TWindow* mediaNotify = nullptr;  // the window named with the last media command
     bool quitRequested = false;
     int exitCode = 0;
     std::vector<std::string> log;  // every interaction, in order, for failure accounts

@@ -1,39 +1,23 @@
 #include "app/QuilWindow.h"
 
 #include "resources/CommandIds.h"
+#include "support/MenuDescription.h"
 #include "support/QuilSession.h"
 
 namespace quil {
 namespace {
 
-using testing::QuilSession;
+using test::DescribeMenu;
+using test::QuilSession;
 
 class MainWindow : public QuilSession {
 protected:
     void SetUp() override { StartSignedIn(); }
 };
 
-std::string Describe(const TMenu& menu, int depth = 0)
-{
-    std::string out;
-    for (int i = 0; i < menu.ItemCount(); ++i) {
-        const TMenuItem& item = *menu.ItemAt(i);
-        out += std::string(depth * 2, ' ');
-        if (item.separator)
-            out += "-";
-        else
-            out += item.text + (item.IsPopup() ? "" : " " + std::to_string(item.command)) +
-                   (item.greyed ? " greyed" : "");
-        out += "\n";
-        if (item.IsPopup())
-            out += Describe(*item.popup, depth + 1);
-    }
-    return out;
-}
-
 TEST_F(MainWindow, ShowsMenuOneThousand)
 {
-    EXPECT_EQ(Describe(*window->Menu()),
+    EXPECT_EQ(DescribeMenu(*window->Menu()),
               "&File\n"
               "  &Load Scenario 102\n"
               "  -\n"

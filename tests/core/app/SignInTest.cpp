@@ -6,7 +6,7 @@
 namespace quil {
 namespace {
 
-using testing::QuilSession;
+using test::QuilSession;
 
 class SignIn : public QuilSession {};
 

@@ -6,7 +6,7 @@
 namespace quil {
 namespace {
 
-using testing::QuilSession;
+using test::QuilSession;
 
 class Startup : public QuilSession {};
 

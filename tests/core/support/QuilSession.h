@@ -11,7 +11,7 @@
 #include "platform/scripted/ScriptedPlatform.h"
 #include "resources/DialogIds.h"
 
-namespace quil::testing {
+namespace quil::test {
 
 class QuilSession : public ::testing::Test {
 protected:
@@ -77,4 +77,4 @@ protected:
     std::unique_ptr<QuilWindow> window;
 };
 
-}  // namespace quil::testing
+}  // namespace quil::test

@@ -1,0 +1,314 @@
+#!/usr/bin/env bash
+# Draws the pictures and the video clip that the sample scenarios name and
+# writes them to samples/media/. Everything is drawn from fixed coordinates and
+# a fixed pseudo-random sequence, so a rerun gives the same pictures.
+#
+# Needs ImageMagick, ffmpeg and python3 (for the 4-bit run-length encoder,
+# which ImageMagick lacks; it writes 8-bit run-length bitmaps itself).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/samples/media
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+im=$(command -v magick || command -v convert)
+font=DejaVu-Sans
+bold=DejaVu-Sans-Bold
+
+# Deterministic pseudo-random numbers: rnd N sets r to 0 .. N-1.
+seed=20240501
+rnd() {
+  seed=$(( (seed * 1103515245 + 12345) % 2147483648 ))
+  r=$(( (seed / 65536) % $1 ))
+}
+
+# An open line through the given points, drawn as single segments: this
+# ImageMagick strokes a polyline as a closed outline.
+segments() {
+  local from=$1 to
+  shift
+  for to in "$@"; do printf 'line %s %s ' "$from" "$to"; from=$to; done
+}
+
+# Flat drawings reduced to a small palette without dithering, so that the
+# run-length encodings stay short.
+palette() { "$im" "$1" +dither -colors "$2" -type Palette "${@:3}"; }
+
+# Uncompressed 8-bit device-independent bitmap.
+bmp8() { "$im" "$1" -colors 200 -type Palette -compress None "BMP3:$2"; }
+
+# 8-bit run-length compressed bitmap (compression 1, BI_RLE8).
+rle8() { palette "$1" 32 -compress RLE "BMP3:$2"; }
+
+# 4-bit run-length compressed bitmap (compression 2, BI_RLE4): ImageMagick
+# writes an uncompressed 4-bit bitmap, which the encoder below recompresses.
+rle4() {
+  palette "$1" 16 -compress None "BMP3:$work/rle4-source.bmp"
+  python3 - "$work/rle4-source.bmp" "$2" <<'PY'
+import struct, sys
+
+data = open(sys.argv[1], 'rb').read()
+offset, = struct.unpack_from('<I', data, 10)
+header_size, width, height, planes, bits, compression = struct.unpack_from('<IiiHHI', data, 14)
+if bits != 4 or compression != 0 or height <= 0:
+    sys.exit('expected a bottom-up uncompressed 4-bit bitmap')
+colours_used, = struct.unpack_from('<I', data, 46)
+palette = data[14 + header_size:offset]
+stride = ((width * 4 + 31) // 32) * 4
+
+encoded = bytearray()
+for row in range(height):
+    line = data[offset + row * stride: offset + (row + 1) * stride]
+    pixels = [(line[x // 2] >> (4 if x % 2 == 0 else 0)) & 0x0F for x in range(width)]
+    x = 0
+    while x < width:
+        run = 1
+        while x + run < width and run < 255 and pixels[x + run] == pixels[x]:
+            run += 1
+        encoded += bytes((run, pixels[x] << 4 | pixels[x]))
+        x += run
+    encoded += b'\x00\x00'
+encoded[-2:] = b'\x00\x01'
+
+info = bytearray(data[14:14 + header_size])
+struct.pack_into('<II', info, 16, 2, len(encoded))
+pixel_offset = 14 + len(info) + len(palette)
+file_header = struct.pack('<2sIHHI', b'BM', pixel_offset + len(encoded), 0, 0, pixel_offset)
+open(sys.argv[2], 'wb').write(file_header + info + palette + encoded)
+PY
+}
+
+# --- Apples: scab ---------------------------------------------------------
+
+lesions=""
+for i in $(seq 1 14); do
+  rnd 150; x=$((45 + r)); rnd 70; y=$((55 + r)); rnd 6; s=$((5 + r))
+  lesions+="fill '#5d5b2c' circle $x,$y $((x + s)),$y "
+  lesions+="fill '#3e3c1a' circle $x,$y $((x + s / 2)),$y "
+  for a in 0 1 2 3; do
+    rnd 2; dx=$(( (a % 2 == 0 ? 1 : -1) * (s + r) )); dy=$(( (a < 2 ? 1 : -1) * (s - 2) ))
+    lesions+="fill '#6b6a34' circle $((x + dx)),$((y + dy)) $((x + dx + 2)),$((y + dy)) "
+  done
+done
+"$im" -size 240x180 xc:'#dfe6e9' +antialias \
+  -fill '#3f7f2d' -draw "polygon 20,95 60,50 130,35 200,55 225,90 195,125 125,148 55,135" \
+  -stroke '#8fbf6a' -strokewidth 2 -draw "line 10,96 222,90" \
+  -strokewidth 1 -draw "line 60,95 90,55 line 100,93 125,45 line 140,92 170,50 line 60,95 85,132 line 100,93 128,142 line 140,92 168,132" \
+  -stroke none -draw "$lesions" \
+  -fill '#6f4a2a' -draw "rectangle 0,94 22,98" \
+  "$work/scab_leaf.png"
+rle8 "$work/scab_leaf.png" "$out/scab_leaf.rle"
+
+spots=""
+for i in $(seq 1 9); do
+  rnd 90; x=$((55 + r)); rnd 90; y=$((55 + r)); rnd 7; s=$((4 + r))
+  spots+="fill '#4a3b22' circle $x,$y $((x + s)),$y fill '#8a7a55' circle $x,$y $((x + 2)),$y "
+done
+"$im" -size 200x200 xc:'#f3efe2' \
+  -fill '#b8322a' -draw "circle 100,105 100,25" \
+  -fill '#d8c04a' -draw "ellipse 70,80 28,40 0,360" \
+  -fill '#c9502e' -draw "ellipse 130,120 35,30 0,360" \
+  -draw "$spots" \
+  -stroke '#3a2a16' -strokewidth 2 -fill none -draw "$(segments 95,100 105,112 99,124 110,138)" \
+  -stroke '#5a3b1e' -strokewidth 4 -draw "line 100,28 108,8" \
+  "$work/scab_fruit.png"
+bmp8 "$work/scab_fruit.png" "$out/scab_fruit.bmp"
+
+conidia=""
+for i in $(seq 1 16); do
+  rnd 150; x=$((45 + r)); rnd 110; y=$((35 + r)); rnd 180; a=$r
+  conidia+="push graphic-context translate $x,$y rotate $a "
+  conidia+="fill '#7a6a2e' ellipse 0,0 5,9 0,360 fill '#7a6a2e' ellipse 0,-8 2,4 0,360 "
+  conidia+="fill '#5a4c1e' line -5,2 5,2 pop graphic-context "
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f2f0d8' -draw "circle 120,90 120,5" \
+  -stroke '#8a7a44' -strokewidth 3 -draw "line 30,150 200,120" -stroke none \
+  -draw "$conidia" \
+  "$work/scab_conidia.png"
+rle4 "$work/scab_conidia.png" "$out/scab_conidia.rle"
+
+# Sponsor start-up picture and logo for the apple case.
+"$im" -size 320x240 xc:'#1d4d2b' +antialias \
+  -fill '#e8e2c8' -draw "rectangle 12,12 307,227" \
+  -fill '#6b4a2a' -draw "rectangle 150,120 170,200" \
+  -fill '#2f7a34' -draw "circle 160,100 160,40" \
+  -fill '#c0282d' -draw "circle 135,95 135,85 circle 180,80 180,70 circle 170,120 170,110 circle 140,125 140,115" \
+  -fill '#1d4d2b' -font "$bold" -pointsize 20 -draw "text 40,36 'Valley Orchard Advisory'" \
+  -font "$font" -pointsize 14 -draw "text 70,222 'supports this training case'" \
+  "$work/sponsor.png"
+rle8 "$work/sponsor.png" "$out/sponsor.rle"
+
+"$im" -size 120x60 xc:white \
+  -fill '#1d4d2b' -draw "roundrectangle 2,2 117,57 8,8" \
+  -fill '#c0282d' -draw "circle 28,30 28,14" \
+  -fill '#2f7a34' -draw "ellipse 32,13 6,3 0,360" \
+  -fill white -font "$bold" -pointsize 16 -draw "text 50,28 'VOA'" \
+  -font "$font" -pointsize 9 -draw "text 50,44 'orchard advice'" \
+  "$work/logo.png"
+bmp8 "$work/logo.png" "$out/logo.bmp"
+
+# --- Potatoes: late blight ------------------------------------------------
+
+"$im" -size 240x180 xc:'#e4e0d0' \
+  -stroke '#4b6b2a' -strokewidth 3 -draw "line 10,170 200,40" -stroke none \
+  -fill '#4f8a32' \
+  -draw "ellipse 205,38 30,20 -35,325 ellipse 150,60 28,17 0,360 ellipse 110,50 24,15 0,360" \
+  -draw "ellipse 125,110 28,17 0,360 ellipse 80,125 24,15 0,360 ellipse 40,150 18,11 0,360" \
+  -fill '#c8cf7a' -draw "ellipse 152,60 17,12 0,360 ellipse 127,112 15,11 0,360" \
+  -fill '#4a3020' -draw "ellipse 154,61 12,9 0,360 ellipse 128,112 10,8 0,360 ellipse 208,40 8,6 0,360" \
+  -fill '#f4f4f0' -draw "arc 140,50 168,72 200,340" \
+  "$work/blight_leaf.png"
+bmp8 "$work/blight_leaf.png" "$out/blight_leaf.bmp"
+
+rot=""
+for i in $(seq 1 60); do
+  rnd 360; a=$r; rnd 22; d=$((58 + r))
+  x=$(python3 -c "import math; print(int(110 + $d * math.cos(math.radians($a))))")
+  y=$(python3 -c "import math; print(int(90 + 0.8 * $d * math.sin(math.radians($a))))")
+  if (( a > 200 && a < 330 )); then continue; fi
+  rot+="circle $x,$y $((x + 3)),$y "
+done
+"$im" -size 220x180 xc:'#efeadf' +antialias \
+  -fill '#a07850' -draw "ellipse 110,90 92,74 0,360" \
+  -fill '#f1e6b0' -draw "ellipse 110,90 86,69 0,360" \
+  -fill '#8a4a2a' -draw "$rot" \
+  -fill '#e8dca0' -draw "ellipse 110,90 45,35 0,360" \
+  -stroke '#d8c888' -fill none -draw "ellipse 110,90 62,50 0,360" \
+  "$work/tuber_section.png"
+rle8 "$work/tuber_section.png" "$out/tuber_section.rle"
+
+"$im" -size 240x180 xc:'#eef0f2' \
+  -stroke '#9aa0a8' -strokewidth 2 -fill none \
+  -draw "$(segments 120,175 118,120 100,80 90,45) $(segments 118,120 140,85 160,55) $(segments 100,80 75,62)" \
+  -stroke '#7a8088' -strokewidth 1 -fill '#d6dbe0' \
+  -draw "ellipse 90,35 9,13 0,360 ellipse 163,44 9,13 0,360 ellipse 70,52 9,13 0,360 ellipse 140,75 9,13 0,360" \
+  -draw "ellipse 195,140 9,13 0,360 ellipse 45,130 9,13 0,360" \
+  -fill '#7a8088' -draw "circle 90,23 90,21 circle 163,32 163,30 circle 70,40 70,38 circle 140,63 140,61 circle 195,128 195,126 circle 45,118 45,116" \
+  -fill '#333' -stroke none -font "$font" -pointsize 10 -draw "text 6,174 '20 um'" \
+  -stroke '#333' -strokewidth 2 -draw "line 40,170 64,170" \
+  "$work/sporangia.png"
+"$im" "$work/sporangia.png" -colors 32 "GIF:$out/sporangia.gif"
+
+# --- Strawberries: two-spotted spider mite --------------------------------
+
+stipple=""
+for i in $(seq 1 700); do
+  rnd 200; x=$((20 + r)); rnd 150; y=$((15 + r))
+  # keep the specks on the three leaflets
+  inside=0
+  for e in "120 55 42 40" "65 115 40 36" "175 115 40 36"; do
+    read -r cx cy rx ry <<<"$e"
+    (( (x - cx) * (x - cx) * ry * ry + (y - cy) * (y - cy) * rx * rx < rx * rx * ry * ry )) && inside=1
+  done
+  (( inside )) && stipple+="rectangle $x,$y $((x + 1)),$((y + 1)) "
+done
+"$im" -size 240x180 xc:'#d9d3c4' +antialias \
+  -fill '#5a8a3a' -draw "ellipse 120,55 42,40 0,360 ellipse 65,115 40,36 0,360 ellipse 175,115 40,36 0,360" \
+  -fill '#a89a48' -draw "ellipse 130,60 20,16 0,360 ellipse 60,120 18,15 0,360" \
+  -fill '#e4e6b8' -draw "$stipple" \
+  -stroke '#f4f4f4' -strokewidth 1 -fill none \
+  -draw "line 150,95 205,120 line 155,100 200,140 line 150,95 185,145 line 170,100 210,105" \
+  -stroke '#3a6a24' -strokewidth 3 -draw "line 120,100 120,178" \
+  "$work/mite_leaf.png"
+bmp8 "$work/mite_leaf.png" "$out/mite_leaf.bmp"
+
+legs=""
+for y in 60 75 90 105; do
+  legs+="line 85,$y 40,$((y - 20 + (y - 60))) line 115,$y 160,$((y - 20 + (y - 60))) "
+done
+"$im" -size 200x150 xc:'#dfe8d0' +antialias \
+  -stroke '#a89a5a' -strokewidth 3 -draw "$legs" -stroke none \
+  -fill '#d6cf7a' -draw "ellipse 100,85 30,42 0,360" \
+  -fill '#e0d890' -draw "ellipse 100,45 12,10 0,360" \
+  -fill '#2e2a14' -draw "ellipse 84,88 9,14 0,360 ellipse 116,88 9,14 0,360" \
+  -fill '#b02020' -draw "circle 92,40 92,38 circle 108,40 108,38" \
+  "$work/mite_adult.png"
+rle4 "$work/mite_adult.png" "$out/mite_adult.rle"
+
+# Clip: mites walking over the underside of a leaflet, 3 s at 10 frames/s.
+"$im" -size 160x120 xc:'#6e9a4a' \
+  -stroke '#88b060' -strokewidth 2 -draw "line 0,60 160,55 line 40,58 20,10 line 80,57 70,5 line 120,56 130,8 line 40,58 25,115 line 80,57 85,118 line 120,56 140,115" \
+  -stroke '#e8e8e8' -strokewidth 1 -draw "line 10,20 60,40 line 15,30 70,25 line 100,90 150,100" \
+  "$work/clip-back.png"
+for f in $(seq 0 29); do
+  mites=""
+  for m in 0 1 2 3 4; do
+    x=$(( (15 + m * 31 + f * (2 + m % 3)) % 160 ))
+    y=$(( 20 + m * 19 + (f * (m - 2)) % 9 ))
+    mites+="fill '#d6cf7a' ellipse $x,$y 4,5 0,360 fill '#2e2a14' circle $((x - 2)),$y $((x - 1)),$y circle $((x + 2)),$y $((x + 3)),$y "
+  done
+  eggs="fill '#f0f0e0' circle 30,90 31,90 circle 34,92 35,92 circle 120,30 121,30"
+  "$im" "$work/clip-back.png" -draw "$eggs $mites" "$work/frame$(printf %03d "$f").png"
+done
+ffmpeg -loglevel error -y -framerate 10 -i "$work/frame%03d.png" \
+  -c:v mjpeg -q:v 5 -pix_fmt yuvj420p -bitexact "$out/mites.avi"
+
+# --- Cereal: take-all -----------------------------------------------------
+
+plants=""
+for i in 0 1 2 3 4 5; do
+  x=$((30 + i * 36))
+  plants+="stroke '#c8b870' line $x,150 $((x + 4)),40 "
+  plants+="stroke none fill '#f2eed8' ellipse $((x + 4)),32 5,14 0,360 "
+  plants+="stroke '#1a1a1a' stroke-width 5 line $x,150 $((x + 1)),130 stroke-width 3 "
+  plants+="stroke '#2a2218' line $x,152 $((x - 14)),176 line $x,152 $((x + 10)),178 line $x,152 $((x - 2)),179 "
+done
+"$im" -size 240x180 xc:'#cfe0ec' \
+  -fill '#8a6a48' -draw "rectangle 0,150 240,180" \
+  -strokewidth 3 -draw "$plants" \
+  "$work/takeall_plants.png"
+bmp8 "$work/takeall_plants.png" "$out/takeall_plants.bmp"
+
+hyphae=""
+for i in 0 1 2 3; do
+  y=$((40 + i * 30))
+  hyphae+="$(segments 10,$y 60,$((y + 8)) 110,$((y - 4)) 160,$((y + 10)) 230,$((y + 2))) "
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f0ead2' -draw "circle 120,90 120,5" \
+  -fill '#e2d2a0' -draw "rectangle 0,50 240,130" \
+  -stroke '#3a2612' -strokewidth 2 -fill none -draw "$hyphae" \
+  -stroke none -fill '#3a2612' -draw "ellipse 60,48 5,3 0,360 ellipse 110,66 5,3 0,360 ellipse 160,110 5,3 0,360 ellipse 200,132 5,3 0,360" \
+  "$work/runner_hyphae.png"
+rle8 "$work/runner_hyphae.png" "$out/runner_hyphae.rle"
+
+# --- Bananas: burrowing nematode ------------------------------------------
+
+"$im" -size 240x180 xc:'#e9e4d8' +antialias \
+  -fill '#eae0c0' -draw "roundrectangle 10,30 230,62 14,14 roundrectangle 10,80 230,112 14,14 roundrectangle 10,130 230,162 14,14" \
+  -fill '#f6f2e4' -draw "rectangle 12,44 228,48 rectangle 12,94 228,98 rectangle 12,144 228,148" \
+  -fill '#8a2f24' -draw "ellipse 60,38 22,6 0,360 ellipse 150,54 30,6 0,360 ellipse 90,88 18,6 0,360 ellipse 185,104 26,6 0,360 ellipse 50,154 30,6 0,360 ellipse 140,138 16,6 0,360" \
+  -fill '#4a1a16' -draw "ellipse 58,38 10,3 0,360 ellipse 150,54 14,3 0,360 ellipse 185,104 12,3 0,360 ellipse 50,154 14,3 0,360" \
+  "$work/banana_roots.png"
+bmp8 "$work/banana_roots.png" "$out/banana_roots.bmp"
+
+nematodes=""
+for i in 0 1 2 3 4; do
+  rnd 120; x=$((50 + r)); rnd 90; y=$((45 + r))
+  points=()
+  for d in 0 -4 -7 -8 -7 -4 0 4 7 8 7 4 0; do points+=("$((x - 30 + ${#points[@]} * 5)),$((y + d))"); done
+  nematodes+="$(segments "${points[@]}") "
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f2e8e0' -draw "circle 120,90 120,5" \
+  -stroke '#e0c8c0' -strokewidth 1 -fill none -draw "rectangle 40,30 200,150 line 80,30 80,150 line 120,30 120,150 line 160,30 160,150 line 40,70 200,70 line 40,110 200,110" \
+  -stroke '#c02868' -strokewidth 5 -draw "$nematodes" \
+  "$work/radopholus.png"
+rle4 "$work/radopholus.png" "$out/radopholus.rle"
+
+# --- Brassicas: molybdenum deficiency (whiptail) --------------------------
+
+"$im" -size 200x200 xc:'#e6e2d6' \
+  -fill '#7a5a3a' -draw "rectangle 0,170 200,200" \
+  -fill '#4a7a5a' -draw "ellipse 55,120 45,22 -20,340 ellipse 145,120 45,22 0,360" \
+  -stroke '#3f6f4a' -strokewidth 5 -fill none \
+  -draw "$(segments 100,160 92,110 80,70 86,40) $(segments 100,160 108,105 122,70 114,35) $(segments 100,160 100,100 98,50)" \
+  -stroke '#a8a860' -strokewidth 2 -draw "line 80,70 75,60 line 122,70 128,60" \
+  -stroke none -fill '#e8e8d8' -draw "circle 100,150 100,144" \
+  "$work/whiptail.png"
+bmp8 "$work/whiptail.png" "$out/whiptail.bmp"
+
+ls -l "$out"

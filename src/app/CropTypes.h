@@ -1,0 +1,29 @@
+#pragma once
+// The nineteen crop types: radio button id, label, caption after loading,
+// file mask and Action menu.
+
+#include <array>
+#include <cstdint>
+
+namespace quil {
+
+struct CropType {
+    int id;            // radio button id in the type dialog, 170-188
+    int order;         // position in the dialog's transfer buffer
+    const char* label;
+    const char* caption;
+    const char* fileMask;
+    int actionMenu;
+};
+
+inline constexpr int kCropTypes = 19;
+
+const std::array<CropType, kCropTypes>& CropTypeTable();
+const CropType* FindCropType(int id);
+
+// The type whose button is set, testing the buttons in type-id order with
+// General Crop (187) after Bananas (188); the first set one wins. Apples when
+// none is set.
+const CropType& CropTypeFromSelection(const std::array<std::int16_t, kCropTypes>& typeSelection);
+
+}  // namespace quil

@@ -1,0 +1,244 @@
+// Loading a scenario: choosing it, reading it, and building the field's menu
+// bar pruned to what the scenario holds.
+
+#include <algorithm>
+
+#include "app/CropTypes.h"
+#include "app/QuilWindow.h"
+#include "app/ScenarioListDialog.h"
+#include "app/ScenarioPictureWindow.h"
+#include "app/ScenarioTypeDialog.h"
+#include "field/FieldActions.h"
+#include "field/ReadOnlyTextView.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogIds.h"
+#include "resources/FieldMenus.h"
+#include "resources/Menus.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/TextDecoding.h"
+
+namespace quil {
+
+namespace {
+
+constexpr std::size_t kTitleLength = 39;
+constexpr int kAuthorLength = 40;
+constexpr int kAcknowledgementsLength = 1000;
+constexpr int kLastPruneLook = 524;
+constexpr int kLastPruneCutInto = 590;
+constexpr int kLastPruneCollect = 604;
+constexpr int kLastPruneInsects = 496;
+
+// Menu bar positions of the field's popups.
+enum FieldPosition { kFile = 0, kShow = 1, kAction = 2, kAsk = 3, kLab = 4, kDiagnosis = 5, kSolution = 6 };
+
+std::unique_ptr<TMenu> SinglePopup(std::initializer_list<std::pair<const char*, int>> items)
+{
+    auto popup = std::make_unique<TMenu>();
+    for (const auto& [text, command] : items)
+        popup->AppendItem(text, command);
+    return popup;
+}
+
+bool HasLabEntries(const PlantPart& part)
+{
+    return part.nutrients || part.pesticides || part.microscope || part.fungi || part.humidityChambers ||
+           part.nematodeExtraction || part.bacteria || part.viruses;
+}
+
+bool HasLabEntries(const SoilRecord& soil)
+{
+    return soil.examine || soil.nutrients || soil.pesticides || soil.centrifugeFlotation || soil.baermannFunnel ||
+           soil.baiting;
+}
+
+// Whether the scenario holds nothing behind an Action menu command.
+bool ActionItemIsEmpty(const Scenario& scenario, int command)
+{
+    auto part = [&](int first) { return FindPart(scenario, command - first); };
+    const SoilRecord* soil = scenario.soil ? &*scenario.soil : nullptr;
+    if (command >= cmd::FirstLook && command <= kLastPruneLook)
+        return !part(cmd::FirstLook) || !part(cmd::FirstLook)->look;
+    if (command >= cmd::FirstCutInto && command <= kLastPruneCutInto)
+        return !part(cmd::FirstCutInto) || !part(cmd::FirstCutInto)->cutInto;
+    if (command >= cmd::FirstCollect && command <= kLastPruneCollect)
+        return !part(cmd::FirstCollect) || !HasLabEntries(*part(cmd::FirstCollect));
+    if (command >= cmd::FirstInsects && command <= kLastPruneInsects)
+        return !part(cmd::FirstInsects) || !part(cmd::FirstInsects)->insects;
+    if (command == cmd::ExamineSoil)
+        return !soil || !soil->examineClosely;
+    if (command == cmd::CollectSoil)
+        return !soil || !HasLabEntries(*soil);
+    if (command == cmd::SoilInsects)
+        return !soil || !soil->insects;
+    return FindCommandItem(scenario, command) == nullptr;
+}
+
+// Deletes the items a test marks, then the popups left empty.
+template <class Test>
+void PruneItems(TMenu& menu, Test deleteWhen)
+{
+    for (int i = 0; i < menu.ItemCount();) {
+        const TMenuItem& item = *menu.ItemAt(i);
+        if (!item.IsPopup() && deleteWhen(item.command))
+            menu.DeleteByPosition(i);
+        else
+            ++i;
+    }
+}
+
+void PrunePopups(TMenu& menu, const std::function<bool(int)>& deleteWhen)
+{
+    for (int i = 0; i < menu.ItemCount(); ++i)
+        if (TMenu* popup = menu.PopupAt(i))
+            PruneItems(*popup, deleteWhen);
+    for (int i = 0; i < menu.ItemCount();) {
+        TMenu* popup = menu.PopupAt(i);
+        if (popup && popup->ItemCount() == 0)
+            menu.DeleteByPosition(i);
+        else
+            ++i;
+    }
+}
+
+}  // namespace
+
+void QuilWindow::ResetToNoScenario()
+{
+    DestroyScenario(scenario);
+    if (session) {
+        auto fresh = std::make_unique<TraineeSession>();
+        fresh->traineeName = session->traineeName;
+        fresh->studentNumber = session->studentNumber;
+        session = std::move(fresh);
+    }
+    ResetWindowState();
+    ShutDownChildren();
+    SetMenu(LoadMenuResource(kMainMenu));
+    SetCaption(kMainCaption);
+    DrawMenuBar();
+}
+
+void QuilWindow::LoadScenario()
+{
+    if (scenarioLoaded)
+        SaveResultsWithName();
+    preliminaryEntered = 0;
+    finalEntered = 0;
+    ResetToNoScenario();
+
+    if (ScenarioTypeDialog(this, typeSelection).Execute() != IDOK)
+        return;
+    const CropType& crop = CropTypeFromSelection(typeSelection);
+    cropType = static_cast<std::int16_t>(crop.id);
+    scenarioPath = crop.fileMask;
+    if (ScenarioListDialog(this, scenarioPath).Execute() != IDOK)
+        return;
+
+    scenario = CreateScenario();
+    const std::int16_t result = ReadScenario(*scenario, scenarioPath);
+    if (result != kReadDone) {
+        ShowMessage(this,
+                    result == kReadOldVersion
+                        ? scenarioPath + " is an old file version of Quillomar.  It must be converted."
+                        : std::string("Could not open file."),
+                    "Error");
+        DestroyScenario(scenario);
+        return;
+    }
+    scenarioLoaded = 1;
+    BuildFieldMenuBar();
+    session->scenarioFileName = scenarioPath;
+    session->scenario = scenario.get();
+    RecordActionMenuTitles();
+    PruneMenus();
+    DrawMenuBar();
+    if (scenario->sponsorGraphics)
+        ShowScenarioGraphics();
+    ShowInformationItem(*this, cmd::InitialScenarioInformation);
+}
+
+void QuilWindow::BuildFieldMenuBar()
+{
+    const CropType& crop = *FindCropType(cropType);
+    auto action = LoadMenuResource(crop.actionMenu);
+    SetCaption(crop.caption);
+    auto show = SinglePopup({{"&Collected Items", cmd::CollectedItems},
+                             {"&Initial Scenario Information", cmd::InitialScenarioInformation},
+                             {"&Running Totals", cmd::RunningTotals},
+                             {"&Notepad", cmd::Notepad}});
+    auto ask = LoadMenuResource(kAskMenu);
+    auto diagnosis = SinglePopup({{"&Final Diagnosis", cmd::FinalDiagnosis}});
+    auto lab = SinglePopup({{"&Go Lab", cmd::GoLab}});
+    auto solution = SinglePopup({{"&Show Solution", cmd::ShowSolution}});
+
+    TMenu* bar = Menu();
+    bar->GreyByCommand(cmd::Exit, false);
+    bar->GreyByCommand(cmd::LoadScenario, true);
+    bar->InsertPopup(kShow, "&Show", std::move(show));
+    bar->InsertPopup(kAction, "&Action", std::move(action));
+    bar->InsertPopup(kAsk, "&Ask", std::move(ask));
+    bar->InsertPopup(kLab, "&Lab", std::move(lab));
+    bar->InsertPopup(kDiagnosis, "&Diagnosis", std::move(diagnosis));
+    bar->InsertPopup(kSolution, "&Solution", std::move(solution));
+    GetActionMenu()->GreyByCommand(cmd::QuantitativeNematodes, true);
+    if (!scenario->author.empty() || !scenario->acknowledgements.empty())
+        bar->PopupAt(bar->ItemCount() - 1)->AppendItem("&About This Scenario", cmd::AboutThisScenario);
+    DrawMenuBar();
+}
+
+void QuilWindow::RecordActionMenuTitles()
+{
+    TMenu* action = GetActionMenu();
+    const int popups = std::min(action->ItemCount(), kActionMenuTitleCount);
+    for (int i = 0; i < popups; ++i)
+        actionMenuTitles[i] = ReduceMenuText(action->ItemAt(i)->text.substr(0, kTitleLength));
+}
+
+void QuilWindow::PruneMenus()
+{
+    const Scenario& loaded = *scenario;
+    PrunePopups(*GetActionMenu(), [&](int command) { return ActionItemIsEmpty(loaded, command); });
+
+    TMenu* bar = Menu();
+    TMenu* ask = bar->PopupAt(kAsk);
+    if (!ask)
+        return;
+    auto noItem = [&](int command) { return FindCommandItem(loaded, command) == nullptr; };
+    PrunePopups(*ask, noItem);
+    PruneItems(*ask, noItem);
+    if (ask->ItemCount() == 0)
+        bar->DeleteByPosition(kAsk);
+}
+
+void QuilWindow::ShowScenarioGraphics()
+{
+    ReplaceGraphics({});
+    if (scenario->startupImage != kNotYetSelected) {
+        auto* picture = AdoptChild(std::make_unique<ScenarioPictureWindow>(this, scenario->startupImage));
+        if (!static_cast<ScenarioPictureWindow*>(picture)->Loaded() || !picture->Create())
+            picture->Destroy();
+    }
+    if (scenario->logoImage == kNotYetSelected)
+        return;
+    std::optional<TBitmap> logo = Platform().LoadBitmap(scenario->logoImage);
+    if (!logo)
+        return;
+    const TRect client = ClientRect();
+    const int x = client.x + (client.width - logo->width) / 2;
+    const int y = client.y + client.height - logo->height - Platform().ScreenMetrics().fullScreenClientHeight / 40;
+    AddGraphic(TGraphic{*logo, x, y});
+}
+
+void QuilWindow::ScenarioCredits()
+{
+    if (!scenario)
+        return;
+    CentredDialog credits(this, kScenarioCreditsDialog);
+    credits.Attach<ReadOnlyTextView>(kAuthorView, kAuthorLength)->SetText(DecodeText(scenario->author));
+    credits.Attach<ReadOnlyTextView>(kAcknowledgementsView, kAcknowledgementsLength)
+        ->SetText(DecodeText(scenario->acknowledgements));
+    credits.Execute();
+}
+
+}  // namespace quil

@@ -1,0 +1,16 @@
+#pragma once
+// The scenario's own start-up picture: like the program's, but without a
+// timer; a left click closes it.
+
+#include "app/StartupWindows.h"
+
+namespace quil {
+
+class ScenarioPictureWindow : public StartupPictureWindow {
+public:
+    using StartupPictureWindow::StartupPictureWindow;
+
+    void EvLeftButtonDown(int x, int y) override;
+};
+
+}  // namespace quil

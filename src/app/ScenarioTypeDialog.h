@@ -1,0 +1,26 @@
+#pragma once
+// Picks one of the nineteen crop types; its transfer buffer is the main
+// window's typeSelection.
+
+#include <array>
+#include <cstdint>
+
+#include "app/CropTypes.h"
+#include "field/CentredDialog.h"
+
+namespace quil {
+
+class ScenarioTypeDialog : public CentredDialog {
+public:
+    ScenarioTypeDialog(TWindow* parent, std::array<std::int16_t, kCropTypes>& typeSelection);
+
+protected:
+    void TransferIn() override;
+    void TransferOut() override;
+
+private:
+    TControl* ButtonAt(int order);
+    std::array<std::int16_t, kCropTypes>& typeSelection_;
+};
+
+}  // namespace quil

@@ -1,0 +1,16 @@
+#pragma once
+// The base of the modal dialogs that show findings and take procedures: each
+// places itself in the centre of the screen before its data goes in.
+
+#include "platform/Dialog.h"
+
+namespace quil {
+
+class CentredDialog : public TDialog {
+public:
+    using TDialog::TDialog;
+
+    void SetupWindow() override;
+};
+
+}  // namespace quil

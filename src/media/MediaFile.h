@@ -1,0 +1,17 @@
+#pragma once
+// What pictures and video clips share: the check that their file is there
+// before anything is started, and the caption of their error messages.
+
+#include <string>
+
+#include "platform/Window.h"
+
+namespace quil {
+
+inline constexpr const char* kMediaErrorCaption = "Error";
+
+// True when the file can be opened for reading (a bare name is looked for in
+// the current directory); otherwise tells the trainee and gives false.
+bool MediaFileFound(TWindow* owner, const std::string& fileName);
+
+}  // namespace quil

@@ -1,0 +1,18 @@
+#pragma once
+// "Show Picture": a bitmap in a picture window of its own, a GIF handed to
+// the external viewer.
+
+#include <string>
+
+#include "platform/Window.h"
+
+namespace quil {
+
+inline constexpr const char* kGifViewer = "gif.exe";
+
+// Returns once the picture window or the viewer is started, or after an
+// error message. The picture window belongs to the owner and closes with it
+// at the latest.
+void ShowPicture(TWindow& owner, const std::string& fileName, const std::string& caption);
+
+}  // namespace quil

@@ -1,0 +1,59 @@
+#include "media/PictureWindow.h"
+
+#include <optional>
+
+#include "resources/CommandIds.h"
+#include "resources/Menus.h"
+
+namespace quil {
+
+PictureWindow::PictureWindow(TWindow* parent, std::string fileName, const std::string& caption)
+    : TGWindow(parent, caption), fileName_(std::move(fileName))
+{
+    style.popup = true;
+    style.caption = true;
+    style.systemMenu = true;
+    style.sizable = false;
+    style.visible = true;
+    SetMenu(LoadMenuResource(kPictureMenu));
+
+    const std::optional<TBitmap> bitmap = Platform().LoadBitmap(fileName_);
+    if (!bitmap)
+        return;
+    loaded_ = true;
+
+    const TScreenMetrics metrics = Platform().ScreenMetrics();
+    outerWidth_ = bitmap->width;
+    outerHeight_ = bitmap->height + metrics.captionHeight + metrics.menuBarHeight;
+    int horizontalRange = 0;
+    int verticalRange = 0;
+    if (bitmap->width > metrics.fullScreenClientWidth) {
+        outerWidth_ = metrics.fullScreenClientWidth;
+        horizontalRange = bitmap->width - metrics.fullScreenClientWidth;
+    }
+    if (bitmap->height > metrics.fullScreenClientHeight) {
+        outerHeight_ = metrics.fullScreenClientHeight + metrics.captionHeight;
+        verticalRange = bitmap->height - metrics.fullScreenClientHeight;
+    }
+    SetScrollRanges(horizontalRange, verticalRange);
+    initialRect = {0, 0, outerWidth_, outerHeight_};
+    AddGraphic(TGraphic{*bitmap, 0, 0});
+}
+
+void PictureWindow::SetupWindow()
+{
+    TGWindow::SetupWindow();
+    SetTopmost();
+    if (outerHeight_ != Platform().ScreenMetrics().fullScreenClientHeight)
+        CentreOnScreen();
+}
+
+bool PictureWindow::HandleCommand(int commandId)
+{
+    if (commandId != cmd::ClosePicture)
+        return TGWindow::HandleCommand(commandId);
+    CloseWindow();
+    return true;
+}
+
+}  // namespace quil

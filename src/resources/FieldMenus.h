@@ -1,0 +1,18 @@
+#pragma once
+// The field's menu resources: the crop Action menus 1010 to 1028 and the Ask
+// menu 1005.
+
+#include <memory>
+
+#include "platform/Menu.h"
+
+namespace quil {
+
+inline constexpr int kAskMenu = 1005;
+inline constexpr int kFirstActionMenu = 1010;
+inline constexpr int kLastActionMenu = 1028;
+
+std::unique_ptr<TMenu> LoadActionMenu(int id);
+std::unique_ptr<TMenu> LoadAskMenu();
+
+}  // namespace quil

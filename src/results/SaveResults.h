@@ -1,0 +1,40 @@
+#pragma once
+// Saving a scenario's results once, under a name the trainee chooses.
+
+#include <cstdint>
+#include <string>
+
+#include "field/TraineeSession.h"
+#include "platform/Dialog.h"
+
+namespace quil {
+
+inline constexpr int kResultsNameLength = 8;
+inline constexpr const char* kResultsExtension = ".qlm";
+
+// What the main window keeps for the loaded scenario's results.
+struct ResultsState {
+    std::string lastFileName;  // at most 8 characters; what the name dialog shows
+    std::int16_t saved = 0;
+};
+
+// Asks for a name unless the results were saved already, refuses empty and
+// taken names, and writes the report. The caller goes on whatever happens.
+void SaveResultsWithName(TWindow* owner, const TraineeSession& session, ResultsState& state);
+// Writes the report under the student number, asking before overwriting.
+void SaveResultsUnderNumber(TWindow* owner, TraineeSession& session, ResultsState& state);
+
+class ResultsNameDialog : public TDialog {
+public:
+    ResultsNameDialog(TWindow* parent, std::string& fileName);
+
+protected:
+    void TransferIn() override;
+    void TransferOut() override;
+    void Ok() override;
+
+private:
+    std::string& fileName_;
+};
+
+}  // namespace quil

@@ -1,0 +1,39 @@
+#pragma once
+// Reading and writing scenario files. The program only reads them; the
+// writer serves the authoring tools and the tests.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scenario/Scenario.h"
+
+namespace quil {
+
+inline constexpr std::int16_t kReadCouldNotOpen = 0;
+inline constexpr std::int16_t kReadOldVersion = 1;
+inline constexpr std::int16_t kReadDone = 2;
+
+inline constexpr std::string_view kVersionTag = "Quillomar2a";
+
+// A scenario file at its largest is about 115 MB; reading stops here so that
+// a device or a pipe given as a path cannot make the reader run forever.
+inline constexpr std::size_t kScenarioReadLimit = std::size_t{256} << 20;
+
+// Fills a scenario fresh from CreateScenario. Returns kReadCouldNotOpen,
+// kReadOldVersion or kReadDone. A damaged file still gives kReadDone with
+// what could be read up to the damage.
+std::int16_t ReadScenario(Scenario& scenario, const std::string& path);
+std::int16_t ReadScenarioFromBytes(Scenario& scenario, std::string_view bytes);
+
+// The file's bytes, or nothing when a text cannot be stored so that it reads
+// back the same (see StorageProblem) or there are more than 20 parts.
+std::optional<std::string> WriteScenarioToBytes(const Scenario& scenario);
+
+// False when the scenario cannot be stored or the file cannot be written
+// completely; no partial file is left behind.
+bool WriteScenario(const Scenario& scenario, const std::string& path);
+
+}  // namespace quil

@@ -1,0 +1,497 @@
+#include <filesystem>
+
+#include "app/CropTypes.h"
+#include "app/ScenarioListDialog.h"
+#include "app/ScenarioPictureWindow.h"
+#include "resources/CommandIds.h"
+#include "resources/Menus.h"
+#include "scenario/ScenarioFile.h"
+#include "support/MenuDescription.h"
+#include "support/QuilSession.h"
+#include "support/TempFolder.h"
+
+namespace quil {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DescribeMenu;
+using test::QuilSession;
+using test::TempFolder;
+
+constexpr int kApples = 170;
+constexpr int kPotatoes = 175;
+constexpr int kBananas = 188;
+
+InfoItem Item(const std::string& text, int commandId = 0)
+{
+    InfoItem item;
+    item.text = text;
+    item.commandId = static_cast<std::int16_t>(commandId);
+    return item;
+}
+
+// A small apple scenario: leaves with a look, the initial information and
+// one question for the grower.
+std::unique_ptr<Scenario> AppleScenario(const std::string& phrase)
+{
+    auto s = CreateScenario();
+    s->phrase = phrase;
+    FindPart(*s, 0)->look = Item("Olive-green spots on the leaves.");
+    s->commandItems.Add(Item("The grower calls you to an orchard.", cmd::InitialScenarioInformation));
+    s->commandItems.Add(Item("A wet spring.", 532));
+    return s;
+}
+
+class Loading : public QuilSession {
+protected:
+    void SetUp() override { StartSignedIn(); }
+
+    void Write(const Scenario& scenario, const std::string& name)
+    {
+        ASSERT_TRUE(WriteScenario(scenario, (folder.Folder() / name).string()));
+    }
+
+    void ExpectType(int typeId)
+    {
+        platform.ExpectDialog(kScenarioTypeDialog, "Select Scenario Type", [=](ScriptedDialog& d) {
+            EXPECT_TRUE(d.Checked(kApples)) << "the type dialog opens on Apples";
+            d.Check(typeId).Press(IDOK_CONTROL);
+        });
+    }
+
+    void ExpectList(const std::string& phrase)
+    {
+        platform.ExpectDialog(kScenarioListDialog, "Scenario List",
+                              [=](ScriptedDialog& d) { d.SelectText(kScenarioList, phrase).Press(IDOK_CONTROL); });
+    }
+
+    void ExpectInitialInformation()
+    {
+        platform.ExpectDialog(kInformationDialog, "Initial Scenario Information",
+                              [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
+    }
+
+    void LoadApples(const std::string& phrase = "Scab in the orchard")
+    {
+        Write(*AppleScenario(phrase), "scab.app");
+        ExpectType(kApples);
+        ExpectList(phrase);
+        ExpectInitialInformation();
+        Choose(cmd::LoadScenario);
+    }
+
+    TempFolder folder{true};
+};
+
+TEST(CropTypeTable, TypeIsReadBackInTypeIdOrderWithBananasBeforeGeneralCrop)
+{
+    std::array<std::int16_t, kCropTypes> selection{};
+    EXPECT_EQ(CropTypeFromSelection(selection).id, kApples);
+    selection[FindCropType(187)->order] = 1;
+    EXPECT_EQ(CropTypeFromSelection(selection).id, 187);
+    selection[FindCropType(kBananas)->order] = 1;
+    EXPECT_EQ(CropTypeFromSelection(selection).id, kBananas);
+    selection[FindCropType(186)->order] = 1;
+    EXPECT_EQ(CropTypeFromSelection(selection).id, 186);
+    selection[FindCropType(kPotatoes)->order] = 1;
+    EXPECT_EQ(CropTypeFromSelection(selection).id, kPotatoes);
+    for (const auto& type : CropTypeTable())
+        EXPECT_NE(LoadMenuResource(type.actionMenu), nullptr) << type.label;
+}
+
+TEST_F(Loading, LoadsAScenarioWithItsCaptionMenusAndInitialInformation)
+{
+    LoadApples();
+    EXPECT_EQ(window->Caption(), "Apples Scenario");
+    EXPECT_EQ(window->scenarioLoaded, 1);
+    EXPECT_EQ(window->cropType, kApples);
+    EXPECT_EQ(window->session->scenarioFileName, "scab.app");
+    EXPECT_EQ(window->session->scenario, window->scenario.get());
+    EXPECT_EQ(window->session->actionCount, 1);
+    EXPECT_EQ(window->session->unsavedChanges, 1);
+    EXPECT_EQ(FindCommandItem(*window->scenario, cmd::InitialScenarioInformation)->done, 1);
+    EXPECT_EQ(DescribeMenu(*window->Menu()),
+              "&File\n"
+              "  &Load Scenario 102 greyed\n"
+              "  -\n"
+              "  &Exit 103\n"
+              "&Show\n"
+              "  &Collected Items 205\n"
+              "  &Initial Scenario Information 628\n"
+              "  &Running Totals 4487\n"
+              "  &Notepad 204\n"
+              "&Action\n"
+              "  &Examine Leaves...\n"
+              "    Look 512\n"
+              "&Ask\n"
+              "  &Ask Grower about ...\n"
+              "    &Past Weather 532\n"
+              "&Lab\n"
+              "  &Go Lab 201\n"
+              "&Diagnosis\n"
+              "  &Final Diagnosis 207\n"
+              "&Solution\n"
+              "  &Show Solution 113\n"
+              "&Help\n"
+              "  &Help 117\n"
+              "  -\n"
+              "  &About Quillomar 104\n");
+    EXPECT_EQ(window->actionMenuTitles[0], "Examine Leaves");
+    EXPECT_EQ(window->actionMenuTitles[6], "Examine Weeds");
+    EXPECT_EQ(window->actionMenuTitles[7], "Examine Soil");
+    EXPECT_EQ(window->actionMenuTitles[8], "Other Observations ");
+    EXPECT_EQ(window->actionMenuTitles[9], "Quantitative Assessment");
+    EXPECT_EQ(window->actionMenuTitles[10], "");
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, WithoutInitialInformationNothingIsCounted)
+{
+    auto s = AppleScenario("No start");
+    s->commandItems = BoundedList<InfoItem>(kCommandItemsCapacity);
+    Write(*s, "a.app");
+    ExpectType(kApples);
+    ExpectList("No start");
+    platform.ExpectMessage("No information entered.", "Initial Scenario Information")
+        .WithIcon(TIcon::Exclamation)
+        .WithButtons(TButtons::Ok);
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->scenarioLoaded, 1);
+    EXPECT_EQ(window->session->actionCount, 0);
+    // No Ask items: the Ask menu goes and the Lab menu takes its place.
+    EXPECT_EQ(window->Menu()->ItemAt(3)->text, "&Lab");
+    EXPECT_EQ(window->Menu()->FindByReducedText("Ask"), -1);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, PruningKeepsOnlyWhatTheScenarioHolds)
+{
+    auto s = CreateScenario();
+    s->phrase = "Pruning";
+    PlantPart& leaves = *FindPart(*s, 0);
+    leaves.cutInto = Item("inside");  // a cut-into without a look stays greyed for good
+    leaves.microscope = Item("spores");
+    PlantPart& fruit = *FindPart(*s, 3);
+    fruit.look = Item("fruit");
+    fruit.insects.emplace(kInsectsCapacity);
+    fruit.insects->Add(InsectRecord{});
+    s->soil.emplace();
+    s->soil->examine = Item("soil in the lab");  // the only laboratory entry keeps Collect
+    s->commandItems.Add(Item("traps", 528));
+    s->commandItems.Add(Item("sprayer", 529));
+    s->commandItems.Add(Item("damage", 612));
+    s->commandItems.Add(Item("nematodes", 614));
+    s->commandItems.Add(Item("neighbour", cmd::AskNeighbour));
+    s->commandItems.Add(Item("start", cmd::InitialScenarioInformation));
+    Write(*s, "p.app");
+    ExpectType(kApples);
+    ExpectList("Pruning");
+    ExpectInitialInformation();
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(DescribeMenu(*window->GetActionMenu()),
+              "&Examine Leaves...\n"
+              "  Cut Into 572 greyed\n"
+              "  Collect... 592 greyed\n"
+              "&Examine Fruit...\n"
+              "  Look 515\n"
+              "  Insects... 488 greyed\n"
+              "&Examine Soil...\n"
+              "  Collect... 605 greyed\n"
+              "&Other Observations ...\n"
+              "  &Insect Traps 528\n"
+              "  &Sprayer 529\n"
+              "&Quantitative Assessment\n"
+              "  &Plant Damage 612\n"
+              "  &Nematodes 614 greyed\n");
+    EXPECT_EQ(DescribeMenu(*window->Menu()->PopupAt(3)), "&Ask Neighbour 623\n");
+    // The titles were recorded before pruning.
+    EXPECT_EQ(window->actionMenuTitles[3], "Examine Fruit");
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, CancellingTheTypeDialogLeavesNoScenarioAndKeepsTheTrainee)
+{
+    LoadApples();
+    window->session->actionCount = 7;
+    platform.ExpectDialog(kResultsNameDialog, "Enter User File Name", [](ScriptedDialog& d) {
+        d.Type(kResultsNameEdit, "annscab").Press(IDOK_CONTROL);
+    });
+    platform.ExpectDialog(kScenarioTypeDialog, std::nullopt, [](ScriptedDialog& d) {
+        EXPECT_TRUE(d.Checked(kApples));
+        d.Press(IDCANCEL_CONTROL);
+    });
+    Send(cmd::LoadScenario);  // greyed while loaded; the solution menu offers another scenario
+    EXPECT_TRUE(fs::exists("annscab.qlm"));
+    EXPECT_EQ(window->scenario, nullptr);
+    EXPECT_EQ(window->scenarioLoaded, 0);
+    EXPECT_EQ(window->Caption(), "Quillomar for Crop Protection");
+    EXPECT_EQ(window->Menu()->ItemCount(), 2);
+    EXPECT_FALSE(window->Menu()->FindByCommand(cmd::LoadScenario)->greyed);
+    EXPECT_EQ(window->session->actionCount, 0);
+    EXPECT_EQ(window->session->traineeName, "Ann");
+    EXPECT_EQ(window->session->studentNumber, "S123");
+    EXPECT_EQ(window->session->scenario, nullptr);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, CancellingTheListDialogLeavesNoScenario)
+{
+    Write(*AppleScenario("Scab"), "scab.app");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        d.SelectText(kScenarioList, "Scab").Press(IDCANCEL_CONTROL);
+    });
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->scenarioLoaded, 0);
+    EXPECT_EQ(window->scenario, nullptr);
+    EXPECT_EQ(window->Menu()->ItemCount(), 2);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, AnOldVersionIsListedAndRefused)
+{
+    TempFolder::WriteFile("old.app", "Quillomar1b Old orchard\nrest");
+    ExpectType(kApples);
+    ExpectList("Old orchard");
+    platform.ExpectMessage("old.app is an old file version of Quillomar.  It must be converted.", "Error")
+        .WithIcon(TIcon::Exclamation);
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->scenario, nullptr);
+    EXPECT_EQ(window->scenarioLoaded, 0);
+    EXPECT_EQ(window->Caption(), "Quillomar for Crop Protection");
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, AFileThatCannotBeOpenedIsReported)
+{
+    Write(*AppleScenario("Gone"), "gone.app");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        d.SelectText(kScenarioList, "Gone");
+        fs::remove("gone.app");
+        d.Press(IDOK_CONTROL);
+    });
+    platform.ExpectMessage("Could not open file.", "Error").WithIcon(TIcon::Exclamation);
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->scenario, nullptr);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, TheListShowsPhrasesOfTheCropsFilesOnly)
+{
+    Write(*AppleScenario("Second"), "b.app");
+    Write(*AppleScenario("First"), "a.APP");
+    Write(*AppleScenario("Potato"), "c.pot");
+    TempFolder::WriteFile("d.app", "Not a scenario\n");
+    TempFolder::WriteFile("e.app", "Quillomar2a\n");  // no phrase: an empty row
+    TempFolder::WriteFile("f.app", "Quillomar2a      Twenty-five characters ok!and more\n");
+    fs::create_directory("sub");
+    Write(*AppleScenario("Deeper"), "sub/x.app");
+    Write(*AppleScenario("Deeper potato"), "sub/y.pot");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [&](ScriptedDialog& d) {
+        EXPECT_EQ(d.Rows(kScenarioList),
+                  (std::vector<std::string>{"First", "Second", "", "Twenty-five characters ok"}));
+        EXPECT_EQ(d.Control(kScenarioList).Selection(), 0);
+        EXPECT_EQ(d.Text(kSelectedScenarioEdit), "") << "the first row is selected without choosing it";
+        EXPECT_EQ(d.Text(kCurrentDirectoryStatic), fs::current_path().string());
+        EXPECT_EQ(d.Rows(kDirectoryList), (std::vector<std::string>{"[..]", "[sub]"}));
+        // A phrase of 25 characters cannot be chosen: the field holds 24.
+        d.SelectText(kScenarioList, "Twenty-five characters ok");
+        EXPECT_EQ(d.Text(kSelectedScenarioEdit), "Twenty-five characters o");
+        d.Press(IDOK_CONTROL);
+        EXPECT_TRUE(d.IsOpen());
+        // A single click changes directory; the crop's mask still applies.
+        d.SelectText(kDirectoryList, "[sub]");
+        EXPECT_EQ(d.Rows(kScenarioList), (std::vector<std::string>{"Deeper"}));
+        EXPECT_EQ(d.Text(kCurrentDirectoryStatic), (folder.Folder() / "sub").string());
+        d.LoseFocus(kDirectoryList);
+        EXPECT_EQ(d.Control(kDirectoryList).Selection(), -1);
+        d.SelectText(kDirectoryList, "[..]");
+        EXPECT_EQ(d.Rows(kScenarioList).size(), 4u);
+        // Typed by hand, an empty field chooses the scenario without a phrase.
+        d.Control(kSelectedScenarioEdit).SetText("");
+        d.Press(IDOK_CONTROL);
+    });
+    platform.ExpectMessage("No information entered.", "Initial Scenario Information");
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->session->scenarioFileName, "e.app");
+    EXPECT_EQ(window->scenarioLoaded, 1);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, TwoFilesWithTheSamePhraseBothAppearAndLoadTheFirst)
+{
+    auto first = AppleScenario("Twins");
+    first->author = "first";
+    Write(*first, "a.app");
+    Write(*AppleScenario("Twins"), "b.app");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        EXPECT_EQ(d.Rows(kScenarioList), (std::vector<std::string>{"Twins", "Twins"}));
+        d.DoubleClick(kScenarioList, 1);
+    });
+    ExpectInitialInformation();
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->session->scenarioFileName, "a.app");
+    EXPECT_EQ(window->scenario->author, "first");
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, AtMostAHundredFilesAreListed)
+{
+    const std::string bytes = *WriteScenarioToBytes(*AppleScenario("Many"));
+    for (int i = 0; i < 101; ++i)
+        TempFolder::WriteFile("s" + std::to_string(1000 + i) + ".app", bytes);
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        EXPECT_EQ(d.Rows(kScenarioList).size(), kMaxScenarioEntries);
+        d.Press(IDCANCEL_CONTROL);
+    });
+    Choose(cmd::LoadScenario);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, HelpInTheListDialogOpensChooseScenario)
+{
+    ExpectType(kPotatoes);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        EXPECT_TRUE(d.Rows(kScenarioList).empty());
+        d.Press(IDOK_CONTROL);  // nothing to choose: nothing happens
+        EXPECT_TRUE(d.IsOpen());
+        d.Press(kHelpButton).Press(IDCANCEL_CONTROL);
+    });
+    platform.ExpectHelp("Choose Scenario");
+    Choose(cmd::LoadScenario);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, TheBananaMenuAndAnotherScenarioOpensOnApplesAgain)
+{
+    auto s = CreateScenario();
+    s->phrase = "Bananas";
+    FindPart(*s, 7)->look = Item("suckers");
+    Write(*s, "b.bna");
+    ExpectType(kBananas);
+    ExpectList("Bananas");
+    platform.ExpectMessage("No information entered.", "Initial Scenario Information");
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->Caption(), "Banana Scenario");
+    EXPECT_EQ(DescribeMenu(*window->GetActionMenu()), "&Examine Suckers...\n  Look 519\n");
+    EXPECT_EQ(window->actionMenuTitles[5], "Examine Corms/Rhizomes");
+    EXPECT_EQ(window->actionMenuTitles[6], "Examine Suckers");
+
+    Send(cmd::AnotherScenario);
+    EXPECT_EQ(window->typeSelection[0], 1);
+    EXPECT_EQ(window->typeSelection[FindCropType(kBananas)->order], 0);
+    ExpectType(kPotatoes);  // checks Apples is selected when it opens
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) { d.PressEscape(); });
+    Choose(cmd::LoadScenario);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, CreditsAreOfferedWhenAcknowledgementsAreFilled)
+{
+    auto s = AppleScenario("Credits");
+    s->acknowledgements = "Thanks to the growers\r\nof the valley.";
+    s->author = std::string(45, 'x');
+    Write(*s, "c.app");
+    ExpectType(kApples);
+    ExpectList("Credits");
+    ExpectInitialInformation();
+    Choose(cmd::LoadScenario);
+    const TMenu& help = *window->Menu()->PopupAt(window->Menu()->ItemCount() - 1);
+    EXPECT_EQ(help.ItemAt(help.ItemCount() - 1)->text, "&About This Scenario");
+    platform.ExpectDialog(kScenarioCreditsDialog, "Scenario Credits", [](ScriptedDialog& d) {
+        EXPECT_EQ(d.Text(kAuthorView), std::string(40, 'x'));
+        EXPECT_EQ(d.Text(kAcknowledgementsView), "Thanks to the growers\r\nof the valley.");
+        d.Type(kAcknowledgementsView, "typed");
+        EXPECT_EQ(d.Text(kAcknowledgementsView), "Thanks to the growers\r\nof the valley.");
+        d.Press(IDOK_CONTROL);
+    });
+    Choose(cmd::AboutThisScenario);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, NoCreditsWithoutAuthorOrAcknowledgements)
+{
+    LoadApples();
+    EXPECT_EQ(window->Menu()->FindByCommand(cmd::AboutThisScenario), nullptr);
+}
+
+class SponsorGraphics : public Loading {
+protected:
+    void LoadWithLogo(int logoWidth)
+    {
+        platform.metrics.fullScreenClientWidth = 800;
+        platform.metrics.fullScreenClientHeight = 553;
+        auto s = AppleScenario("Sponsored");
+        s->sponsorGraphics = 1;
+        s->startupImage = "sponsor.bmp";
+        s->logoImage = "logo.bmp";
+        Write(*s, "s.app");
+        platform.bitmaps["sponsor.bmp"] = TBitmap{300, 200, nullptr};
+        platform.bitmaps["logo.bmp"] = TBitmap{logoWidth, 50, nullptr};
+        ExpectType(kApples);
+        ExpectList("Sponsored");
+        ExpectInitialInformation();
+        Choose(cmd::LoadScenario);
+    }
+};
+
+TEST_F(SponsorGraphics, LogoSitsAtTheBottomCentre)
+{
+    LoadWithLogo(200);
+    ASSERT_EQ(window->Graphics().size(), 1u);
+    EXPECT_EQ(window->Graphics()[0].x, (800 - 200) / 2);
+    EXPECT_EQ(window->Graphics()[0].y, 553 - 50 - 553 / 40);
+    auto* picture = FindWindow<ScenarioPictureWindow>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->IsTopmost());
+    EXPECT_EQ(picture->WindowRect(), (TRect{(800 - 300) / 2, (600 - 200) / 2, 300, 200}));
+    picture->EvLeftButtonDown(10, 10);
+    platform.FlushDeletedWindows();
+    EXPECT_EQ(FindWindow<ScenarioPictureWindow>(), nullptr);
+}
+
+TEST_F(SponsorGraphics, AWideLogoIsCutOffOnBothSides)
+{
+    LoadWithLogo(1000);
+    ASSERT_EQ(window->Graphics().size(), 1u);
+    EXPECT_EQ(window->Graphics()[0].x, -100);
+}
+
+TEST_F(SponsorGraphics, ALogoThatDoesNotLoadIsSkipped)
+{
+    platform.bitmaps.clear();
+    auto s = AppleScenario("Bad logo");
+    s->sponsorGraphics = 1;
+    s->logoImage = "missing.bmp";
+    Write(*s, "s.app");
+    ExpectType(kApples);
+    ExpectList("Bad logo");
+    ExpectInitialInformation();
+    Choose(cmd::LoadScenario);
+    EXPECT_TRUE(window->Graphics().empty());
+    EXPECT_EQ(window->scenarioLoaded, 1);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Loading, ExitWithAScenarioLoadedOffersTheResultsFirst)
+{
+    LoadApples();
+    platform.ExpectMessage("Do you really want to exit Quillomar?", "Exit", IDYES);
+    platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) {
+        d.Press(IDOK_CONTROL);
+        d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL);
+    });
+    platform.ExpectMessage("A filename must be entered for saving results.", "Please Note").WithIcon(TIcon::None);
+    platform.ExpectHelpQuit();
+    Choose(cmd::Exit);
+    EXPECT_TRUE(platform.quitRequested);
+    EXPECT_TRUE(fs::exists("ann.qlm"));
+    platform.ExpectScriptDone();
+}
+
+}  // namespace
+}  // namespace quil

@@ -1,0 +1,99 @@
+// Every bundled sample loads through the menus, and its pruned menu bar is
+// the one on record in tests/data/menus. QUIL_UPDATE_GOLDEN=1 rewrites the
+// records after a deliberate change; read the difference before committing.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "resources/CommandIds.h"
+#include "support/MenuDescription.h"
+#include "support/QuilSession.h"
+
+namespace quil {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DescribeMenu;
+using test::QuilSession;
+
+struct Sample {
+    const char* file;
+    int cropType;
+    const char* caption;
+};
+
+const Sample kSamples[] = {
+    {"apple-scab.app", 170, "Apples Scenario"},
+    {"potato-late-blight.pot", 175, "Potato Scenario"},
+    {"strawberry-spider-mite.str", 176, "Strawberry Scenario"},
+    {"cereal-take-all.crl", 171, "Cereal Scenario"},
+    {"banana-burrowing-nematode.bna", 188, "Banana Scenario"},
+    {"brassica-molybdenum.brs", 183, "Brassica Scenario"},
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SampleLoading : public QuilSession, public ::testing::WithParamInterface<Sample> {
+protected:
+    void SetUp() override
+    {
+        previous_ = fs::current_path();
+        fs::current_path(QUIL_SAMPLES_BUILD_DIR);
+        StartSignedIn();
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+private:
+    fs::path previous_;
+};
+
+TEST_P(SampleLoading, LoadsWithItsMenusCaptionAndInitialInformation)
+{
+    const Sample& sample = GetParam();
+    std::string phrase;
+    platform.ExpectDialog(kScenarioTypeDialog, std::nullopt,
+                          [&](ScriptedDialog& d) { d.Check(sample.cropType).Press(IDOK_CONTROL); });
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [&](ScriptedDialog& d) {
+        ASSERT_EQ(d.Rows(kScenarioList).size(), 1u) << "one sample for each crop";
+        d.Select(kScenarioList, 0);
+        phrase = d.Text(kSelectedScenarioEdit);
+        d.Press(IDOK_CONTROL);
+    });
+    platform.ExpectDialog(kInformationDialog, "Initial Scenario Information", [](ScriptedDialog& d) {
+        EXPECT_FALSE(d.Text(401).empty());
+        d.Press(IDOK_CONTROL);
+    });
+    Choose(cmd::LoadScenario);
+    platform.ExpectScriptDone();
+
+    ASSERT_EQ(window->scenarioLoaded, 1);
+    EXPECT_EQ(window->Caption(), sample.caption);
+    EXPECT_EQ(window->session->scenarioFileName, sample.file);
+    EXPECT_EQ(window->scenario->phrase, phrase);
+    EXPECT_EQ(window->session->actionCount, 1);
+
+    const fs::path golden = fs::path(QUIL_TEST_DATA_DIR) / "menus" / (std::string(sample.file) + ".txt");
+    const std::string menus = DescribeMenu(*window->Menu());
+    if (std::getenv("QUIL_UPDATE_GOLDEN"))
+        std::ofstream(golden, std::ios::binary) << menus;
+    EXPECT_EQ(menus, ReadFile(golden)) << "menu bar of " << sample.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleLoading, ::testing::ValuesIn(kSamples),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace quil

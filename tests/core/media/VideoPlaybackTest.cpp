@@ -1,0 +1,62 @@
+#include "media/VideoPlayback.h"
+
+#include "MediaSession.h"
+
+namespace quil {
+namespace {
+
+class Videos : public test::MediaSession {
+protected:
+    // The trainee presses "Show Video" once in the finding's dialog.
+    void ExpectVideoPressed()
+    {
+        ExpectFinding("Insects - Look", [](ScriptedDialog& d) {
+            d.Press(kShowVideoButton);
+            EXPECT_TRUE(d.IsOpen());
+            d.Press(IDOK_CONTROL);
+        });
+    }
+};
+
+TEST_F(Videos, ClipIsOpenedPlayedAndClosedAndFailuresReported)
+{
+    const std::string clip = files.Write("aphids on leaves.avi");  // blanks go in as they are
+    const std::string open = "open " + clip + " type AVIvideo alias video";
+    const struct {
+        const char* what;
+        int openResult;
+        int playResult;
+        std::string message;
+    } cases[] = {
+        {"plays", 0, 0, ""},
+        {"not a clip", 263, 0, "Could not open video file  " + clip},
+        {"playback fails", 0, 346, "Could not play video file  " + clip},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectVideoPressed();
+        platform.ExpectMedia(open, c.openResult);
+        if (c.openResult == 0)
+            platform.ExpectMedia("play video from 0 wait", c.playResult);
+        if (!c.message.empty())
+            platform.ExpectMessage(c.message, "Error").WithIcon(TIcon::Exclamation).WithButtons(TButtons::Ok);
+        if (c.openResult == 0)
+            platform.ExpectMedia("close video");
+        platform.mediaNotify = nullptr;
+        ShowFinding("Insects - Look", kNotYetSelected, clip);
+        EXPECT_EQ(platform.mediaNotify, window.get());  // the window that owns the finding
+        platform.ExpectScriptDone();
+    }
+}
+
+TEST_F(Videos, MissingClipSendsNoCommand)
+{
+    const std::string clip = files.Path("gone.avi");
+    ExpectVideoPressed();
+    platform.ExpectMessage("Could not find file " + clip, "Error").WithIcon(TIcon::Exclamation);
+    ShowFinding("Insects - Look", kNotYetSelected, clip);
+    platform.ExpectScriptDone();
+}
+
+}  // namespace
+}  // namespace quil

@@ -1,0 +1,433 @@
+// The sample scenarios as the build compiled them: each passes the toolkit's
+// check, reads back with what its author meant, offers only what its crop's
+// menu can reach, and together they use the whole scenario model.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "debrief/PointsToNote.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
+
+namespace quil {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBuildDir = QUIL_SAMPLES_BUILD_DIR;
+const fs::path kSourceDir = QUIL_SAMPLES_SOURCE_DIR;
+
+constexpr int kSeedDrillCommand = 531;
+
+// The plant parts of a crop's Action menu, its Weeds part (which has no
+// "Cut Into") and whether its Other Observations offer the seed drill.
+struct CropMenu {
+    std::set<int> parts;
+    int weeds;
+    bool seedDrill;
+};
+
+const CropMenu kApplesMenu{{0, 1, 2, 3, 4, 5, 6}, 6, false};
+const CropMenu kPotatoMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, false};
+const CropMenu kStrawberryMenu{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 8, true};
+const CropMenu kCerealMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kBananaMenu{{0, 1, 2, 3, 4, 5, 7, 8}, 8, true};
+const CropMenu kBrassicaMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+
+struct SampleCase {
+    const char* file;
+    const char* phrase;
+    const CropMenu* menu;
+    std::int16_t solutionAvailable;
+    std::int16_t sponsorGraphics;
+    const char* cause;        // named in the solution text
+    int cluePart;             // its look is the case's first important clue
+    const char* cluePicture;  // the picture of that look
+};
+
+const std::array kSamples = {
+    SampleCase{"apple-scab.app", "Spotty leaves and fruit", &kApplesMenu, 1, 1, "Venturia inaequalis", 0,
+               "scab_leaf.rle"},
+    SampleCase{"potato-late-blight.pot", "Potato crop collapsing", &kPotatoMenu, 1, 0, "Phytophthora infestans", 0,
+               "blight_leaf.bmp"},
+    SampleCase{"strawberry-spider-mite.str", "Bronzed strawberry beds", &kStrawberryMenu, 1, 0,
+               "Tetranychus urticae", 0, "mite_leaf.bmp"},
+    SampleCase{"cereal-take-all.crl", "Whiteheads in wheat", &kCerealMenu, 1, 0, "Gaeumannomyces tritici", 3,
+               "takeall_plants.bmp"},
+    SampleCase{"banana-burrowing-nematode.bna", "Bananas falling over", &kBananaMenu, 1, 0, "Radopholus similis", 4,
+               "banana_roots.bmp"},
+    SampleCase{"brassica-molybdenum.brs", "Strappy cauliflowers", &kBrassicaMenu, 0, 0, "Molybdenum deficiency", 0,
+               "whiptail.bmp"},
+};
+
+void PrintTo(const SampleCase& sample, std::ostream* out)
+{
+    *out << sample.file;
+}
+
+std::unique_ptr<Scenario> ReadSample(const char* file, std::int16_t& result)
+{
+    auto scenario = CreateScenario();
+    result = ReadScenario(*scenario, (kBuildDir / file).string());
+    return scenario;
+}
+
+std::unique_ptr<Scenario> ReadSample(const char* file)
+{
+    std::int16_t result = 0;
+    auto scenario = ReadSample(file, result);
+    EXPECT_EQ(result, kReadDone) << file;
+    return scenario;
+}
+
+struct ToolRun {
+    int exitStatus = -1;
+    std::string output;
+};
+
+ToolRun RunTool(const std::string& arguments)
+{
+    ToolRun run;
+    std::string command = std::string("'") + QUIL_TOOL_PATH + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+        run.output += buffer.data();
+    int status = pclose(pipe);
+    if (WIFEXITED(status))
+        run.exitStatus = WEXITSTATUS(status);
+    return run;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+bool HasLaboratoryEntry(const PlantPart& part)
+{
+    return part.nutrients || part.pesticides || part.microscope || part.fungi || part.humidityChambers
+        || part.nematodeExtraction || part.bacteria || part.viruses;
+}
+
+bool HasContent(const PlantPart& part)
+{
+    return part.look || part.cutInto || part.insects || HasLaboratoryEntry(part);
+}
+
+void ForEachInsectItem(const InsectRecord& insect, const std::function<void(const InfoItem&)>& visit)
+{
+    for (const auto* item : {&insect.examine, &insect.sample, &insect.microscope, &insect.rearing,
+                             &insect.identification})
+        if (*item)
+            visit(**item);
+}
+
+// Every finding of the scenario, wherever it stands.
+void ForEachItem(const Scenario& scenario, const std::function<void(const InfoItem&)>& visit)
+{
+    for (const PlantPart& part : scenario.parts) {
+        for (const auto* item : {&part.look, &part.cutInto, &part.microscope, &part.humidityChambers,
+                                 &part.nematodeExtraction})
+            if (*item)
+                visit(**item);
+        if (part.insects)
+            for (const InsectRecord& insect : *part.insects)
+                ForEachInsectItem(insect, visit);
+        if (part.fungi)
+            for (const FungusRecord& fungus : *part.fungi)
+                for (const auto* item : {&fungus.examine, &fungus.pathogenicity, &fungus.identification})
+                    if (*item)
+                        visit(**item);
+    }
+    for (const InfoItem& item : scenario.commandItems)
+        visit(item);
+    if (scenario.soil) {
+        for (const auto* item : {&scenario.soil->examineClosely, &scenario.soil->examine,
+                                 &scenario.soil->centrifugeFlotation, &scenario.soil->baermannFunnel})
+            if (*item)
+                visit(**item);
+        if (scenario.soil->insects)
+            for (const InsectRecord& insect : *scenario.soil->insects)
+                ForEachInsectItem(insect, visit);
+    }
+}
+
+std::set<std::string> MediaNames(const Scenario& scenario)
+{
+    std::set<std::string> names;
+    ForEachItem(scenario, [&](const InfoItem& item) {
+        for (const std::string* name : {&item.pictureFile, &item.videoFile})
+            if (*name != kNotYetSelected)
+                names.insert(*name);
+    });
+    for (const std::string* name : {&scenario.startupImage, &scenario.logoImage})
+        if (*name != kNotYetSelected)
+            names.insert(*name);
+    return names;
+}
+
+class SampleTest : public testing::TestWithParam<SampleCase> {};
+
+TEST_P(SampleTest, PassesTheToolkitCheck)
+{
+    ToolRun run = RunTool("check '" + (kBuildDir / GetParam().file).string() + "'");
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, ": 0 errors, 0 warnings")) << run.output;
+}
+
+TEST_P(SampleTest, ReadsWithItsIntendedContent)
+{
+    const SampleCase& sample = GetParam();
+    auto scenario = ReadSample(sample.file);
+    EXPECT_EQ(scenario->phrase, sample.phrase);
+    EXPECT_EQ(scenario->solutionAvailable, sample.solutionAvailable);
+    EXPECT_EQ(scenario->sponsorGraphics, sample.sponsorGraphics);
+
+    const InfoItem* solution = FindCommandItem(*scenario, 625);
+    ASSERT_NE(solution, nullptr);
+    EXPECT_TRUE(Contains(solution->text, sample.cause)) << solution->text;
+    for (int command : {626, 627, 628, 629, 630})
+        EXPECT_NE(FindCommandItem(*scenario, command), nullptr) << "command " << command;
+
+    const PlantPart* part = FindPart(*scenario, sample.cluePart);
+    ASSERT_NE(part, nullptr);
+    ASSERT_TRUE(part->look);
+    EXPECT_EQ(part->look->pictureFile, sample.cluePicture);
+    EXPECT_EQ(part->look->importantClue, 1);
+}
+
+TEST_P(SampleTest, OffersOnlyWhatItsCropMenuReaches)
+{
+    const SampleCase& sample = GetParam();
+    const CropMenu& menu = *sample.menu;
+    auto scenario = ReadSample(sample.file);
+    std::set<int> seen;
+    for (const PlantPart& part : scenario->parts) {
+        if (!HasContent(part))
+            continue;
+        const int number = part.partIndex;
+        EXPECT_TRUE(seen.insert(number).second) << "a second part " << number << " is never found";
+        EXPECT_TRUE(menu.parts.count(number)) << "part " << number << " is on no popup";
+        EXPECT_TRUE(number != menu.weeds || !part.cutInto) << "the Weeds popup has no Cut Into";
+        // Cut Into, Collect and Insects stay greyed until the part's Look.
+        EXPECT_TRUE(part.look || !(part.cutInto || part.insects || HasLaboratoryEntry(part)))
+            << "part " << number << " cannot be unlocked";
+    }
+    EXPECT_TRUE(menu.seedDrill || FindCommandItem(*scenario, kSeedDrillCommand) == nullptr);
+    if (const auto& soil = scenario->soil) {
+        bool collectable = soil->examine || soil->nutrients || soil->pesticides || soil->centrifugeFlotation
+                        || soil->baermannFunnel || soil->baiting;
+        EXPECT_TRUE(soil->examineClosely || !(collectable || soil->insects))
+            << "the soil's Collect and Insects need its Look";
+    }
+}
+
+TEST_P(SampleTest, DebriefingReportsTheKeyClue)
+{
+    auto scenario = ReadSample(GetParam().file);
+    PlantPart* part = FindPart(*scenario, GetParam().cluePart);
+    ASSERT_NE(part, nullptr);
+    ASSERT_TRUE(part->look);
+    InfoItem& clue = *part->look;
+    ASSERT_FALSE(clue.debriefCarriedOut.empty());
+    ASSERT_FALSE(clue.debriefNotCarriedOut.empty());
+
+    std::string untouched = CollectPointsToNote(*scenario, kWindowPointSeparator);
+    EXPECT_TRUE(Contains(untouched, clue.debriefNotCarriedOut));
+    EXPECT_FALSE(Contains(untouched, clue.debriefCarriedOut));
+
+    clue.done = 1;
+    std::string looked = CollectPointsToNote(*scenario, kWindowPointSeparator);
+    EXPECT_TRUE(Contains(looked, clue.debriefCarriedOut));
+    EXPECT_FALSE(Contains(looked, clue.debriefNotCarriedOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleTest, testing::ValuesIn(kSamples),
+                         [](const testing::TestParamInfo<SampleCase>& info) {
+                             std::string name = fs::path(info.param.file).stem().string();
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(SampleSetTest, EverySourceIsACompiledCase)
+{
+    std::set<std::string> sources;
+    for (const auto& entry : fs::directory_iterator(kSourceDir))
+        if (entry.path().extension() == ".yaml")
+            sources.insert(entry.path().stem().string());
+    std::set<std::string> cases;
+    for (const SampleCase& sample : kSamples) {
+        cases.insert(fs::path(sample.file).stem().string());
+        std::int16_t result = 0;
+        ReadSample(sample.file, result);
+        EXPECT_EQ(result, kReadDone) << sample.file << " was not compiled";
+    }
+    EXPECT_EQ(sources, cases);
+}
+
+// The compression field of a device-independent bitmap: 1 for 8-bit and 2
+// for 4-bit run-length encoding.
+struct BitmapHeader {
+    std::uint16_t bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+};
+
+bool ReadBitmapHeader(const fs::path& path, BitmapHeader& header)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 34> bytes{};
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), bytes.size()) || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    header.bitsPerPixel = static_cast<std::uint16_t>(bytes[28] | bytes[29] << 8);
+    header.compression = bytes[30] | bytes[31] << 8 | bytes[32] << 16 | static_cast<std::uint32_t>(bytes[33]) << 24;
+    return true;
+}
+
+TEST(SampleSetTest, MediaAreWhatTheirNamesSay)
+{
+    std::set<std::uint32_t> compressions;
+    for (const SampleCase& sample : kSamples) {
+        for (const std::string& name : MediaNames(*ReadSample(sample.file))) {
+            fs::path path = kBuildDir / name;
+            std::string extension = path.extension().string();
+            if (extension == ".rle" || extension == ".bmp") {
+                BitmapHeader header;
+                ASSERT_TRUE(ReadBitmapHeader(path, header)) << name << " is not a bitmap";
+                if (extension == ".bmp") {
+                    EXPECT_EQ(header.compression, 0u) << name;
+                } else {
+                    EXPECT_TRUE((header.compression == 1 && header.bitsPerPixel == 8)
+                                || (header.compression == 2 && header.bitsPerPixel == 4))
+                        << name << " is not run-length compressed";
+                }
+                compressions.insert(header.compression);
+            } else {
+                EXPECT_TRUE(extension == ".gif" || extension == ".avi") << name;
+            }
+        }
+    }
+    EXPECT_EQ(compressions, (std::set<std::uint32_t>{0, 1, 2}));
+}
+
+TEST(SampleSetTest, EveryMediaFileIsNamed)
+{
+    std::set<std::string> named;
+    for (const SampleCase& sample : kSamples)
+        named.merge(MediaNames(*ReadSample(sample.file)));
+    for (const auto& entry : fs::directory_iterator(kSourceDir / "media"))
+        EXPECT_TRUE(named.count(entry.path().filename().string())) << entry.path().filename() << " is unused";
+}
+
+// What a sample uses, by the name of the model's field or command.
+void AddFeatures(const Scenario& scenario, std::set<std::string>& features)
+{
+    auto add = [&](bool present, const std::string& name) {
+        if (present)
+            features.insert(name);
+    };
+    auto addInsects = [&](const std::optional<InsectList>& insects, const std::string& where) {
+        if (!insects)
+            return;
+        for (const InsectRecord& insect : *insects) {
+            add(insect.examine.has_value(), where + ".examine");
+            add(insect.sample.has_value(), where + ".sample");
+            add(insect.microscope.has_value(), where + ".microscope");
+            add(insect.rearing.has_value(), where + ".rearing");
+            add(insect.identification.has_value(), where + ".identification");
+            add(insect.resistance.has_value(), where + ".resistance");
+        }
+    };
+    for (const PlantPart& part : scenario.parts) {
+        add(part.look.has_value(), "part.look");
+        add(part.cutInto.has_value(), "part.cutInto");
+        add(part.microscope.has_value(), "part.microscope");
+        add(part.humidityChambers.has_value(), "part.humidityChambers");
+        add(part.nematodeExtraction.has_value(), "part.nematodeExtraction");
+        add(part.nutrients.has_value(), "part.nutrients");
+        add(part.pesticides.has_value(), "part.pesticides");
+        add(part.bacteria.has_value(), "part.bacteria");
+        add(part.viruses.has_value(), "part.viruses");
+        addInsects(part.insects, "part.insect");
+        if (part.fungi)
+            for (const FungusRecord& fungus : *part.fungi) {
+                add(fungus.examine.has_value(), "fungus.examine");
+                add(fungus.pathogenicity.has_value(), "fungus.pathogenicity");
+                add(fungus.identification.has_value(), "fungus.identification");
+                add(fungus.resistance.has_value(), "fungus.resistance");
+            }
+    }
+    if (const auto& soil = scenario.soil) {
+        add(soil->examineClosely.has_value(), "soil.examineClosely");
+        add(soil->examine.has_value(), "soil.examine");
+        add(soil->centrifugeFlotation.has_value(), "soil.centrifugeFlotation");
+        add(soil->baermannFunnel.has_value(), "soil.baermannFunnel");
+        add(soil->nutrients.has_value(), "soil.nutrients");
+        add(soil->pesticides.has_value(), "soil.pesticides");
+        add(soil->baiting.has_value(), "soil.baiting");
+        addInsects(soil->insects, "soil.insect");
+    }
+    for (const InfoItem& item : scenario.commandItems) {
+        features.insert("command." + std::to_string(item.commandId));
+        add(!item.cost.empty() && item.cost != "0", "costed.command." + std::to_string(item.commandId));
+    }
+    ForEachItem(scenario, [&](const InfoItem& item) {
+        add(item.importantClue != 0 && !item.debriefCarriedOut.empty() && !item.debriefNotCarriedOut.empty(),
+            "clue.bothTexts");
+        add(!item.cost.empty() && item.cost != "0", "costed.finding");
+    });
+    for (const std::string& name : MediaNames(scenario))
+        features.insert("media" + fs::path(name).extension().string());
+    add(scenario.sponsorGraphics != 0 && scenario.startupImage != kNotYetSelected
+            && scenario.logoImage != kNotYetSelected,
+        "sponsorGraphics");
+    add(scenario.solutionAvailable == 0, "solutionWithheld");
+    add(!scenario.author.empty(), "author");
+    add(!scenario.acknowledgements.empty(), "acknowledgements");
+}
+
+TEST(SampleSetTest, TogetherUseTheWholeModel)
+{
+    std::set<std::string> expected = {
+        "part.look", "part.cutInto", "part.microscope", "part.humidityChambers", "part.nematodeExtraction",
+        "part.nutrients", "part.pesticides", "part.bacteria", "part.viruses",
+        "part.insect.examine", "part.insect.sample", "part.insect.microscope", "part.insect.rearing",
+        "part.insect.identification", "part.insect.resistance",
+        "fungus.examine", "fungus.pathogenicity", "fungus.identification", "fungus.resistance",
+        "soil.examineClosely", "soil.examine", "soil.centrifugeFlotation", "soil.baermannFunnel",
+        "soil.nutrients", "soil.pesticides", "soil.baiting", "soil.insect.examine", "soil.insect.identification",
+        "costed.command.612", "costed.command.613", "costed.command.614",
+        "clue.bothTexts", "costed.finding", "media.bmp", "media.rle", "media.gif", "media.avi",
+        "sponsorGraphics", "solutionWithheld", "author", "acknowledgements"};
+    for (int command = 527; command <= 546; ++command)
+        expected.insert("command." + std::to_string(command));
+    for (int command = 612; command <= 614; ++command)
+        expected.insert("command." + std::to_string(command));
+    for (int command = 623; command <= 630; ++command)
+        expected.insert("command." + std::to_string(command));
+
+    std::set<std::string> used;
+    for (const SampleCase& sample : kSamples)
+        AddFeatures(*ReadSample(sample.file), used);
+    std::vector<std::string> missing;
+    for (const std::string& feature : expected)
+        if (!used.count(feature))
+            missing.push_back(feature);
+    EXPECT_TRUE(missing.empty()) << "unused: " << testing::PrintToString(missing);
+}
+
+}  // namespace
+}  // namespace quil

@@ -1,0 +1,275 @@
+#include "ScenarioSource.h"
+
+#include <functional>
+#include <set>
+
+#include <yaml-cpp/yaml.h>
+
+#include "FieldPath.h"
+#include "ScenarioSchema.h"
+#include "YamlText.h"
+
+namespace quil {
+
+namespace {
+
+int LineOfNode(const YAML::Node& node)
+{
+    return node.Mark().line + 1;
+}
+
+struct MapEntry {
+    std::string key;
+    YAML::Node value;
+    int line = 0;
+    bool used = false;
+};
+
+// Fills a fresh scenario from the YAML tree, noting every problem with its
+// line instead of stopping at the first, so that one run shows them all.
+class SourceLoader {
+public:
+    SourceLoader(std::string_view yaml, ScenarioSource& source) : yaml_(yaml), source_(source) {}
+
+    void Root(const YAML::Node& root)
+    {
+        if (!root.IsMap()) {
+            Error(root.IsDefined() && !root.IsNull() ? LineOfNode(root) : 1,
+                  "expected a mapping of scenario keys such as phrase and parts");
+            return;
+        }
+        InMap(root, [&] { Describe(*this, *source_.scenario); });
+    }
+
+    void Text(const char* key, std::string& text, TextKind, const char* = "")
+    {
+        MapEntry* entry = Take(key);
+        if (!entry)
+            return;
+        auto step = path_.Enter(key);
+        NoteLine(entry->line);
+        TextValue value = TextFromNode(entry->value, yaml_);
+        if (value.error.empty())
+            text = std::move(value.text);
+        else
+            Error(entry->line, value.error);
+    }
+
+    void Number(const char* key, std::int16_t& value, NumberField field = {})
+    {
+        MapEntry* entry = Take(key);
+        if (!entry) {
+            if (field.required)
+                Error(mapLine_, std::string(key) + " is required here");
+            return;
+        }
+        auto step = path_.Enter(key);
+        NoteLine(entry->line);
+        std::optional<std::int16_t> number = WholeNumber(entry->value);
+        if (number)
+            value = *number;
+        else
+            Error(entry->line, "expected a whole number from -32768 to 65535");
+    }
+
+    template <class R>
+    void Record(const char* key, std::optional<R>& record)
+    {
+        MapEntry* entry = Take(key);
+        if (!entry)
+            return;
+        auto step = path_.Enter(key);
+        NoteLine(entry->line);
+        if (!entry->value.IsMap()) {
+            Error(entry->line, "expected a mapping of its keys (write {} for one with nothing filled in)");
+            return;
+        }
+        record.emplace();
+        InMap(entry->value, [&] { Describe(*this, *record); });
+    }
+
+    template <class R>
+    void Records(const char* key, std::optional<BoundedList<R>>& list)
+    {
+        if (!Has(key))
+            return;
+        list.emplace(ListCapacity<R>());
+        Elements(key, [&](const YAML::Node& node, std::size_t, int line) {
+            R record;
+            InMap(node, [&] { Describe(*this, record); });
+            if (!list->Add(std::move(record)))
+                OverCapacity(line, std::string("a list holds at most ") + std::to_string(ListCapacity<R>()) + " "
+                                       + RecordName<R>());
+        });
+    }
+
+    void Entries(const char* key, BoundedList<ReferralEntry>& entries)
+    {
+        Elements(key, [&](const YAML::Node& node, std::size_t, int line) {
+            ReferralEntry entry;
+            InMap(node, [&] { Describe(*this, entry); });
+            if (!entries.Add(std::move(entry)))
+                OverCapacity(line, "a referral list holds at most 40 tests");
+        });
+    }
+
+    void Parts(const char* key, BoundedList<PlantPart>& parts)
+    {
+        Elements(key, [&](const YAML::Node& node, std::size_t slot, int line) {
+            if (slot < parts.Count() && slot < static_cast<std::size_t>(kPartSlots)) {
+                InMap(node, [&] { Describe(*this, parts.At(slot), static_cast<int>(slot)); });
+                return;
+            }
+            PlantPart part;
+            InMap(node, [&] { Describe(*this, part, static_cast<int>(slot)); });
+            OverCapacity(line, "a scenario has 20 part slots");
+        });
+    }
+
+    void CommandItems(const char* key, BoundedList<InfoItem>& items)
+    {
+        Elements(key, [&](const YAML::Node& node, std::size_t, int line) {
+            InfoItem item;
+            InMap(node, [&] { Describe(*this, item, ItemRole::CommandItem); });
+            if (!items.Add(std::move(item)))
+                OverCapacity(line, "a scenario holds at most 40 command items");
+        });
+    }
+
+private:
+    void NoteLine(int line) { source_.lines.emplace(path_.Text(), line); }
+
+    void Error(int line, std::string message)
+    {
+        source_.findings.push_back({Severity::Error, path_.Text(), std::move(message), line, false});
+    }
+
+    void OverCapacity(int line, const std::string& why)
+    {
+        Error(line, "never reached: " + why);
+    }
+
+    static std::optional<std::int16_t> WholeNumber(const YAML::Node& node)
+    {
+        if (!node.IsScalar())
+            return std::nullopt;
+        const std::string& text = node.Scalar();
+        std::size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+        if (digits == text.size() || text.size() - digits > 5
+            || text.find_first_not_of("0123456789", digits) != std::string::npos)
+            return std::nullopt;
+        long value = std::stol(text);
+        if (value < -32768 || value > 65535)
+            return std::nullopt;
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    }
+
+    // Makes the keys of a mapping available to Take while visit runs, then
+    // reports the keys nobody took.
+    void InMap(const YAML::Node& map, const std::function<void()>& visit)
+    {
+        std::vector<MapEntry> entries;
+        std::set<std::string> seen;
+        for (const auto& pair : map) {
+            int line = LineOfNode(pair.first);
+            if (!pair.first.IsScalar()) {
+                Error(line, "a key must be a name");
+                continue;
+            }
+            const std::string& key = pair.first.Scalar();
+            if (!seen.insert(key).second) {
+                Error(line, "key \"" + key + "\" is given twice");
+                continue;
+            }
+            entries.push_back({key, pair.second, line, false});
+        }
+        std::vector<MapEntry>* outerEntries = std::exchange(entries_, &entries);
+        int outerLine = std::exchange(mapLine_, LineOfNode(map));
+        visit();
+        entries_ = outerEntries;
+        mapLine_ = outerLine;
+        for (const MapEntry& entry : entries)
+            if (!entry.used)
+                Error(entry.line, "unknown key \"" + entry.key + "\"");
+    }
+
+    MapEntry* Find(const char* key)
+    {
+        for (MapEntry& entry : *entries_)
+            if (entry.key == key)
+                return &entry;
+        return nullptr;
+    }
+
+    bool Has(const char* key) { return Find(key) != nullptr; }
+
+    MapEntry* Take(const char* key)
+    {
+        MapEntry* entry = Find(key);
+        if (entry)
+            entry->used = true;
+        return entry;
+    }
+
+    // Calls each for every element of the list under key that is a mapping.
+    void Elements(const char* key, const std::function<void(const YAML::Node&, std::size_t, int)>& each)
+    {
+        MapEntry* entry = Take(key);
+        if (!entry)
+            return;
+        auto step = path_.Enter(key);
+        NoteLine(entry->line);
+        if (!entry->value.IsSequence()) {
+            Error(entry->line, "expected a list");
+            return;
+        }
+        for (std::size_t i = 0; i < entry->value.size(); ++i) {
+            YAML::Node element = entry->value[i];
+            int line = LineOfNode(element);
+            auto index = path_.EnterIndex(i);
+            NoteLine(line);
+            if (!element.IsMap()) {
+                Error(line, "expected a mapping of its keys (write {} for one with nothing filled in)");
+                continue;
+            }
+            each(element, i, line);
+        }
+    }
+
+    std::string_view yaml_;
+    ScenarioSource& source_;
+    FieldPath path_;
+    std::vector<MapEntry>* entries_ = nullptr;
+    int mapLine_ = 1;
+};
+
+}  // namespace
+
+int ScenarioSource::LineOf(std::string_view path) const
+{
+    while (!path.empty()) {
+        auto found = lines.find(path);
+        if (found != lines.end())
+            return found->second;
+        std::size_t cut = path.find_last_of(".[");
+        path = path.substr(0, cut == std::string_view::npos ? 0 : cut);
+    }
+    return 0;
+}
+
+ScenarioSource LoadScenarioSource(std::string_view yaml)
+{
+    ScenarioSource source;
+    source.scenario = CreateScenario();
+    YAML::Node root;
+    try {
+        root = YAML::Load(std::string(yaml));
+    } catch (const YAML::Exception& error) {
+        source.findings.push_back({Severity::Error, "", error.msg, error.mark.line + 1, false});
+        return source;
+    }
+    SourceLoader(yaml, source).Root(root);
+    return source;
+}
+
+}  // namespace quil

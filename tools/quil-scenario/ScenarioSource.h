@@ -1,0 +1,27 @@
+#pragma once
+// A scenario loaded from its YAML source, with what was wrong in the source
+// and the line of every field, so that later findings can point at them.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Finding.h"
+#include "scenario/Scenario.h"
+
+namespace quil {
+
+struct ScenarioSource {
+    std::unique_ptr<Scenario> scenario;
+    std::vector<Finding> findings;  // syntax, unknown keys, bad values, lists over capacity
+    std::map<std::string, int, std::less<>> lines;
+
+    // The line of the field, or of the nearest enclosing one that is written.
+    int LineOf(std::string_view path) const;
+};
+
+ScenarioSource LoadScenarioSource(std::string_view yaml);
+
+}  // namespace quil

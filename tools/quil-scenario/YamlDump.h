@@ -1,0 +1,13 @@
+#pragma once
+// Writes a scenario as its YAML source. Compiling the result gives back the
+// same scenario file.
+
+#include <string>
+
+#include "scenario/Scenario.h"
+
+namespace quil {
+
+std::string DumpScenarioYaml(const Scenario& scenario);
+
+}  // namespace quil

@@ -1,0 +1,45 @@
+// quil-scenario: compiles scenario files from YAML sources, prints them back
+// as YAML and checks them for what would go wrong for a trainee.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage: quil-scenario COMMAND ARGUMENTS
+
+Commands:
+  compile SOURCE.yaml OUTPUT   write a scenario file from its YAML source
+  dump SCENARIO                print a scenario file as YAML source
+  check FILE                   report what would go wrong for a trainee
+
+Run "quil-scenario COMMAND --help" for the details of a command.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        std::cerr << kHelp;
+        return quil::kExitUsage;
+    }
+    std::string command = arguments.front();
+    arguments.erase(arguments.begin());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kHelp;
+        return quil::kExitOk;
+    }
+    if (command == "compile")
+        return quil::RunCompile(arguments);
+    if (command == "dump")
+        return quil::RunDump(arguments);
+    if (command == "check")
+        return quil::RunCheck(arguments);
+    std::cerr << "quil-scenario: unknown command \"" << command << "\"\n\n" << kHelp;
+    return quil::kExitUsage;
+}
