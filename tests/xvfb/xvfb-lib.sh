@@ -1,0 +1,97 @@
+# Shared by the real-window tests: a display of our own, waiting, finding
+# windows by name, screenshots on failure. Source it after setting $build.
+
+shots="$build/screenshots"
+mkdir -p "$shots"
+
+for tool in Xvfb xdotool xwininfo import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 77; }
+done
+
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  import -display "$DISPLAY" -window root "$shots/failure-$test_name.png" 2>/dev/null || true
+  echo "--- program output"; cat "$shots/$test_name.log" || true
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds=$1; shift
+  local until=$((SECONDS + seconds))
+  while ! "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $until ] && return 1
+    sleep 0.2
+  done
+}
+
+# Starts Xvfb on the first free display number and exports DISPLAY.
+start_display() {
+  local n
+  for n in $(seq 90 160); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$shots/xvfb-$test_name.log" 2>&1 &
+      xvfb_pid=$!
+      export DISPLAY=":$n"
+      if wait_for 10 xwininfo -root; then return 0; fi
+      kill "$xvfb_pid" 2>/dev/null || true
+      xvfb_pid=""
+    fi
+  done
+  echo "no free display for Xvfb"
+  exit 1
+}
+
+# A visible window with exactly this name.
+find_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .
+}
+
+# The same, narrower than the screen: the full-screen backdrop shares the
+# sign-in dialog's name.
+find_dialog() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    local width
+    width=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
+    if [ "$width" -lt 1024 ]; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+
+window_gone() {
+  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# Waits for a window, gives it the keyboard and lets it settle.
+focus_window() {
+  wait_for 15 find_dialog "$1" || fail "the window \"$1\" did not appear"
+  xdotool windowfocus --sync "$(find_dialog "$1")"
+  sleep 0.3
+}
+
+shoot() {
+  sleep 0.3
+  import -window root "$shots/$1.png"
+}
+
+# Starts the program in a folder and signs in as a trainee.
+start_and_sign_in() {
+  (cd "$1" && exec env -u QT_QPA_PLATFORM "$build/quillomar") >"$shots/$test_name.log" 2>&1 &
+  program_pid=$!
+  focus_window "Quillomar for Windows"
+  xdotool type --delay 40 "Ann Lee"
+  xdotool key Tab
+  xdotool type --delay 40 "S123"
+  xdotool key Tab Return
+  wait_for 15 find_window "Quillomar for Crop Protection" || fail "the main window did not appear"
+  wait_for 10 window_gone "Quillomar for Windows" || fail "the backdrop stayed up"
+}
