@@ -88,9 +88,9 @@ QtDialogPeer::~QtDialogPeer()
 {
     dialogWidget_->Detach();
     for (QWidget* control : controls_) {
-        if (auto* line = qobject_cast<FilteredLineEdit*>(control))
+        if (auto* line = dynamic_cast<FilteredLineEdit*>(control))
             line->Detach();
-        else if (auto* plain = qobject_cast<FilteredTextEdit*>(control))
+        else if (auto* plain = dynamic_cast<FilteredTextEdit*>(control))
             plain->Detach();
     }
 }
