@@ -127,11 +127,11 @@ void QtDialogPeer::BuildControls()
 
 void QtDialogPeer::PlaceOnScreen()
 {
-    // Over the owner when it is on the screen, else in the screen's middle;
-    // the core may move it again when it is set up.
+    // In the screen's middle when the template says so, else over the owner
+    // when it is on the screen; the core may move it again when it is set up.
     const QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
     QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    if (owner && owner->isVisible())
+    if (!dialog_.Template().centredOnScreen && owner && owner->isVisible())
         area = owner->frameGeometry();
     TRect rect = Rect();
     rect.x = area.center().x() - rect.width / 2;
