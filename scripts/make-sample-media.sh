@@ -136,13 +136,13 @@ rle4 "$work/scab_conidia.png" "$out/scab_conidia.rle"
   -fill '#6b4a2a' -draw "rectangle 150,120 170,200" \
   -fill '#2f7a34' -draw "circle 160,100 160,40" \
   -fill '#c0282d' -draw "circle 135,95 135,85 circle 180,80 180,70 circle 170,120 170,110 circle 140,125 140,115" \
-  -fill '#1d4d2b' -font "$bold" -pointsize 20 -draw "text 40,36 'Valley Orchard Advisory'" \
+  -fill '#1d4d2b' -font "$bold" -pointsize 17 -draw "text 46,36 'Valley Orchard Advisory'" \
   -font "$font" -pointsize 14 -draw "text 70,222 'supports this training case'" \
   "$work/sponsor.png"
 rle8 "$work/sponsor.png" "$out/sponsor.rle"
 
-"$im" -size 120x60 xc:white \
-  -fill '#1d4d2b' -draw "roundrectangle 2,2 117,57 8,8" \
+"$im" -size 140x60 xc:white \
+  -fill '#1d4d2b' -draw "roundrectangle 2,2 137,57 8,8" \
   -fill '#c0282d' -draw "circle 28,30 28,14" \
   -fill '#2f7a34' -draw "ellipse 32,13 6,3 0,360" \
   -fill white -font "$bold" -pointsize 16 -draw "text 50,28 'VOA'" \
