@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libglx-dev libegl-dev
+  # libqt6multimedia6 carries Qt's FFmpeg media backend, which plays the AVI
+  # clips (the program selects it); its FFmpeg libraries come with it.
   qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
   ffmpeg gstreamer1.0-libav gstreamer1.0-plugins-good
   qt6-image-formats-plugins

@@ -44,6 +44,22 @@ TEST_F(HelpTest, OpensAtTheKeyword)
     EXPECT_EQ(HelpWindow(), nullptr);
 }
 
+TEST_F(HelpTest, LinksLeadToOtherSections)
+{
+    platform.ShowHelp("quil.hlp", "Lab Menu");
+    ASSERT_TRUE(WaitFor([] { return HelpWindow() && ScrolledTo() > 0; }));
+    const int labMenu = ScrolledTo();
+    platform.ShowHelp("quil.hlp", "The Contents");
+    ASSERT_TRUE(WaitFor([=] { return ScrolledTo() < labMenu / 4; }));
+
+    // The first link is "Lab Menu": the trainee reaches it with Tab and follows it.
+    Browser().setFocus();
+    QTest::keyClick(&Browser(), Qt::Key_Tab);
+    QTest::keyClick(&Browser(), Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([=] { return ScrolledTo() == labMenu; })) << ScrolledTo() << " " << labMenu;
+    platform.QuitHelp("quil.hlp");
+}
+
 TEST_F(HelpTest, AnUnknownKeywordShowsTheStart)
 {
     platform.ShowHelp("quil.hlp", "Lab Menu");

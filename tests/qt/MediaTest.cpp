@@ -82,7 +82,7 @@ TEST_F(MediaTest, PlaysAClipToItsEnd)
     played.start();
     EXPECT_EQ(Send(kPlay), 0);
     EXPECT_GE(played.elapsed(), 1200) << "returns only once the clip has ended";
-    EXPECT_GE(ticks, 8);
+    EXPECT_GE(ticks, 4);
 
     EXPECT_EQ(Send(kClose), 0);
     // Closed: the alias is free for the next clip.

@@ -71,18 +71,26 @@ QRadioButton* MakeRadioButton(QWidget* parent)
     return radio;
 }
 
-void ShowRows(QListWidget& list, const TControl& control)
+// Fills a list or drop-down list anew only when its rows differ from the
+// control's, so that a refresh keeps the trainee's scroll position.
+template <class Widget, class TextAt>
+void ShowRowTexts(Widget& widget, const TControl& control, TextAt textAt)
 {
     QStringList rows;
     for (const auto& row : control.Rows())
         rows << ToQt(row);
     QStringList shown;
-    for (int i = 0; i < list.count(); ++i)
-        shown << list.item(i)->text();
+    for (int i = 0; i < widget.count(); ++i)
+        shown << textAt(i);
     if (rows != shown) {
-        list.clear();
-        list.addItems(rows);
+        widget.clear();
+        widget.addItems(rows);
     }
+}
+
+void ShowRows(QListWidget& list, const TControl& control)
+{
+    ShowRowTexts(list, control, [&list](int row) { return list.item(row)->text(); });
     if (control.Selection() < 0) {
         list.clearSelection();
         list.setCurrentRow(-1);
@@ -93,16 +101,7 @@ void ShowRows(QListWidget& list, const TControl& control)
 
 void ShowRows(QComboBox& combo, const TControl& control)
 {
-    QStringList rows;
-    for (const auto& row : control.Rows())
-        rows << ToQt(row);
-    QStringList shown;
-    for (int i = 0; i < combo.count(); ++i)
-        shown << combo.itemText(i);
-    if (rows != shown) {
-        combo.clear();
-        combo.addItems(rows);
-    }
+    ShowRowTexts(combo, control, [&combo](int row) { return combo.itemText(row); });
     combo.setCurrentIndex(control.Selection());
 }
 

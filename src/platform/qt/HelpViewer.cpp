@@ -1,6 +1,8 @@
 #include "platform/qt/HelpViewer.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -34,7 +36,9 @@ bool HelpViewer::Show(const QString& path, const QString& keyword)
         layout->setContentsMargins(0, 0, 0, 0);
         browser_ = new QTextBrowser(window_);
         layout->addWidget(browser_);
-        window_->resize(kHelpWindowSize);
+        QRect place(QPoint(), kHelpWindowSize);
+        place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        window_->setGeometry(place);
         path_.clear();
     }
     const QString canonical = file.canonicalFilePath();

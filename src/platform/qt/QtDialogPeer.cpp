@@ -88,9 +88,9 @@ QtDialogPeer::~QtDialogPeer()
 {
     dialogWidget_->Detach();
     for (QWidget* control : controls_) {
-        if (auto* line = qobject_cast<FilteredLineEdit*>(control))
+        if (auto* line = dynamic_cast<FilteredLineEdit*>(control))
             line->Detach();
-        else if (auto* plain = qobject_cast<FilteredTextEdit*>(control))
+        else if (auto* plain = dynamic_cast<FilteredTextEdit*>(control))
             plain->Detach();
     }
 }
@@ -127,11 +127,11 @@ void QtDialogPeer::BuildControls()
 
 void QtDialogPeer::PlaceOnScreen()
 {
-    // Over the owner when it is on the screen, else in the screen's middle;
-    // the core may move it again when it is set up.
+    // In the screen's middle when the template says so, else over the owner
+    // when it is on the screen; the core may move it again when it is set up.
     const QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
     QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    if (owner && owner->isVisible())
+    if (!dialog_.Template().centredOnScreen && owner && owner->isVisible())
         area = owner->frameGeometry();
     TRect rect = Rect();
     rect.x = area.center().x() - rect.width / 2;

@@ -65,10 +65,63 @@ bool IsEnter(const QKeyEvent& event)
 
 }  // namespace
 
+// --- FilteredInput ---
+
+template <class Edit>
+void FilteredInput<Edit>::InsertFiltered(const QString& typed, bool paste)
+{
+    TControl* control = control_ ? control_() : nullptr;
+    if (!control || this->isReadOnly())
+        return;
+    const QString insertion = Admit(*control, typed, KeptLength(), paste);
+    if (!insertion.isEmpty())
+        Insert(insertion);
+}
+
+template <class Edit>
+void FilteredInput<Edit>::keyPressEvent(QKeyEvent* event)
+{
+    TControl* control = control_ ? control_() : nullptr;
+    if (!control || this->isReadOnly()) {
+        Edit::keyPressEvent(event);
+        return;
+    }
+    if (IsEnter(*event)) {
+        if (!control->TakesEnterKey()) {
+            // Enter belongs to the dialog's default button.
+            event->ignore();
+            return;
+        }
+        InsertFiltered(QStringLiteral("\r"), false);
+    } else if (event->matches(QKeySequence::Paste)) {
+        PasteFiltered();
+    } else if (IsTyping(*event)) {
+        InsertFiltered(event->text(), false);
+    } else {
+        Edit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+template <class Edit>
+void FilteredInput<Edit>::inputMethodEvent(QInputMethodEvent* event)
+{
+    // The text being composed shows as usual; what is committed is typing.
+    const QString committed = event->commitString();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    Edit::inputMethodEvent(&composing);
+    if (!committed.isEmpty())
+        InsertFiltered(committed, false);
+}
+
+template class FilteredInput<QLineEdit>;
+template class FilteredInput<QPlainTextEdit>;
+
 // --- FilteredLineEdit ---
 
 FilteredLineEdit::FilteredLineEdit(ControlLookup control, bool readOnly, QWidget* parent)
-    : QLineEdit(parent), control_(std::move(control))
+    : FilteredInput(std::move(control), parent)
 {
     setAcceptDrops(false);
     if (readOnly) {
@@ -78,49 +131,19 @@ FilteredLineEdit::FilteredLineEdit(ControlLookup control, bool readOnly, QWidget
     }
 }
 
-void FilteredLineEdit::InsertFiltered(const QString& typed, bool paste)
+std::size_t FilteredLineEdit::KeptLength() const
 {
-    TControl* control = control_ ? control_() : nullptr;
-    if (!control || isReadOnly())
-        return;
-    const std::size_t kept = CoreLength(text()) - CoreLength(selectedText());
-    const QString insertion = Admit(*control, typed, kept, paste);
-    if (!insertion.isEmpty())
-        insert(insertion);
+    return CoreLength(text()) - CoreLength(selectedText());
+}
+
+void FilteredLineEdit::Insert(const QString& text)
+{
+    insert(text);
 }
 
 void FilteredLineEdit::PasteFiltered()
 {
     InsertFiltered(QGuiApplication::clipboard()->text(), true);
-}
-
-void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
-{
-    TControl* control = control_ ? control_() : nullptr;
-    if (!control || isReadOnly()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (IsEnter(*event) && control->TakesEnterKey()) {
-        InsertFiltered(QStringLiteral("\r"), false);
-    } else if (event->matches(QKeySequence::Paste)) {
-        PasteFiltered();
-    } else if (IsTyping(*event)) {
-        InsertFiltered(event->text(), false);
-    } else {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
-void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event)
-{
-    const QString committed = event->commitString();
-    QInputMethodEvent composing(event->preeditString(), event->attributes());
-    QLineEdit::inputMethodEvent(&composing);
-    if (!committed.isEmpty())
-        InsertFiltered(committed, false);
 }
 
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -161,7 +184,7 @@ void FilteredLineEdit::mouseMoveEvent(QMouseEvent* event)
 // --- FilteredTextEdit ---
 
 FilteredTextEdit::FilteredTextEdit(ControlLookup control, bool readOnly, QWidget* parent)
-    : QPlainTextEdit(parent), control_(std::move(control))
+    : FilteredInput(std::move(control), parent)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -172,51 +195,20 @@ FilteredTextEdit::FilteredTextEdit(ControlLookup control, bool readOnly, QWidget
     }
 }
 
-void FilteredTextEdit::InsertFiltered(const QString& typed, bool paste)
+std::size_t FilteredTextEdit::KeptLength() const
 {
-    TControl* control = control_ ? control_() : nullptr;
-    if (!control || isReadOnly())
-        return;
-    const std::size_t kept = CoreLength(toPlainText()) - CoreLength(textCursor().selectedText());
-    const QString insertion = Admit(*control, typed, kept, paste);
-    if (!insertion.isEmpty()) {
-        insertPlainText(insertion);
-        ensureCursorVisible();
-    }
+    return CoreLength(toPlainText()) - CoreLength(textCursor().selectedText());
 }
 
-void FilteredTextEdit::keyPressEvent(QKeyEvent* event)
+void FilteredTextEdit::Insert(const QString& text)
 {
-    TControl* control = control_ ? control_() : nullptr;
-    if (!control || isReadOnly()) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    if (IsEnter(*event)) {
-        if (!control->TakesEnterKey()) {
-            // Enter belongs to the dialog's default button.
-            event->ignore();
-            return;
-        }
-        InsertFiltered(QStringLiteral("\r"), false);
-    } else if (event->matches(QKeySequence::Paste)) {
-        paste();
-    } else if (IsTyping(*event)) {
-        InsertFiltered(event->text(), false);
-    } else {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
-void FilteredTextEdit::inputMethodEvent(QInputMethodEvent* event)
+void FilteredTextEdit::PasteFiltered()
 {
-    const QString committed = event->commitString();
-    QInputMethodEvent composing(event->preeditString(), event->attributes());
-    QPlainTextEdit::inputMethodEvent(&composing);
-    if (!committed.isEmpty())
-        InsertFiltered(committed, false);
+    paste();
 }
 
 void FilteredTextEdit::insertFromMimeData(const QMimeData* source)

@@ -7,6 +7,12 @@
 
 namespace quil {
 
+namespace {
+
+constexpr QSize kSmallestWindow(240, 120);
+
+}  // namespace
+
 GifViewer::GifViewer(const QString& file, const QString& caption) : movie_(file), picture_(new QLabel)
 {
     setWindowTitle(caption);
@@ -22,9 +28,10 @@ bool GifViewer::Load()
     picture_->setMovie(&movie_);
     const QSize size = movie_.currentImage().size();
     picture_->resize(size);
-    // At natural size, but never larger than the screen.
+    // At natural size, but never larger than the screen, nor too small for
+    // its caption to be read.
     const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() * 9 / 10;
-    resize(size.boundedTo(room));
+    resize(size.expandedTo(kSmallestWindow).boundedTo(room));
     if (movie_.frameCount() != 1)
         movie_.start();
     return true;
