@@ -226,6 +226,19 @@ TEST_F(DialogControlsTest, ListPicksReachTheControlAndTheHandler)
     EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::DoubleClick}));
 }
 
+TEST_F(DialogControlsTest, ClickingTheRowTheProgramSelectedPicksIt)
+{
+    for (const char* row : {"Leaves", "Stems"})
+        Control(kList).AddString(row);
+    Control(kList).SetSelection(0);
+    Settle();
+    EXPECT_TRUE(NotificationsOf(kList).empty());
+    ClickRow(Of<QListWidget>(kList), 0);
+    Settle();
+    EXPECT_EQ(Control(kList).Selection(), 0);
+    EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::SelectionChange});
+}
+
 TEST_F(DialogControlsTest, TabbingIntoAListPicksNothing)
 {
     Control(kList).AddString("Leaves");

@@ -41,7 +41,8 @@ start_display() {
       Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$shots/xvfb-$test_name.log" 2>&1 &
       xvfb_pid=$!
       export DISPLAY=":$n"
-      if wait_for 10 xwininfo -root; then return 0; fi
+      # The server must be ours: another may have taken the number meanwhile.
+      if wait_for 10 xwininfo -root && kill -0 "$xvfb_pid" 2>/dev/null; then return 0; fi
       kill "$xvfb_pid" 2>/dev/null || true
       xvfb_pid=""
     fi
@@ -88,6 +89,7 @@ start_and_sign_in() {
   (cd "$1" && exec env -u QT_QPA_PLATFORM "$build/quillomar") >"$shots/$test_name.log" 2>&1 &
   program_pid=$!
   focus_window "Quillomar for Windows"
+  shoot "signin-$test_name"
   xdotool type --delay 40 "Ann Lee"
   xdotool key Tab
   xdotool type --delay 40 "S123"

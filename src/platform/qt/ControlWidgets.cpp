@@ -36,9 +36,10 @@ QLabel* MakeIcon(QWidget* parent)
 
 QWidget* MakeEdit(const TControlTemplate& definition, ControlLookup control, QWidget* parent)
 {
+    const bool readOnly = definition.readOnly || definition.readOnlyView;
     if (!definition.multiLine)
-        return new FilteredLineEdit(std::move(control), definition.readOnly, parent);
-    auto* edit = new FilteredTextEdit(std::move(control), definition.readOnly, parent);
+        return new FilteredLineEdit(std::move(control), readOnly, parent);
+    auto* edit = new FilteredTextEdit(std::move(control), readOnly, parent);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return edit;

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogLayout.h"
@@ -167,12 +168,25 @@ void QtDialogPeer::Connect(int index)
         list->installEventFilter(dialogWidget_);
         // The selection, not the current row: tabbing into a list makes a row
         // current without picking it.
-        QObject::connect(list, &QListWidget::itemSelectionChanged, guard, [this, index, list] {
+        // A click on the row that is already selected picks it too, as the
+        // trainee expects of the row a list opens with.
+        auto changed = std::make_shared<bool>(false);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, guard, [this, index, list, changed] {
             const QList<QListWidgetItem*> picked = list->selectedItems();
             if (picked.isEmpty())
                 return;
+            *changed = true;
             if (TControl* control = ControlAt(index))
                 control->SetSelectionFromPlatform(list->row(picked.front()));
+            Notify(index, TNotification::SelectionChange);
+        });
+        QObject::connect(list, &QListWidget::itemClicked, guard, [this, index, list, changed](QListWidgetItem* item) {
+            const bool alreadyNotified = *changed;
+            *changed = false;
+            if (alreadyNotified || !item->isSelected())
+                return;
+            if (TControl* control = ControlAt(index))
+                control->SetSelectionFromPlatform(list->row(item));
             Notify(index, TNotification::SelectionChange);
         });
         QObject::connect(list, &QListWidget::itemDoubleClicked, guard, [this, index, list](QListWidgetItem* item) {

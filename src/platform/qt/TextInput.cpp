@@ -191,6 +191,7 @@ FilteredTextEdit::FilteredTextEdit(ControlLookup control, bool readOnly, QWidget
     if (readOnly) {
         setReadOnly(true);
         setTextInteractionFlags(Qt::NoTextInteraction);
+        setFocusPolicy(Qt::NoFocus);
         viewport()->setCursor(Qt::ArrowCursor);
     }
 }
