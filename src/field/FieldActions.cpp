@@ -19,19 +19,15 @@ void ReportNoInformation(QuilWindow& window, const std::string& caption)
     ShowMessage(&window, "No information entered.", caption);
 }
 
-// The recorded title of the Action popup that holds the command.
+// The title of the Action popup that holds the command: its text reduced,
+// as it was recorded when the menu was loaded.
 std::string PopupTitle(QuilWindow& window, int command)
 {
     TMenu* action = window.GetActionMenu();
     const int position = action ? action->FindPopupHolding(command) : -1;
     if (position < 0)
         return {};
-    // Popups deleted by pruning shift positions; the title is found by text.
-    const std::string reduced = ReduceMenuText(action->ItemAt(position)->text);
-    for (const auto& title : window.actionMenuTitles)
-        if (title == reduced.substr(0, kTitleLength))
-            return title;
-    return reduced.substr(0, kTitleLength);
+    return ReduceMenuText(action->ItemAt(position)->text).substr(0, kTitleLength);
 }
 
 void Count(QuilWindow& window, InfoOutcome outcome, const std::string& caption)
