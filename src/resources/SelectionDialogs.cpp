@@ -44,7 +44,7 @@ TDialogTemplate ListDialog()
     d.id = kScenarioListDialog;
     d.caption = "Scenario List";
     d.width = 292;
-    d.height = 170;
+    d.height = 172;
     TControlTemplate phrase = Edit(kSelectedScenarioEdit, 8, 132, 164, 12, 24);
     TControlTemplate directory = Label("", 184, 18, 100, 24, kCurrentDirectoryStatic);
     d.controls = {
@@ -55,10 +55,10 @@ TDialogTemplate ListDialog()
         Label("Current Directory:", 184, 8, 100),
         directory,
         Label("Change Directory", 184, 46, 100),
-        List(kDirectoryList, 184, 56, 100, 62),
-        Button(IDOK_CONTROL, "OK", 184, 130, 46, 14, true),
-        Button(IDCANCEL_CONTROL, "Cancel", 238, 130, 46, 14),
-        Button(kHelpButton, "Help", 238, 148, 46, 14),
+        List(kDirectoryList, 184, 56, 100, 88),
+        Button(IDOK_CONTROL, "OK", 130, 150, 46, 14, true),
+        Button(IDCANCEL_CONTROL, "Cancel", 184, 150, 46, 14),
+        Button(kHelpButton, "Help", 238, 150, 46, 14),
     };
     return d;
 }
