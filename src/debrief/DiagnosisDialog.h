@@ -22,8 +22,6 @@ class DiagnosisDialog : public TDialog {
 public:
     DiagnosisDialog(TWindow* parent, DiagnosisEntryBuffer& buffer, DiagnosisMode mode);
 
-    DiagnosisMode Mode() const { return mode_; }
-
 protected:
     bool HandleCommand(int commandId) override;
     void TransferIn() override;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "debrief/DiagnosisDialog.h"
 #include "debrief/DiagnosisEntry.h"
 #include "resources/CommandIds.h"
 #include "results/ResultsReport.h"
@@ -18,15 +19,17 @@ namespace {
 using test::QuilSession;
 using test::TempFolder;
 
-struct Texts {
-    std::string diagnosis;
-    std::string justification;
-    std::string recommendation;
-};
+// Diagnosis, justification, recommendation.
+using Texts = DiagnosisEntryBuffer;
 
 const Texts kNothing{};
 const Texts kScab{"Apple scab", "Olive-green spots on the leaves", "Spray a fungicide at green tip"};
 const Texts kMildew{"Powdery mildew", "White felt on the shoots", "Prune out infected shoots"};
+// What a new session holds.
+const Texts kNoPreliminary{"No preliminary diagnosis entered", "No preliminary justification entered",
+                           "No preliminary recommendation entered"};
+const Texts kNoFinal{"No final diagnosis entered", "No final justification entered",
+                     "No final recommendation entered"};
 
 class DiagnosisEntry : public QuilSession {
 protected:
@@ -101,11 +104,6 @@ protected:
 
     TempFolder folder{true};
 };
-
-const Texts kNoPreliminary{"No preliminary diagnosis entered", "No preliminary justification entered",
-                           "No preliminary recommendation entered"};
-const Texts kNoFinal{"No final diagnosis entered", "No final justification entered",
-                     "No final recommendation entered"};
 
 TEST_F(DiagnosisEntry, FinalDiagnosisIsStoredCheckedAndFreesLoadScenario)
 {
