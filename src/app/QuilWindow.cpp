@@ -1,6 +1,7 @@
 #include "app/QuilWindow.h"
 
 #include "app/SignInDialog.h"
+#include "debrief/DiagnosisEntry.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "resources/CommandIds.h"
@@ -30,6 +31,7 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
                  SaveResultsUnderNumber(this, *session, results);
          }},
         {cmd::ExamineSoil, [this] { ExamineSoil(*this); }},
+        {cmd::FinalDiagnosis, [this] { EnterFinalDiagnosis(*this); }},
     };
 }
 

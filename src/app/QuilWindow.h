@@ -10,6 +10,7 @@
 
 #include "app/ScenarioWindow.h"
 #include "app/StartupWindows.h"
+#include "debrief/DiagnosisDialog.h"
 #include "field/TraineeSession.h"
 #include "results/SaveResults.h"
 #include "resources/HelpFile.h"
@@ -18,13 +19,6 @@ namespace quil {
 
 inline constexpr int kActionMenuTitleCount = 50;
 inline constexpr const char* kMainCaption = "Quillomar for Crop Protection";
-
-// Transfer buffer of the diagnosis dialog: 2500 characters each.
-struct DiagnosisEntryBuffer {
-    std::string diagnosis;
-    std::string justification;
-    std::string recommendation;
-};
 
 class QuilWindow : public ScenarioWindow {
 public:

@@ -12,6 +12,7 @@ inline constexpr int kSignInDialog = 402;
 inline constexpr int kScenarioTypeDialog = 405;
 inline constexpr int kAboutDialog = 415;
 inline constexpr int kScenarioListDialog = 422;
+inline constexpr int kDiagnosisDialog = 423;
 inline constexpr int kScenarioCreditsDialog = 454;
 inline constexpr int kResultsNameDialog = 7643;
 inline constexpr int kCostedInformationDialog = 416;
@@ -33,6 +34,11 @@ inline constexpr int kCurrentDirectoryStatic = 4094;
 // Scenario credits.
 inline constexpr int kAuthorView = 234;
 inline constexpr int kAcknowledgementsView = 3434;
+// Diagnosis.
+inline constexpr int kDiagnosisEdit = 151;
+inline constexpr int kJustificationEdit = 152;
+inline constexpr int kRecommendationEdit = 153;
+inline constexpr int kDiagnosisTextLength = 2500;  // characters of each diagnosis text
 // Results file name.
 inline constexpr int kResultsNameEdit = 194;
 // Running totals.
