@@ -1,6 +1,7 @@
 #include "app/QuilWindow.h"
 
 #include "app/SignInDialog.h"
+#include "field/Collection.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "resources/CommandIds.h"
@@ -30,6 +31,8 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
                  SaveResultsUnderNumber(this, *session, results);
          }},
         {cmd::ExamineSoil, [this] { ExamineSoil(*this); }},
+        {cmd::CollectSoil, [this] { CollectSoil(*this); }},
+        {cmd::CollectedItems, [this] { ShowCollectedItems(*this); }},
     };
 }
 

@@ -16,6 +16,8 @@
 
 namespace quil {
 
+class CollectedItemsWindow;
+
 inline constexpr int kActionMenuTitleCount = 50;
 inline constexpr const char* kMainCaption = "Quillomar for Crop Protection";
 
@@ -39,7 +41,7 @@ public:
     std::array<std::string, kActionMenuTitleCount> actionMenuTitles;
     std::string savedCaption;
     std::unique_ptr<TraineeSession> session;
-    TWindow* collectedWindow = nullptr;
+    CollectedItemsWindow* collectedWindow = nullptr;
     TWindow* labWindow = nullptr;
     std::string scenarioPath;
     ResultsState results;  // file name entered and the results-saved flag
