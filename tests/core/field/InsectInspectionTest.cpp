@@ -115,10 +115,17 @@ TEST_F(InsectInspection, SteppingThroughShowsWhatEachInsectOffers)
         ExpectFindingAfter(d, kSampleInsectButton, "Sample Insect", "A sample of mites.");
         d.Press(kNextInsectButton);
         ExpectOffer(d, {"3", true, false, true, true, false});
+        // Sent past either end, the move is refused.
+        platform.ExpectMessage("This is the last insect.", "Error").WithIcon(TIcon::Exclamation);
+        d.Dialog().EvCommand(kNextInsectButton);
+        ExpectOffer(d, {"3", true, false, true, true, false});
         d.Press(kPreviousInsectButton);
         ExpectOffer(d, {"2", false, true, false, true, true});
         d.Press(kPreviousInsectButton);
         ExpectOffer(d, {"1", true, false, true, false, true});
+        platform.ExpectMessage("This is the first insect.", "Error");
+        d.Dialog().EvCommand(kPreviousInsectButton);
+        EXPECT_EQ(d.Text(kInsectNumberStatic), "1");
         platform.ExpectHelp("Actions");
         d.Press(kHelpButton);
         d.Press(IDOK_CONTROL);
