@@ -2,6 +2,7 @@
 
 #include "app/SignInDialog.h"
 #include "debrief/DiagnosisEntry.h"
+#include "field/Collection.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "resources/CommandIds.h"
@@ -32,6 +33,8 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
          }},
         {cmd::ExamineSoil, [this] { ExamineSoil(*this); }},
         {cmd::FinalDiagnosis, [this] { EnterFinalDiagnosis(*this); }},
+        {cmd::CollectSoil, [this] { CollectSoil(*this); }},
+        {cmd::CollectedItems, [this] { ShowCollectedItems(*this); }},
     };
 }
 

@@ -17,6 +17,8 @@
 
 namespace quil {
 
+class CollectedItemsWindow;
+
 inline constexpr int kActionMenuTitleCount = 50;
 inline constexpr const char* kMainCaption = "Quillomar for Crop Protection";
 
@@ -33,7 +35,7 @@ public:
     std::array<std::string, kActionMenuTitleCount> actionMenuTitles;
     std::string savedCaption;
     std::unique_ptr<TraineeSession> session;
-    TWindow* collectedWindow = nullptr;
+    CollectedItemsWindow* collectedWindow = nullptr;
     TWindow* labWindow = nullptr;
     std::string scenarioPath;
     ResultsState results;  // file name entered and the results-saved flag

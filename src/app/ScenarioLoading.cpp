@@ -52,6 +52,12 @@ bool HasLabEntries(const SoilRecord& soil)
            soil.baiting;
 }
 
+// An empty insect list offers as little to inspect as a missing one.
+bool HasInsects(const std::optional<InsectList>& insects)
+{
+    return insects && insects->Count() > 0;
+}
+
 // Whether the scenario holds nothing behind an Action menu command.
 bool ActionItemIsEmpty(const Scenario& scenario, int command)
 {
@@ -64,13 +70,13 @@ bool ActionItemIsEmpty(const Scenario& scenario, int command)
     if (command >= cmd::FirstCollect && command <= kLastPruneCollect)
         return !part(cmd::FirstCollect) || !HasLabEntries(*part(cmd::FirstCollect));
     if (command >= cmd::FirstInsects && command <= kLastPruneInsects)
-        return !part(cmd::FirstInsects) || !part(cmd::FirstInsects)->insects;
+        return !part(cmd::FirstInsects) || !HasInsects(part(cmd::FirstInsects)->insects);
     if (command == cmd::ExamineSoil)
         return !soil || !soil->examineClosely;
     if (command == cmd::CollectSoil)
         return !soil || !HasLabEntries(*soil);
     if (command == cmd::SoilInsects)
-        return !soil || !soil->insects;
+        return !soil || !HasInsects(soil->insects);
     return FindCommandItem(scenario, command) == nullptr;
 }
 

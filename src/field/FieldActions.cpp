@@ -1,7 +1,9 @@
 #include "field/FieldActions.h"
 
 #include "app/QuilWindow.h"
+#include "field/Collection.h"
 #include "field/InformationDisplay.h"
+#include "field/InsectInspectionDialog.h"
 #include "resources/CommandIds.h"
 
 namespace quil {
@@ -61,7 +63,36 @@ void CutIntoPart(QuilWindow& window, int command)
     Count(window, ShowInformation(&window, part && part->cutInto ? &*part->cutInto : nullptr, caption), caption);
 }
 
+void InspectInsects(QuilWindow& window, int command)
+{
+    InsectList* insects = nullptr;
+    std::string caption;
+    if (command == cmd::SoilInsects) {
+        caption = "Soil - Insect";
+        if (window.scenario->soil && window.scenario->soil->insects)
+            insects = &*window.scenario->soil->insects;
+    } else {
+        caption = ActionPartName(window, command) + " - Insect";
+        PlantPart* part = FindPart(*window.scenario, command - cmd::FirstInsects);
+        if (part && part->insects)
+            insects = &*part->insects;
+    }
+    if (!insects || insects->Count() == 0)
+        return;  // the loaded menu offers no insects here
+    if (InsectInspectionDialog(&window, *insects, *window.session, caption).Execute() != 1)
+        return;
+    CloseCollectedItems(window);
+    ShowCollectedItems(window);
+}
+
 }  // namespace
+
+std::string ActionPartName(QuilWindow& window, int command)
+{
+    const std::string title = PopupTitle(window, command);
+    const std::size_t space = title.find(' ');
+    return space == std::string::npos ? title : title.substr(space + 1);
+}
 
 void ShowInformationItem(QuilWindow& window, int command)
 {
@@ -86,10 +117,10 @@ void PerformFieldAction(QuilWindow& window, int command)
     if (!window.scenario || !window.session)
         return;
     if (command >= cmd::FirstInsects && command <= cmd::SoilInsects)
-        return;  // insect inspection is not part of this program yet
-    if (command >= cmd::FirstCollect && command < cmd::CollectSoil)
-        return;  // nor is collection
-    if (command >= cmd::FirstLook && command <= kLastLook)
+        InspectInsects(window, command);
+    else if (command >= cmd::FirstCollect && command < cmd::CollectSoil)
+        CollectPlantPart(window, command);
+    else if (command >= cmd::FirstLook && command <= kLastLook)
         LookAtPart(window, command);
     else if (command >= cmd::FirstCutInto && command <= kLastCutInto)
         CutIntoPart(window, command);

@@ -1,6 +1,9 @@
 #pragma once
 // What the trainee does in the field: looking at plant parts, cutting into
-// them, examining the soil, and the findings that answer menu commands.
+// them, examining the soil, inspecting insects, and the findings that answer
+// menu commands.
+
+#include <string>
 
 namespace quil {
 
@@ -13,5 +16,8 @@ void PerformFieldAction(QuilWindow& window, int command);
 void ShowInformationItem(QuilWindow& window, int command);
 // Look on the soil (command 525).
 void ExamineSoil(QuilWindow& window);
+// The plant part's name: the title of the Action popup that holds the
+// command, after its first space (Examine Sett Roots gives Sett Roots).
+std::string ActionPartName(QuilWindow& window, int command);
 
 }  // namespace quil

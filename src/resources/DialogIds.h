@@ -18,6 +18,9 @@ inline constexpr int kResultsNameDialog = 7643;
 inline constexpr int kCostedInformationDialog = 416;
 inline constexpr int kInformationDialog = 421;
 inline constexpr int kCostConfirmationDialog = 450;
+inline constexpr int kItemCollectedDialog = 417;
+inline constexpr int kCollectedItemsDialog = 418;
+inline constexpr int kInsectInspectionDialog = 3444;
 
 // Sign-in.
 inline constexpr int kTraineeNameEdit = 155;
@@ -54,5 +57,16 @@ inline constexpr int IDYES_CONTROL = 6;
 inline constexpr int IDNO_CONTROL = 7;
 inline constexpr int kFindingTextLength = 2500;  // characters shown of a finding
 inline constexpr int kCostTextLength = 5;
+// Collected items.
+inline constexpr int kCollectedObjectsList = 195;
+inline constexpr int kCollectedInsectsList = 196;
+inline constexpr int kCloseCollectedButton = 651;
+// Insect inspection.
+inline constexpr int kExamineInsectButton = 318;
+inline constexpr int kSampleInsectButton = 319;
+inline constexpr int kCollectInsectButton = 320;
+inline constexpr int kNextInsectButton = 308;
+inline constexpr int kPreviousInsectButton = 309;
+inline constexpr int kInsectNumberStatic = 2988;
 
 }  // namespace quil

@@ -15,6 +15,7 @@ std::vector<TDialogTemplate> AllDialogs()
     AddResultsDialogs(dialogs);
     AddFindingDialogs(dialogs);
     AddDiagnosisDialogs(dialogs);
+    AddCollectionDialogs(dialogs);
     return dialogs;
 }
 

@@ -13,5 +13,6 @@ void AddSelectionDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddResultsDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddFindingDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddDiagnosisDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddCollectionDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil

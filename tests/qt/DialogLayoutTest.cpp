@@ -43,7 +43,9 @@ protected:
 
 TEST_F(DialogLayoutTest, NoTextIsCutAtAnyUsualFontSize)
 {
-    const int dialogs[] = {kSignInDialog, kAboutDialog, kRunningTotalDialog, kDiagnosisDialog, ControlsTemplateId()};
+    const int dialogs[] = {kSignInDialog,         kAboutDialog,           kRunningTotalDialog,
+                           kDiagnosisDialog,      kCollectedItemsDialog,  kItemCollectedDialog,
+                           kInsectInspectionDialog, ControlsTemplateId()};
     for (int points : {7, 9, 11, 14, 18}) {
         QFont font = original_;
         font.setPointSize(points);

@@ -1,37 +1,22 @@
 // The field actions a loaded scenario answers: looking at and cutting into
 // plant parts, examining the soil, and the findings behind menu commands.
 
-#include "resources/CommandIds.h"
-#include "scenario/ScenarioFile.h"
+#include "support/FieldSession.h"
 #include "support/MenuDescription.h"
-#include "support/QuilSession.h"
-#include "support/TempFolder.h"
 
 namespace quil {
 namespace {
 
 using test::DescribeMenu;
-using test::QuilSession;
-using test::TempFolder;
+using test::FieldSession;
+using test::Item;
 
-constexpr int kApples = 170;
-
-InfoItem Item(const std::string& text, int commandId = 0, const std::string& cost = "")
-{
-    InfoItem item;
-    item.text = text;
-    item.commandId = static_cast<std::int16_t>(commandId);
-    item.cost = cost;
-    return item;
-}
-
-class FieldActions : public QuilSession {
+class FieldActions : public FieldSession {
 protected:
     void SetUp() override
     {
         StartSignedIn();
         auto s = CreateScenario();
-        s->phrase = "Field";
         FindPart(*s, 0)->look = Item("Spots on the leaves.");
         FindPart(*s, 0)->cutInto = Item("Brown inside.");
         FindPart(*s, 0)->microscope = Item("Conidia.");
@@ -40,26 +25,8 @@ protected:
         s->soil->baermannFunnel = Item("No nematodes.");
         s->commandItems.Add(Item("Neighbour grows pears.", 541));
         s->commandItems.Add(Item("Half the fruit is spotted.", 612, "25"));
-        ASSERT_TRUE(WriteScenario(*s, folder.Path("f.app")));
-        platform.ExpectDialog(kScenarioTypeDialog, std::nullopt, [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
-        platform.ExpectDialog(kScenarioListDialog, std::nullopt,
-                              [](ScriptedDialog& d) { d.SelectText(kScenarioList, "Field").Press(IDOK_CONTROL); });
-        platform.ExpectMessage("No information entered.", "Initial Scenario Information");
-        Choose(cmd::LoadScenario);
-        platform.ExpectScriptDone();
+        Load(*s);
     }
-
-    void ExpectFinding(const std::string& caption, const std::string& text)
-    {
-        platform.ExpectDialog(kInformationDialog, caption, [=](ScriptedDialog& d) {
-            EXPECT_EQ(d.Text(kFindingText), text);
-            d.Press(IDOK_CONTROL);
-        });
-    }
-
-    const TraineeSession& Session() const { return *window->session; }
-
-    TempFolder folder{true};
 };
 
 TEST_F(FieldActions, LookShowsThePartAndUnlocksItsPopup)

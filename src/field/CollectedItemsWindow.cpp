@@ -1,0 +1,39 @@
+#include "field/CollectedItemsWindow.h"
+
+#include "field/CollectedLists.h"
+#include "resources/DialogIds.h"
+
+namespace quil {
+
+CollectedItemsWindow::CollectedItemsWindow(TWindow* parent, const TraineeSession& session,
+                                           std::function<void()> onClosed)
+    : CentredDialog(parent, kCollectedItemsDialog), session_(session), onClosed_(std::move(onClosed))
+{
+}
+
+void CollectedItemsWindow::AddObjectRow(const std::string& row)
+{
+    Control(kCollectedObjectsList)->AddString(row);
+}
+
+void CollectedItemsWindow::TransferIn()
+{
+    FillCollectedLists(*this, session_);
+}
+
+bool CollectedItemsWindow::HandleCommand(int commandId)
+{
+    if (commandId == kCloseCollectedButton) {
+        CloseWindow();
+        return true;
+    }
+    return CentredDialog::HandleCommand(commandId);
+}
+
+void CollectedItemsWindow::EvDestroyed()
+{
+    if (onClosed_)
+        onClosed_();
+}
+
+}  // namespace quil

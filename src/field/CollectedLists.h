@@ -1,0 +1,37 @@
+#pragma once
+// How the collection is listed: the row texts, the rule that fills the two
+// lists of a collected-items window, and the lookups from a row back to what
+// it lists.
+
+#include <string>
+
+#include "field/TraineeSession.h"
+#include "platform/Dialog.h"
+
+namespace quil {
+
+inline constexpr const char* kSoilRow = "Soil";
+
+// Something collected at all: a plant part, an insect or the soil.
+bool AnythingCollected(const TraineeSession& session);
+
+// The name followed by the number: Leaves - Insect3.
+std::string InsectRowText(const CollectedInsect& insect);
+
+// Fills list 195 with the collected objects, then "Soil" when collected,
+// and list 196 with the collected insects, all in collection order.
+void FillCollectedLists(TDialog& window, const TraineeSession& session);
+
+// What a row of the objects list stands for: the soil, or the part of the
+// first collected object of that name; neither when nothing matches.
+struct CollectedObjectMatch {
+    std::string name;
+    PlantPart* plantPart = nullptr;
+    SoilRecord* soil = nullptr;
+};
+CollectedObjectMatch FindCollectedObject(TraineeSession& session, const std::string& row);
+
+// The first collected insect whose row text is the row; null when none is.
+CollectedInsect* FindCollectedInsect(TraineeSession& session, const std::string& row);
+
+}  // namespace quil

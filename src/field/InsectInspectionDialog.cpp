@@ -1,0 +1,123 @@
+#include "field/InsectInspectionDialog.h"
+
+#include "field/CollectedLists.h"
+#include "field/InformationDisplay.h"
+#include "resources/DialogIds.h"
+#include "resources/HelpFile.h"
+
+namespace quil {
+
+namespace {
+
+InfoItem* ItemOf(std::optional<InfoItem>& item)
+{
+    return item ? &*item : nullptr;
+}
+
+bool HasLabResult(const InsectRecord& insect)
+{
+    return insect.microscope || insect.rearing || insect.resistance || insect.identification;
+}
+
+}  // namespace
+
+InsectInspectionDialog::InsectInspectionDialog(TWindow* parent, InsectList& insects, TraineeSession& session,
+                                               std::string collectionName)
+    : CentredDialog(parent, kInsectInspectionDialog),
+      insects_(insects),
+      session_(session),
+      collectionName_(std::move(collectionName))
+{
+    SetCaption(collectionName_);
+}
+
+void InsectInspectionDialog::TransferIn()
+{
+    Control(kPreviousInsectButton)->Enable(false);
+    Control(kNextInsectButton)->Enable(Last() > 0);
+    ShowCurrent();
+}
+
+void InsectInspectionDialog::ShowCurrent()
+{
+    const InsectRecord& insect = Current();
+    Control(kInsectNumberStatic)->SetText(std::to_string(index_ + 1));
+    Control(kExamineInsectButton)->Enable(insect.examine.has_value());
+    Control(kSampleInsectButton)->Enable(insect.sample.has_value());
+    Control(kCollectInsectButton)->Enable(HasLabResult(insect));
+}
+
+bool InsectInspectionDialog::HandleCommand(int commandId)
+{
+    switch (commandId) {
+    case kExamineInsectButton: ShowFinding(ItemOf(Current().examine), "Examine Insect"); return true;
+    case kSampleInsectButton: ShowFinding(ItemOf(Current().sample), "Sample Insect"); return true;
+    case kCollectInsectButton: Collect(); return true;
+    case kNextInsectButton: Move(1); return true;
+    case kPreviousInsectButton: Move(-1); return true;
+    case kHelpButton: Platform().ShowHelp(kHelpFile, "Actions"); return true;
+    default: return CentredDialog::HandleCommand(commandId);
+    }
+}
+
+void InsectInspectionDialog::ShowFinding(InfoItem* item, const std::string& caption)
+{
+    if (ShowInformation(this, item, caption) == InfoOutcome::NoInformation) {
+        ShowMessage(this, "No information entered", caption);
+        return;
+    }
+    CountAction(session_);
+}
+
+void InsectInspectionDialog::Collect()
+{
+    const auto number = static_cast<std::int16_t>(index_ + 1);
+    if (!session_.collectedInsects) {
+        session_.collectedInsects = std::make_unique<BoundedList<CollectedInsect>>(kCollectedInsectsCapacity);
+    } else {
+        for (const CollectedInsect& held : *session_.collectedInsects) {
+            if (held.name == collectionName_ && held.number == number) {
+                ShowMessage(this, "You have already collected this insect", collectionName_);
+                return;
+            }
+        }
+    }
+    CollectedInsect insect{collectionName_, &Current(), number};
+    const std::string row = InsectRowText(insect);
+    // A full list cannot take the insect; saying it was collected would be false.
+    if (!session_.collectedInsects->Add(std::move(insect))) {
+        ShowMessage(this, "No more insects can be collected.", collectionName_);
+        return;
+    }
+    CountAction(session_, false);
+    TDialog confirmation(this, kItemCollectedDialog);
+    confirmation.SetCaption(row);
+    confirmation.Execute();
+    collected_ = true;
+}
+
+void InsectInspectionDialog::Move(int step)
+{
+    const int target = index_ + step;
+    if (target < 0 || target > Last()) {
+        ShowMessage(this, step > 0 ? "This is the last insect." : "This is the first insect.", "Error");
+        return;
+    }
+    index_ = target;
+    Control(kPreviousInsectButton)->Enable(index_ > 0);
+    Control(kNextInsectButton)->Enable(index_ < Last());
+    ShowCurrent();
+}
+
+void InsectInspectionDialog::Ok()
+{
+    EndDialog(collected_ ? 1 : 0);
+}
+
+// Escape and the close box end it as OK does, so a collection is never lost.
+void InsectInspectionDialog::Cancel()
+{
+    Ok();
+}
+
+}  // namespace quil
