@@ -1,6 +1,7 @@
 #include "app/QuilWindow.h"
 
 #include "app/SignInDialog.h"
+#include "debrief/SolutionMenu.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "resources/CommandIds.h"
@@ -30,6 +31,10 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
                  SaveResultsUnderNumber(this, *session, results);
          }},
         {cmd::ExamineSoil, [this] { ExamineSoil(*this); }},
+        {cmd::ShowSolution, [this] { EnterSolutionMenu(*this); }},
+        {cmd::SolutionAndFeedback, [this] { ShowSolutionAndFeedback(*this); }},
+        {cmd::OptimalRoute, [this] { ShowOptimalRoute(*this); }},
+        {cmd::RecommendedAction, [this] { ShowRecommendedAction(*this); }},
     };
 }
 

@@ -17,6 +17,7 @@ inline constexpr int kResultsNameDialog = 7643;
 inline constexpr int kCostedInformationDialog = 416;
 inline constexpr int kInformationDialog = 421;
 inline constexpr int kCostConfirmationDialog = 450;
+inline constexpr int kFeedbackDialog = 426;
 
 // Sign-in.
 inline constexpr int kTraineeNameEdit = 155;
@@ -48,5 +49,7 @@ inline constexpr int IDYES_CONTROL = 6;
 inline constexpr int IDNO_CONTROL = 7;
 inline constexpr int kFindingTextLength = 2500;  // characters shown of a finding
 inline constexpr int kCostTextLength = 5;
+// Debriefing windows.
+inline constexpr int kFeedbackText = 401;
 
 }  // namespace quil

@@ -14,6 +14,7 @@ std::vector<TDialogTemplate> AllDialogs()
     AddSelectionDialogs(dialogs);
     AddResultsDialogs(dialogs);
     AddFindingDialogs(dialogs);
+    AddSolutionDialogs(dialogs);
     return dialogs;
 }
 

@@ -12,5 +12,6 @@ void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddSelectionDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddResultsDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddFindingDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddSolutionDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil
