@@ -3,6 +3,7 @@
 #include "app/SignInDialog.h"
 #include "debrief/DiagnosisEntry.h"
 #include "field/Collection.h"
+#include "debrief/SolutionMenu.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "resources/CommandIds.h"
@@ -35,6 +36,10 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::FinalDiagnosis, [this] { EnterFinalDiagnosis(*this); }},
         {cmd::CollectSoil, [this] { CollectSoil(*this); }},
         {cmd::CollectedItems, [this] { ShowCollectedItems(*this); }},
+        {cmd::ShowSolution, [this] { EnterSolutionMenu(*this); }},
+        {cmd::SolutionAndFeedback, [this] { ShowSolutionAndFeedback(*this); }},
+        {cmd::OptimalRoute, [this] { ShowOptimalRoute(*this); }},
+        {cmd::RecommendedAction, [this] { ShowRecommendedAction(*this); }},
     };
 }
 

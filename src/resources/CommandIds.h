@@ -27,6 +27,11 @@ inline constexpr int SaveResultsWithName = 211;
 inline constexpr int RecommendedAction = 299;
 inline constexpr int ClosePicture = 315;
 inline constexpr int InitialScenarioInformation = 628;
+// Command items that hold the debriefing's texts.
+inline constexpr int SolutionItem = 625;
+inline constexpr int OptimalRouteItem = 626;
+inline constexpr int RecommendedActionItem = 629;
+inline constexpr int GeneralFeedbackItem = 630;
 inline constexpr int RunningTotals = 4487;
 
 // Plant-part commands: the first of each range plus the part's index.

@@ -21,6 +21,7 @@ inline constexpr int kCostConfirmationDialog = 450;
 inline constexpr int kItemCollectedDialog = 417;
 inline constexpr int kCollectedItemsDialog = 418;
 inline constexpr int kInsectInspectionDialog = 3444;
+inline constexpr int kFeedbackDialog = 426;
 
 // Sign-in.
 inline constexpr int kTraineeNameEdit = 155;
@@ -68,5 +69,7 @@ inline constexpr int kCollectInsectButton = 320;
 inline constexpr int kNextInsectButton = 308;
 inline constexpr int kPreviousInsectButton = 309;
 inline constexpr int kInsectNumberStatic = 2988;
+// Debriefing windows.
+inline constexpr int kFeedbackText = 401;
 
 }  // namespace quil

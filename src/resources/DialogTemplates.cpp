@@ -16,6 +16,7 @@ std::vector<TDialogTemplate> AllDialogs()
     AddFindingDialogs(dialogs);
     AddDiagnosisDialogs(dialogs);
     AddCollectionDialogs(dialogs);
+    AddSolutionDialogs(dialogs);
     return dialogs;
 }
 

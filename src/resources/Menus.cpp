@@ -31,6 +31,27 @@ std::unique_ptr<TMenu> PictureMenu()
     return bar;
 }
 
+// The debriefing's menu bar; it replaces the field's once the solution is shown.
+std::unique_ptr<TMenu> SolutionMenu()
+{
+    auto file = Popup();
+    file->AppendItem("&Print Results", cmd::PrintResults)
+        .AppendItem("Select printer", cmd::SelectPrinter)
+        .AppendItem("&Another Scenario ...", cmd::AnotherScenario)
+        .AppendItem("&Exit Quillomar", cmd::ExitQuillomar);
+    auto debriefing = Popup();
+    debriefing->AppendItem("&Solution and Feedback", cmd::SolutionAndFeedback)
+        .AppendItem("&Optimal Route", cmd::OptimalRoute)
+        .AppendItem("&Recommended Action", cmd::RecommendedAction);
+    auto help = Popup();
+    help->AppendItem("&Feedback Help", cmd::FeedbackHelp);
+    auto bar = Popup();
+    bar->AppendPopup("&File", std::move(file));
+    bar->AppendPopup("&Debriefing", std::move(debriefing));
+    bar->AppendPopup("&Help", std::move(help));
+    return bar;
+}
+
 }  // namespace
 
 std::unique_ptr<TMenu> LoadMenuResource(int id)
@@ -39,6 +60,7 @@ std::unique_ptr<TMenu> LoadMenuResource(int id)
     case kMainMenu: return MainMenu();
     case kAskMenu: return LoadAskMenu();
     case kPictureMenu: return PictureMenu();
+    case kSolutionMenu: return SolutionMenu();
     default: return id >= kFirstActionMenu && id <= kLastActionMenu ? LoadActionMenu(id) : nullptr;
     }
 }

@@ -9,6 +9,7 @@ namespace quil {
 
 inline constexpr int kMainMenu = 1000;
 inline constexpr int kPictureMenu = 1004;
+inline constexpr int kSolutionMenu = 1101;
 
 // A fresh copy of the menu resource; null when there is none of that number.
 std::unique_ptr<TMenu> LoadMenuResource(int id);

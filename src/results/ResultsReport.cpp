@@ -6,16 +6,12 @@
 #include <utility>
 
 #include "debrief/PointsToNote.h"
+#include "resources/CommandIds.h"
 #include "results/ReplaceFile.h"
 
 namespace quil {
 
 namespace {
-
-constexpr int kSolutionItem = 625;
-constexpr int kOptimalRouteItem = 626;
-constexpr int kRecommendedActionItem = 629;
-constexpr int kGeneralFeedbackItem = 630;
 
 constexpr std::array<const char*, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -69,18 +65,18 @@ std::string ComposeReportFeedback(const TraineeSession& session)
     };
 
     std::string feedback = "SOLUTION AND FEEDBACK\n\nTHE SOLUTION IS:\n\n";
-    const InfoItem* solution = item(kSolutionItem);
+    const InfoItem* solution = item(cmd::SolutionItem);
     feedback += solution != nullptr ? solution->text : "SOLUTION NOT ENTERED!";
     feedback += "\n\n";
-    if (const InfoItem* general = item(kGeneralFeedbackItem))
+    if (const InfoItem* general = item(cmd::GeneralFeedbackItem))
         feedback += "GENERAL DEBRIEFING\n\n" + general->text + "\n\n";
     feedback += "POINTS TO NOTE";
     if (scenario != nullptr)
         feedback += CollectPointsToNote(*scenario, kReportPointSeparator);
-    if (const InfoItem* route = item(kOptimalRouteItem))
+    if (const InfoItem* route = item(cmd::OptimalRouteItem))
         feedback += "\n\nOptimal Route\n\n" + route->text + "\n\n";
     // No line feeds of its own: without an optimal route it runs on after the last point.
-    if (const InfoItem* action = item(kRecommendedActionItem))
+    if (const InfoItem* action = item(cmd::RecommendedActionItem))
         feedback += "Recommended Action\n\n" + action->text + "\n\n";
     return feedback;
 }

@@ -1,0 +1,20 @@
+#include "debrief/FeedbackDialog.h"
+
+#include "field/ReadOnlyTextView.h"
+#include "resources/DialogIds.h"
+
+namespace quil {
+
+FeedbackDialog::FeedbackDialog(TWindow* parent, const std::string& caption, std::string text)
+    : TDialog(parent, kFeedbackDialog), text_(std::move(text))
+{
+    SetCaption(caption);
+    Attach<ReadOnlyTextView>(kFeedbackText, Control(kFeedbackText)->MaxLength());
+}
+
+void FeedbackDialog::TransferIn()
+{
+    Control(kFeedbackText)->SetText(text_);
+}
+
+}  // namespace quil

@@ -1,0 +1,20 @@
+#pragma once
+// The way from the field into the debriefing, and the debriefing windows
+// offered by the solution menu.
+
+namespace quil {
+
+class QuilWindow;
+
+// "&Show Solution" (command 113): needs a final diagnosis, saves the results,
+// then, if the author released the solution and the trainee confirms,
+// replaces the field's menu bar with the solution menu.
+void EnterSolutionMenu(QuilWindow& window);
+
+// "&Solution and Feedback" (112), "&Optimal Route" (111) and "&Recommended
+// Action" (299): modal windows over the main window.
+void ShowSolutionAndFeedback(QuilWindow& window);
+void ShowOptimalRoute(QuilWindow& window);
+void ShowRecommendedAction(QuilWindow& window);
+
+}  // namespace quil
