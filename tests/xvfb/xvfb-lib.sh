@@ -33,22 +33,16 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on the first free display number and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself, so that tests running at
+# the same time can never share one, and exports DISPLAY.
 start_display() {
-  local n
-  for n in $(seq 90 160); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$shots/xvfb-$test_name.log" 2>&1 &
-      xvfb_pid=$!
-      export DISPLAY=":$n"
-      # The server must be ours: another may have taken the number meanwhile.
-      if wait_for 10 xwininfo -root && kill -0 "$xvfb_pid" 2>/dev/null; then return 0; fi
-      kill "$xvfb_pid" 2>/dev/null || true
-      xvfb_pid=""
-    fi
-  done
-  echo "no free display for Xvfb"
-  exit 1
+  local number_file="$shots/display-$test_name"
+  rm -f "$number_file"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >"$shots/xvfb-$test_name.log" 2>&1 &
+  xvfb_pid=$!
+  wait_for 10 grep -q . "$number_file" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(head -1 "$number_file")"
+  wait_for 10 xwininfo -root || { echo "Xvfb does not answer on $DISPLAY"; exit 1; }
 }
 
 # A visible window with exactly this name.
