@@ -5,6 +5,7 @@
 #include "field/Collection.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
+#include "lab/Laboratory.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/Menus.h"
@@ -35,6 +36,8 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::FinalDiagnosis, [this] { EnterFinalDiagnosis(*this); }},
         {cmd::CollectSoil, [this] { CollectSoil(*this); }},
         {cmd::CollectedItems, [this] { ShowCollectedItems(*this); }},
+        {cmd::GoLab, [this] { EnterLab(*this); }},
+        {cmd::ExitLab, [this] { ExitLab(*this); }},
     };
 }
 

@@ -16,6 +16,7 @@ std::vector<TDialogTemplate> AllDialogs()
     AddFindingDialogs(dialogs);
     AddDiagnosisDialogs(dialogs);
     AddCollectionDialogs(dialogs);
+    AddLabDialogs(dialogs);
     return dialogs;
 }
 

@@ -14,5 +14,6 @@ void AddResultsDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddFindingDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddDiagnosisDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddCollectionDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddLabDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil

@@ -8,6 +8,7 @@
 namespace quil {
 
 inline constexpr int kMainMenu = 1000;
+inline constexpr int kLabMenu = 1001;
 inline constexpr int kPictureMenu = 1004;
 
 // A fresh copy of the menu resource; null when there is none of that number.
