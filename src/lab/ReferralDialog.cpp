@@ -24,7 +24,7 @@ int Discounted(int price, int entries, bool allSelected)
 ReferralDialog::ReferralDialog(TWindow* parent, int templateId, ReferralList& list, TraineeSession& session)
     : TDialog(parent, templateId), list_(list), session_(session)
 {
-    Attach<ReadOnlyTextView>(kReferralPrice, 0);
+    Attach<ReadOnlyTextView>(kReferralPrice, kReferralPriceLength);
 }
 
 void ReferralDialog::TransferIn()
@@ -105,7 +105,7 @@ void ReferralDialog::Ok()
 ReferralResultsDialog::ReferralResultsDialog(TWindow* parent, const ReferralList& list)
     : CentredDialog(parent, kReferralResultsDialog), list_(list)
 {
-    Attach<ReadOnlyTextView>(kReferralResultsView, kReferralResultsLength);
+    Attach<ReadOnlyTextView>(kReferralResultsView, kWholeText);
 }
 
 void ReferralResultsDialog::TransferIn()

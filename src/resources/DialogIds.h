@@ -115,7 +115,8 @@ inline constexpr int kReferralList = 2112;
 inline constexpr int kReferralPrice = 4341;
 inline constexpr int kTestForAllButton = 222;
 inline constexpr int kReferralResultsView = 2322;
-inline constexpr int kReferralNameLength = 40;
-inline constexpr int kReferralResultsLength = 30000;
+inline constexpr int kReferralPriceLength = 6;
+// A view that shows its text uncut: every result of an order is shown.
+inline constexpr int kWholeText = 0;
 
 }  // namespace quil

@@ -46,7 +46,7 @@ TDialogTemplate ReferralDialog(const ReferralTexts& texts)
         List(kReferralList, 8, 36, 160, 100),
         Button(kTestForAllButton, "Test for All", 174, 36, 40),
         Label("Total Cost", 8, 144, 40),
-        View(kReferralPrice, 50, 142, 40, 12, 6),
+        View(kReferralPrice, 50, 142, 40, 12, kReferralPriceLength),
         Button(IDOK_CONTROL, "OK", 174, 100, 40, 14, true),
         Button(IDCANCEL_CONTROL, "Cancel", 174, 118, 40),
         Button(kHelpButton, "Help", 174, 136, 40),
@@ -175,7 +175,7 @@ void AddLabDialogs(std::vector<TDialogTemplate>& dialogs)
         d.height = 190;
         d.controls = {
             Label("The results of your referrals are given below", 8, 6, 264),
-            View(kReferralResultsView, 8, 18, 264, 144, kReferralResultsLength, true),
+            View(kReferralResultsView, 8, 18, 264, 144, kWholeText, true),
             Button(IDOK_CONTROL, "OK", 80, 168, 50, 14, true),
             Button(kHelpButton, "Help", 150, 168, 50, 14),
         };
