@@ -6,6 +6,7 @@
 #include "debrief/SolutionMenu.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
+#include "lab/Laboratory.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/Menus.h"
@@ -40,6 +41,8 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::SolutionAndFeedback, [this] { ShowSolutionAndFeedback(*this); }},
         {cmd::OptimalRoute, [this] { ShowOptimalRoute(*this); }},
         {cmd::RecommendedAction, [this] { ShowRecommendedAction(*this); }},
+        {cmd::GoLab, [this] { EnterLab(*this); }},
+        {cmd::ExitLab, [this] { ExitLab(*this); }},
     };
 }
 

@@ -44,6 +44,11 @@ inline constexpr int ExamineSoil = 525;
 inline constexpr int CollectSoil = 605;
 inline constexpr int QuantitativeNematodes = 614;
 inline constexpr int AskNeighbour = 623;
+inline constexpr int ResearchWeather = 624;
+inline constexpr int InitialLabInformation = 627;
+// The grower's answers, heard over the phone from the laboratory too.
+inline constexpr int FirstGrowerAnswer = 532;
+inline constexpr int LastGrowerAnswer = 551;
 
 // Field actions without handlers of their own go to the field dispatcher.
 inline constexpr int FirstFieldAction = 484;

@@ -22,6 +22,20 @@ inline constexpr int kItemCollectedDialog = 417;
 inline constexpr int kCollectedItemsDialog = 418;
 inline constexpr int kInsectInspectionDialog = 3444;
 inline constexpr int kFeedbackDialog = 426;
+inline constexpr int kLabBenchDialog = 419;
+inline constexpr int kFungiDialog = 456;
+inline constexpr int kInsectProceduresDialog = 457;
+inline constexpr int kPlantProceduresDialog = 458;
+inline constexpr int kSoilProceduresDialog = 459;
+inline constexpr int kNematodeMethodsDialog = 461;
+inline constexpr int kNutrientsReferralDialog = 444;
+inline constexpr int kFungicideReferralDialog = 445;
+inline constexpr int kBacteriaReferralDialog = 446;
+inline constexpr int kVirusReferralDialog = 447;
+inline constexpr int kBaitingReferralDialog = 448;
+inline constexpr int kInsecticideReferralDialog = 449;
+inline constexpr int kPesticideReferralDialog = 462;
+inline constexpr int kReferralResultsDialog = 463;
 
 // Sign-in.
 inline constexpr int kTraineeNameEdit = 155;
@@ -71,5 +85,41 @@ inline constexpr int kPreviousInsectButton = 309;
 inline constexpr int kInsectNumberStatic = 2988;
 // Debriefing windows.
 inline constexpr int kFeedbackText = 401;
+// Plant part and insect procedures.
+inline constexpr int kMicroscopeButton = 562;
+inline constexpr int kAgarPlatesButton = 563;
+inline constexpr int kInsectRearingButton = 563;
+inline constexpr int kHumidityChambersButton = 564;
+inline constexpr int kNematodeExtractionButton = 565;
+inline constexpr int kInsectResistanceButton = 501;
+inline constexpr int kPestIdentificationButton = 502;
+inline constexpr int kNutrientAnalysisButton = 501;
+inline constexpr int kVirusTestingButton = 502;
+inline constexpr int kPesticideResidueButton = 503;
+inline constexpr int kBacterialTestsButton = 504;
+// Fungi from the agar plates.
+inline constexpr int kExamineFungusButton = 567;
+inline constexpr int kPathogenicityButton = 318;
+inline constexpr int kFungusIdentificationButton = 319;
+inline constexpr int kFungusResistanceButton = 501;
+inline constexpr int kNextFungusButton = 308;
+inline constexpr int kPreviousFungusButton = 309;
+inline constexpr int kFungusNumberStatic = 2988;
+// Soil procedures and the nematode extraction methods.
+inline constexpr int kSoilNematodeButton = 562;
+inline constexpr int kSoilExamineButton = 563;
+inline constexpr int kSoilNutrientsButton = 501;
+inline constexpr int kSoilPesticidesButton = 502;
+inline constexpr int kBaitingButton = 503;
+inline constexpr int kCentrifugeFlotationButton = 1333;
+inline constexpr int kBaermannFunnelButton = 1022;
+// Referrals.
+inline constexpr int kReferralList = 2112;
+inline constexpr int kReferralPrice = 4341;
+inline constexpr int kTestForAllButton = 222;
+inline constexpr int kReferralResultsView = 2322;
+inline constexpr int kReferralPriceLength = 6;
+// A view that shows its text uncut: every result of an order is shown.
+inline constexpr int kWholeText = 0;
 
 }  // namespace quil

@@ -7,6 +7,19 @@ namespace quil {
 
 namespace {
 
+struct PhoneQuestion {
+    const char* text;
+    int command;
+};
+
+constexpr PhoneQuestion kPhoneQuestions[] = {
+    {"&Past Weather", 532}, {"&Fungicides", 533}, {"&Herbicides", 534}, {"&Insecticides", 535},
+    {"&Nematicides", 546}, {"&Fertilizer", 536}, {"&Drainage", 537}, {"&Irrigation", 538},
+    {"&Variety/Cultivar/Source", 539}, {"&Land Use History", 540}, {"&Neighbours' Crops", 541},
+    {"&Grower Diagnosis", 542}, {"&Cultivation", 543}, {"&Changes in Management", 544},
+    {"&History of Problem", 545},
+};
+
 std::unique_ptr<TMenu> Popup()
 {
     return std::make_unique<TMenu>();
@@ -20,6 +33,30 @@ std::unique_ptr<TMenu> MainMenu()
     help->AppendItem("&Help", cmd::Help).AppendSeparator().AppendItem("&About Quillomar", cmd::AboutQuillomar);
     auto bar = Popup();
     bar->AppendPopup("&File", std::move(file));
+    bar->AppendPopup("&Help", std::move(help));
+    return bar;
+}
+
+std::unique_ptr<TMenu> LabMenu()
+{
+    auto exit = Popup();
+    exit->AppendItem("Exit Lab", cmd::ExitLab);
+    auto show = Popup();
+    show->AppendItem("Running Totals", cmd::RunningTotals);
+    auto askAbout = Popup();
+    for (const auto& [text, command] : kPhoneQuestions)
+        askAbout->AppendItem(text, command);
+    auto phone = Popup();
+    phone->AppendPopup("&Ask About ...", std::move(askAbout));
+    auto weather = Popup();
+    weather->AppendItem("Research Weather", cmd::ResearchWeather);
+    auto help = Popup();
+    help->AppendItem("&Help", cmd::LabHelp);
+    auto bar = Popup();
+    bar->AppendPopup("&Exit", std::move(exit));
+    bar->AppendPopup("&Show", std::move(show));
+    bar->AppendPopup("&Phone Grower", std::move(phone));
+    bar->AppendPopup("&Weather", std::move(weather));
     bar->AppendPopup("&Help", std::move(help));
     return bar;
 }
@@ -59,6 +96,7 @@ std::unique_ptr<TMenu> LoadMenuResource(int id)
     switch (id) {
     case kMainMenu: return MainMenu();
     case kAskMenu: return LoadAskMenu();
+    case kLabMenu: return LabMenu();
     case kPictureMenu: return PictureMenu();
     case kSolutionMenu: return SolutionMenu();
     default: return id >= kFirstActionMenu && id <= kLastActionMenu ? LoadActionMenu(id) : nullptr;

@@ -8,6 +8,7 @@
 namespace quil {
 
 inline constexpr int kMainMenu = 1000;
+inline constexpr int kLabMenu = 1001;
 inline constexpr int kPictureMenu = 1004;
 inline constexpr int kSolutionMenu = 1101;
 

@@ -45,7 +45,12 @@ TEST_F(DialogLayoutTest, NoTextIsCutAtAnyUsualFontSize)
 {
     const int dialogs[] = {kSignInDialog,         kAboutDialog,           kRunningTotalDialog,
                            kDiagnosisDialog,      kCollectedItemsDialog,  kItemCollectedDialog,
-                           kInsectInspectionDialog, ControlsTemplateId()};
+                           kInsectInspectionDialog, kLabBenchDialog, kPlantProceduresDialog,
+                           kFungiDialog, kInsectProceduresDialog, kSoilProceduresDialog,
+                           kNematodeMethodsDialog, kNutrientsReferralDialog, kFungicideReferralDialog,
+                           kBacteriaReferralDialog, kVirusReferralDialog, kBaitingReferralDialog,
+                           kInsecticideReferralDialog, kPesticideReferralDialog, kReferralResultsDialog,
+                           ControlsTemplateId()};
     for (int points : {7, 9, 11, 14, 18}) {
         QFont font = original_;
         font.setPointSize(points);

@@ -1,0 +1,66 @@
+#include "lab/LabBench.h"
+
+#include "field/CollectedLists.h"
+#include "lab/InsectProcedures.h"
+#include "lab/PlantPartProcedures.h"
+#include "lab/SoilProcedures.h"
+#include "resources/DialogIds.h"
+
+namespace quil {
+
+LabBench::LabBench(TWindow* parent, TraineeSession& session, std::function<void()> onClosed)
+    : CentredDialog(parent, kLabBenchDialog), session_(session), onClosed_(std::move(onClosed))
+{
+    style.systemMenu = false;
+}
+
+void LabBench::TransferIn()
+{
+    FillCollectedLists(*this, session_);
+}
+
+void LabBench::EvNotify(int controlId, TNotification notification)
+{
+    if (notification != TNotification::SelectionChange)
+        return;
+    if (controlId == kCollectedObjectsList)
+        OpenObject(Control(controlId)->SelectedText());
+    else if (controlId == kCollectedInsectsList)
+        OpenInsect(Control(controlId)->SelectedText());
+}
+
+void LabBench::OpenObject(const std::string& row)
+{
+    const CollectedObjectMatch match = FindCollectedObject(session_, row);
+    if (match.soil) {
+        SoilProcedures procedures(this, match.name, *match.soil, session_);
+        RunProcedures(procedures);
+    } else if (match.plantPart) {
+        PlantPartProcedures procedures(this, match.name, *match.plantPart, session_);
+        RunProcedures(procedures);
+    }
+}
+
+void LabBench::OpenInsect(const std::string& row)
+{
+    CollectedInsect* insect = FindCollectedInsect(session_, row);
+    if (!insect || !insect->insect)
+        return;
+    InsectProcedures procedures(this, row, *insect->insect, session_);
+    RunProcedures(procedures);
+}
+
+void LabBench::RunProcedures(TDialog& procedures)
+{
+    Parent()->EnableWindow(false);
+    procedures.Execute();
+    Parent()->EnableWindow(true);
+}
+
+void LabBench::EvDestroyed()
+{
+    if (onClosed_)
+        onClosed_();
+}
+
+}  // namespace quil

@@ -1,0 +1,34 @@
+#pragma once
+// The laboratory's modeless list of what was collected. Selecting an entry
+// opens the procedures for that plant part, the soil or that insect.
+
+#include <functional>
+
+#include "field/CentredDialog.h"
+#include "field/TraineeSession.h"
+
+namespace quil {
+
+class LabBench : public CentredDialog {
+public:
+    // onClosed runs once the bench is gone, however it was closed.
+    LabBench(TWindow* parent, TraineeSession& session, std::function<void()> onClosed);
+
+    void EvNotify(int controlId, TNotification notification) override;
+
+protected:
+    void TransferIn() override;
+    // The bench closes only with the laboratory: Escape leaves it open.
+    void Cancel() override {}
+    void EvDestroyed() override;
+
+private:
+    void OpenObject(const std::string& row);
+    void OpenInsect(const std::string& row);
+    void RunProcedures(TDialog& procedures);
+
+    TraineeSession& session_;
+    std::function<void()> onClosed_;
+};
+
+}  // namespace quil

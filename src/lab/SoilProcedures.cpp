@@ -1,0 +1,75 @@
+#include "lab/SoilProcedures.h"
+
+#include "resources/DialogIds.h"
+
+namespace quil {
+
+SoilProcedures::SoilProcedures(TWindow* parent, const std::string& entry, SoilRecord& soil,
+                               TraineeSession& session)
+    : ProcedureDialog(parent, kSoilProceduresDialog, session), entry_(entry), soil_(soil)
+{
+    AddFinding(kSoilExamineButton, soil.examine, entry + " - Examine", "Examine");
+    AddReferral(kBaitingButton, soil.baiting, kBaitingReferralDialog, "Baiting");
+    AddReferral(kSoilNutrientsButton, soil.nutrients, kNutrientsReferralDialog, "Nutrients");
+    AddReferral(kSoilPesticidesButton, soil.pesticides, kPesticideReferralDialog, "Pesticides");
+}
+
+void SoilProcedures::TransferIn()
+{
+    ProcedureDialog::TransferIn();
+    Control(kSoilNematodeButton)->Enable(soil_.centrifugeFlotation || soil_.baermannFunnel);
+}
+
+bool SoilProcedures::HandleCommand(int commandId)
+{
+    if (commandId == kSoilNematodeButton) {
+        ExtractNematodes();
+        return true;
+    }
+    return ProcedureDialog::HandleCommand(commandId);
+}
+
+void SoilProcedures::ExtractNematodes()
+{
+    std::optional<InfoItem>* item = nullptr;
+    std::string method;
+    std::string missingCaption;
+    switch (NematodeMethodsDialog(this, soil_).Execute()) {
+    case kCentrifugeFlotationButton:
+        item = &soil_.centrifugeFlotation;
+        method = "Centrifuge Floatation";
+        missingCaption = "Centrifuge Floatation";
+        break;
+    case kBaermannFunnelButton:
+        item = &soil_.baermannFunnel;
+        method = "Modified Baermann Funnel";
+        missingCaption = "Baermann Funnel";
+        break;
+    default: return;
+    }
+    const std::string caption = entry_ + " - Nematode Extraction - " + method;
+    if (ShowFinding(*item ? &**item : nullptr, caption, missingCaption) == InfoOutcome::Shown)
+        session_.nematodesExtracted = 1;
+}
+
+NematodeMethodsDialog::NematodeMethodsDialog(TWindow* parent, const SoilRecord& soil)
+    : CentredDialog(parent, kNematodeMethodsDialog), soil_(soil)
+{
+}
+
+void NematodeMethodsDialog::TransferIn()
+{
+    Control(kCentrifugeFlotationButton)->Enable(soil_.centrifugeFlotation.has_value());
+    Control(kBaermannFunnelButton)->Enable(soil_.baermannFunnel.has_value());
+}
+
+bool NematodeMethodsDialog::HandleCommand(int commandId)
+{
+    if (commandId == kCentrifugeFlotationButton || commandId == kBaermannFunnelButton) {
+        EndDialog(commandId);
+        return true;
+    }
+    return CentredDialog::HandleCommand(commandId);
+}
+
+}  // namespace quil
