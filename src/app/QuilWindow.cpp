@@ -6,6 +6,7 @@
 #include "debrief/SolutionMenu.h"
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
+#include "media/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/Menus.h"
@@ -36,6 +37,7 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::FinalDiagnosis, [this] { EnterFinalDiagnosis(*this); }},
         {cmd::CollectSoil, [this] { CollectSoil(*this); }},
         {cmd::CollectedItems, [this] { ShowCollectedItems(*this); }},
+        {cmd::Notepad, [this] { OpenNotepad(*this); }},
         {cmd::ShowSolution, [this] { EnterSolutionMenu(*this); }},
         {cmd::SolutionAndFeedback, [this] { ShowSolutionAndFeedback(*this); }},
         {cmd::OptimalRoute, [this] { ShowOptimalRoute(*this); }},

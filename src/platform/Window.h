@@ -25,6 +25,7 @@ struct TWindowStyle {
     bool caption = true;      // caption bar
     bool systemMenu = true;
     bool sizable = true;
+    bool maximizeBox = true;
     bool visible = true;
     bool horizontalScroll = false;
     bool verticalScroll = false;

@@ -72,7 +72,7 @@ void QtPeer::Realise()
         if (style.systemMenu)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (style.sizable)
-            flags |= Qt::WindowMinMaxButtonsHint;
+            flags |= style.maximizeBox ? Qt::WindowMinMaxButtonsHint : Qt::WindowMinimizeButtonHint;
     }
     if (window_.IsTopmost())
         flags |= Qt::WindowStaysOnTopHint;
