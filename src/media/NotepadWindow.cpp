@@ -4,6 +4,7 @@
 
 #include "resources/CommandIds.h"
 #include "resources/HelpFile.h"
+#include "resources/Icons.h"
 #include "resources/Menus.h"
 
 namespace quil {
@@ -20,6 +21,7 @@ NotepadWindow::NotepadWindow(TWindow* parent, std::function<void()> onClosed)
     style.maximizeBox = false;
     style.verticalScroll = true;
     style.horizontalScroll = false;
+    style.icon = kNoteIcon;
     initialRect = NotepadPlacement(Platform().ScreenMetrics());
     SetMenu(LoadMenuResource(kNotepadMenu));
 }
@@ -46,19 +48,25 @@ bool NotepadWindow::CanClose()
 
 bool NotepadWindow::HandleCommand(int commandId)
 {
+    if (commandId == cmd::ExitNotepad) {
+        CloseWindow();
+        return true;
+    }
+    if (commandId == cmd::NotepadHelp) {
+        Platform().ShowHelp(kHelpFile, "Notepad");
+        return true;
+    }
     if (!editor_)
         return false;
     switch (commandId) {
     case cmd::FileSave: Save(); return true;
     case cmd::FileSaveAs: SaveAs(); return true;
-    case cmd::ExitNotepad: CloseWindow(); return true;
     case cmd::EditUndo: editor_->Undo(); return true;
     case cmd::EditCut: editor_->Cut(); return true;
     case cmd::EditCopy: editor_->Copy(); return true;
     case cmd::EditPaste: editor_->Paste(); return true;
     case cmd::EditDelete: editor_->DeleteSelection(); return true;
     case cmd::EditClearAll: editor_->ClearAll(); return true;
-    case cmd::NotepadHelp: Platform().ShowHelp(kHelpFile, "Notepad"); return true;
     default: return false;
     }
 }

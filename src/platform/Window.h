@@ -29,6 +29,7 @@ struct TWindowStyle {
     bool visible = true;
     bool horizontalScroll = false;
     bool verticalScroll = false;
+    int icon = 0;  // icon resource; 0 for the program's own
 };
 
 enum class TShow { Normal, Maximized, Hidden };

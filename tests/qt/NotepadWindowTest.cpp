@@ -51,6 +51,7 @@ TEST_F(NotepadWindowTest, TheEditorFillsTheWindowAndWrapsLongLines)
     EXPECT_EQ(top.windowTitle(), "Quillomar Notepad");
     EXPECT_FALSE(top.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(top.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(top.windowIcon().isNull()) << "the notepad's own icon";
 
     QPlainTextEdit& edit = Edit();
     EXPECT_TRUE(edit.isVisible());

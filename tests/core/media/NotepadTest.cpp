@@ -4,6 +4,7 @@
 
 #include "NotepadSession.h"
 #include "media/OpenNotepad.h"
+#include "resources/Icons.h"
 #include "resources/Menus.h"
 #include "support/MenuDescription.h"
 
@@ -24,6 +25,7 @@ TEST_F(NotepadTest, OpensWithItsMenuAndCaptionAndGreysItsItem)
     EXPECT_FALSE(notepad.style.maximizeBox);
     EXPECT_FALSE(notepad.style.horizontalScroll);
     EXPECT_TRUE(notepad.style.verticalScroll);
+    EXPECT_EQ(notepad.style.icon, kNoteIcon);
     EXPECT_EQ(DescribeMenu(*notepad.Menu()),
               "&File\n"
               "  &Save 24333\n"
