@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "graphics/GWindow.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/QtBitmap.h"
@@ -151,7 +153,8 @@ TRect QtWindowPeer::ClientRect() const
 
 void QtWindowPeer::ReplaceClientArea(QWidget* widget)
 {
-    layout_->replaceWidget(client_, widget);
+    // The layout hands back the old widget's item for us to delete.
+    std::unique_ptr<QLayoutItem>(layout_->replaceWidget(client_, widget));
     client_->hide();
     client_ = widget;
 }

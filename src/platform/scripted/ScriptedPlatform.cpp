@@ -180,7 +180,8 @@ std::string ScriptStep::Describe() const
         out << " " << Quote(text);
         break;
     case Kind::FileDialog:
-        out << " with caption " << Quote(caption.value_or("")) << (answer == IDOK ? ", choosing " + Quote(text) : ", cancelled");
+        out << " with caption " << Quote(caption.value_or(""))
+            << (answer == IDOK ? ", choosing " + Quote(text) : std::string(", cancelled"));
         break;
     }
     return out.str();
