@@ -7,6 +7,7 @@
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "lab/Laboratory.h"
+#include "media/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/Menus.h"
@@ -37,6 +38,7 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::FinalDiagnosis, [this] { EnterFinalDiagnosis(*this); }},
         {cmd::CollectSoil, [this] { CollectSoil(*this); }},
         {cmd::CollectedItems, [this] { ShowCollectedItems(*this); }},
+        {cmd::Notepad, [this] { OpenNotepad(*this); }},
         {cmd::ShowSolution, [this] { EnterSolutionMenu(*this); }},
         {cmd::SolutionAndFeedback, [this] { ShowSolutionAndFeedback(*this); }},
         {cmd::OptimalRoute, [this] { ShowOptimalRoute(*this); }},

@@ -42,6 +42,7 @@ public:
     std::int16_t preliminaryEntered = 0;
     std::int16_t finalEntered = 0;
     std::int16_t collectedWindowOpen = 0;
+    std::int16_t notepadOpen = 0;  // outlives scenarios: the notes are the trainee's own
     std::unique_ptr<TMenu> savedFieldMenu;
 
     BackdropWindow* Backdrop() const { return backdrop_.get(); }
@@ -72,6 +73,7 @@ private:
     void RecordActionMenuTitles();
     void PruneMenus();
     void ShowScenarioGraphics();
+    void ShutDownScenarioWindows();
 
     std::unique_ptr<BackdropWindow> backdrop_;
     std::map<int, std::function<void()>> commands_;

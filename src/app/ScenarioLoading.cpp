@@ -10,6 +10,8 @@
 #include "app/ScenarioTypeDialog.h"
 #include "field/FieldActions.h"
 #include "field/ReadOnlyTextView.h"
+#include "media/NotepadWindow.h"
+#include "media/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/FieldMenus.h"
@@ -119,10 +121,22 @@ void QuilWindow::ResetToNoScenario()
         session = std::move(fresh);
     }
     ResetWindowState();
-    ShutDownChildren();
+    ShutDownScenarioWindows();
     SetMenu(LoadMenuResource(kMainMenu));
     SetCaption(kMainCaption);
     DrawMenuBar();
+}
+
+void QuilWindow::ShutDownScenarioWindows()
+{
+    // The notepad's text is the trainee's own: it goes only when its
+    // unsaved-changes question agrees, else it stays open into the next scenario.
+    std::vector<TWindow*> closing;
+    for (const auto& child : Children())
+        if (!dynamic_cast<NotepadWindow*>(child.get()) || child->CanClose())
+            closing.push_back(child.get());
+    for (TWindow* child : closing)
+        child->Destroy();
 }
 
 void QuilWindow::LoadScenario()
@@ -158,6 +172,8 @@ void QuilWindow::LoadScenario()
     session->scenario = scenario.get();
     RecordActionMenuTitles();
     PruneMenus();
+    if (notepadOpen)
+        SetNotepadItemGreyed(*this, true);
     DrawMenuBar();
     if (scenario->sponsorGraphics)
         ShowScenarioGraphics();

@@ -15,6 +15,7 @@ namespace quil {
 class TWindow;
 class TDialog;
 class TWindowPeer;
+class TTextEditor;
 
 // Results of dialogs and message boxes.
 inline constexpr int IDOK = 1;
@@ -75,6 +76,16 @@ public:
 
     // Folder of the program's own data (start-up pictures, help).
     virtual std::string DataDirectory() const = 0;
+
+    // --- Text windows ---
+    // The editor that fills a created window's client area; null when it
+    // cannot be made.
+    virtual std::unique_ptr<TTextEditor> CreateTextEditor(TWindow& window) = 0;
+    // Asks where to save a text file, starting at fileName (may be empty);
+    // none when the trainee cancels.
+    virtual std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
+                                                       const std::string& fileName) = 0;
+    // --- end of text windows ---
 
     // Runs the message loop until Quit; returns the exit code.
     virtual int RunMessageLoop() = 0;

@@ -25,9 +25,11 @@ struct TWindowStyle {
     bool caption = true;      // caption bar
     bool systemMenu = true;
     bool sizable = true;
+    bool maximizeBox = true;
     bool visible = true;
     bool horizontalScroll = false;
     bool verticalScroll = false;
+    int icon = 0;  // icon resource; 0 for the program's own
 };
 
 enum class TShow { Normal, Maximized, Hidden };

@@ -34,6 +34,18 @@ inline constexpr int RecommendedActionItem = 629;
 inline constexpr int GeneralFeedbackItem = 630;
 inline constexpr int RunningTotals = 4487;
 
+// The notepad's own menu.
+inline constexpr int ExitNotepad = 303;
+inline constexpr int NotepadHelp = 304;
+inline constexpr int EditCut = 24320;
+inline constexpr int EditCopy = 24321;
+inline constexpr int EditPaste = 24322;
+inline constexpr int EditDelete = 24323;
+inline constexpr int EditClearAll = 24324;
+inline constexpr int EditUndo = 24325;
+inline constexpr int FileSave = 24333;
+inline constexpr int FileSaveAs = 24334;
+
 // Plant-part commands: the first of each range plus the part's index.
 inline constexpr int FirstInsects = 485;
 inline constexpr int FirstLook = 512;

@@ -89,11 +89,35 @@ std::unique_ptr<TMenu> SolutionMenu()
     return bar;
 }
 
+// The notepad's; shortcuts stand after a tab, shown right-aligned.
+std::unique_ptr<TMenu> NotepadMenu()
+{
+    auto file = Popup();
+    file->AppendItem("&Save", cmd::FileSave)
+        .AppendItem("Save &As ...", cmd::FileSaveAs)
+        .AppendItem("&Exit Notepad", cmd::ExitNotepad);
+    auto edit = Popup();
+    edit->AppendItem("&Undo\tAlt+BkSp", cmd::EditUndo)
+        .AppendItem("&Cut\tShift+Del", cmd::EditCut)
+        .AppendItem("C&opy\tIns", cmd::EditCopy)
+        .AppendItem("&Paste\tShift+Ins", cmd::EditPaste)
+        .AppendItem("&Delete\tDel", cmd::EditDelete)
+        .AppendItem("C&lear All\tCtrl+Del", cmd::EditClearAll);
+    auto help = Popup();
+    help->AppendItem("&Notepad Help", cmd::NotepadHelp);
+    auto bar = Popup();
+    bar->AppendPopup("&File", std::move(file));
+    bar->AppendPopup("&Edit", std::move(edit));
+    bar->AppendPopup("&Help", std::move(help));
+    return bar;
+}
+
 }  // namespace
 
 std::unique_ptr<TMenu> LoadMenuResource(int id)
 {
     switch (id) {
+    case kNotepadMenu: return NotepadMenu();
     case kMainMenu: return MainMenu();
     case kAskMenu: return LoadAskMenu();
     case kLabMenu: return LabMenu();

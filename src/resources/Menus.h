@@ -7,6 +7,7 @@
 
 namespace quil {
 
+inline constexpr int kNotepadMenu = 1;  // "COMMANDS"
 inline constexpr int kMainMenu = 1000;
 inline constexpr int kLabMenu = 1001;
 inline constexpr int kPictureMenu = 1004;

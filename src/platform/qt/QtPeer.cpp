@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
+#include "platform/qt/NoteIcon.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
+#include "resources/Icons.h"
 
 namespace quil {
 
@@ -72,11 +74,13 @@ void QtPeer::Realise()
         if (style.systemMenu)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (style.sizable)
-            flags |= Qt::WindowMinMaxButtonsHint;
+            flags |= style.maximizeBox ? Qt::WindowMinMaxButtonsHint : Qt::WindowMinimizeButtonHint;
     }
     if (window_.IsTopmost())
         flags |= Qt::WindowStaysOnTopHint;
     widget_->setWindowFlags(flags);
+    if (style.icon == kNoteIcon)
+        widget_->setWindowIcon(NoteIcon());
     widget_->setWindowTitle(ToQt(window_.Caption()));
     widget_->setEnabled(window_.IsEnabled());
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "platform/qt/QtDialogPeer.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtTextEditor.h"
 #include "platform/qt/QtWindowPeer.h"
 
 namespace quil {
@@ -308,5 +310,30 @@ void SelectMediaBackend()
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
+
+// --- Text windows ---
+
+std::unique_ptr<TTextEditor> QtPlatform::CreateTextEditor(TWindow& window)
+{
+    auto* peer = dynamic_cast<QtWindowPeer*>(window.Peer());
+    if (!peer)
+        return nullptr;
+    return std::make_unique<QtTextEditor>(*peer);
+}
+
+std::optional<std::string> QtPlatform::AskSaveFileName(TWindow* owner, const std::string& caption,
+                                                       const std::string& fileName)
+{
+    QFileDialog dialog(WidgetOf(owner), ToQt(caption), ToQt(fileName), "Text files (*.txt);;All files (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix("txt");
+    const NestedLoop nested(*this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQt(dialog.selectedFiles().constFirst());
+}
+
+// --- end of text windows ---
 
 }  // namespace quil

@@ -42,6 +42,13 @@ public:
     std::optional<TBitmap> LoadBitmap(const std::string& path) override;
     int SendMediaCommand(const std::string& command, TWindow* notify) override;
     std::string DataDirectory() const override;
+
+    // --- Text windows ---
+    std::unique_ptr<TTextEditor> CreateTextEditor(TWindow& window) override;
+    std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
+                                               const std::string& fileName) override;
+    // --- end of text windows ---
+
     int RunMessageLoop() override;
     void Quit(int exitCode) override;
 

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "graphics/GWindow.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/QtBitmap.h"
@@ -108,7 +110,8 @@ QtWindowPeer::QtWindowPeer(QtPlatform& platform, TWindow& window)
     : QtPeer(platform, window, new TopLevelWidget(*this)),
       top_(static_cast<TopLevelWidget*>(Widget())),
       layout_(new QVBoxLayout(top_)),
-      area_(new ClientArea(*this))
+      area_(new ClientArea(*this)),
+      client_(area_)
 {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -134,7 +137,7 @@ QtWindowPeer::~QtWindowPeer()
 TRect QtWindowPeer::ClientRect() const
 {
     if (top_->isVisible()) {
-        const QSize size = area_->viewport()->size();
+        const QSize size = client_ == area_ ? area_->viewport()->size() : client_->size();
         return {0, 0, size.width(), size.height()};
     }
     // Not laid out before it is shown: what the layout will leave.
@@ -146,6 +149,14 @@ TRect QtWindowPeer::ClientRect() const
     if (window_.style.horizontalScroll)
         size.rheight() -= ScrollBarExtent();
     return {0, 0, std::max(0, size.width()), std::max(0, size.height())};
+}
+
+void QtWindowPeer::ReplaceClientArea(QWidget* widget)
+{
+    // The layout hands back the old widget's item for us to delete.
+    std::unique_ptr<QLayoutItem>(layout_->replaceWidget(client_, widget));
+    client_->hide();
+    client_ = widget;
 }
 
 void QtWindowPeer::MenuChanged()

@@ -59,12 +59,16 @@ public:
     void EndModal(int) override {}
 
     QMenuBar* MenuBar() const { return bar_; }
+    // Puts a widget of the window's own, such as an editor, in place of the
+    // client area; the window takes it over.
+    void ReplaceClientArea(QWidget* widget);
     ClientArea& Area() const { return *area_; }
 
 private:
     TopLevelWidget* top_;
     QVBoxLayout* layout_;
     ClientArea* area_;
+    QWidget* client_;  // area_ or the widget put in its place
     QPointer<QMenuBar> bar_;
 };
 

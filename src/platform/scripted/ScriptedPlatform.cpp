@@ -21,6 +21,7 @@ const char* KindName(ScriptStep::Kind kind)
     case ScriptStep::Kind::HelpQuit: return "help quit";
     case ScriptStep::Kind::Program: return "program start";
     case ScriptStep::Kind::Media: return "media command";
+    case ScriptStep::Kind::FileDialog: return "file dialog";
     }
     return "?";
 }
@@ -177,6 +178,10 @@ std::string ScriptStep::Describe() const
         break;
     case Kind::Media:
         out << " " << Quote(text);
+        break;
+    case Kind::FileDialog:
+        out << " with caption " << Quote(caption.value_or(""))
+            << (answer == IDOK ? ", choosing " + Quote(text) : std::string(", cancelled"));
         break;
     }
     return out.str();
@@ -580,6 +585,141 @@ int ScriptedPlatform::SendMediaCommand(const std::string& command, TWindow* noti
     }
     return step->answer;
 }
+
+// --- Text windows ---
+
+ScriptedTextEditor::ScriptedTextEditor(ScriptedPlatform& platform, TWindow& window)
+    : platform_(platform), window_(window)
+{
+}
+
+ScriptedTextEditor::~ScriptedTextEditor()
+{
+    platform_.ForgetEditor(window_);
+}
+
+ScriptedTextEditor& ScriptedTextEditor::Type(const std::string& text)
+{
+    Replace(from_, to_, text);
+    return *this;
+}
+
+ScriptedTextEditor& ScriptedTextEditor::Select(std::size_t from, std::size_t to)
+{
+    EXPECT_TRUE(from <= to && to <= text_.size()) << "no selection " << from << "-" << to << " in " << Quote(text_);
+    to_ = std::min(to, text_.size());
+    from_ = std::min(from, to_);
+    return *this;
+}
+
+void ScriptedTextEditor::SetText(const std::string& text)
+{
+    text_ = text;
+    from_ = to_ = 0;
+    modified_ = false;
+    undo_.reset();
+}
+
+void ScriptedTextEditor::Replace(std::size_t from, std::size_t to, const std::string& with)
+{
+    undo_ = State{text_, from_, to_};
+    text_.replace(from, to - from, with);
+    from_ = to_ = from + with.size();
+    modified_ = true;
+}
+
+void ScriptedTextEditor::Undo()
+{
+    if (!undo_)
+        return;
+    State before{text_, from_, to_};
+    text_ = undo_->text;
+    from_ = undo_->from;
+    to_ = undo_->to;
+    undo_ = std::move(before);  // a second undo redoes, as in a single-level edit control
+    modified_ = true;
+}
+
+void ScriptedTextEditor::Cut()
+{
+    if (from_ == to_)
+        return;
+    Copy();
+    DeleteSelection();
+}
+
+void ScriptedTextEditor::Copy()
+{
+    if (from_ != to_)
+        platform_.clipboard = Selected();
+}
+
+void ScriptedTextEditor::Paste()
+{
+    if (!platform_.clipboard.empty())
+        Replace(from_, to_, platform_.clipboard);
+}
+
+void ScriptedTextEditor::DeleteSelection()
+{
+    if (from_ != to_)
+        Replace(from_, to_, "");
+}
+
+void ScriptedTextEditor::ClearAll()
+{
+    if (!text_.empty())
+        Replace(0, text_.size(), "");
+}
+
+ScriptedPlatform& ScriptedPlatform::ExpectFileDialog(std::string caption, std::optional<std::string> answerPath)
+{
+    ScriptStep step;
+    step.kind = ScriptStep::Kind::FileDialog;
+    step.caption = std::move(caption);
+    step.answer = answerPath ? IDOK : IDCANCEL;
+    step.text = answerPath.value_or("");
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+std::unique_ptr<TTextEditor> ScriptedPlatform::CreateTextEditor(TWindow& window)
+{
+    EXPECT_TRUE(window.IsCreated()) << "a text editor for a window not yet made";
+    auto editor = std::make_unique<ScriptedTextEditor>(*this, window);
+    editors_[&window] = editor.get();
+    return editor;
+}
+
+ScriptedTextEditor* ScriptedPlatform::EditorOf(const TWindow& window) const
+{
+    auto found = editors_.find(&window);
+    return found == editors_.end() ? nullptr : found->second;
+}
+
+void ScriptedPlatform::ForgetEditor(const TWindow& window)
+{
+    editors_.erase(&window);
+}
+
+std::optional<std::string> ScriptedPlatform::AskSaveFileName(TWindow*, const std::string& caption,
+                                                             const std::string& fileName)
+{
+    fileDialogStart = fileName;
+    const std::string came = "file dialog with caption " + Quote(caption);
+    std::optional<ScriptStep> step = NextStep(ScriptStep::Kind::FileDialog, came);
+    if (!step)
+        return std::nullopt;
+    if (step->caption != caption) {
+        ADD_FAILURE() << "expected " << step->Describe() << ", but came " << came;
+        return std::nullopt;
+    }
+    if (step->answer != IDOK)
+        return std::nullopt;
+    return step->text;
+}
+
+// --- end of text windows ---
 
 void ScriptedPlatform::Quit(int code)
 {

@@ -14,6 +14,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
+#include "platform/TextEditor.h"
 
 namespace quil {
 
@@ -53,16 +54,60 @@ private:
 
 using DialogActions = std::function<void(ScriptedDialog&)>;
 
+// --- Text windows ---
+// A text window's editor without a screen: the test types and selects, the
+// clipboard is the platform's. Selections count bytes of the UTF-8 text.
+class ScriptedTextEditor : public TTextEditor {
+public:
+    ScriptedTextEditor(ScriptedPlatform& platform, TWindow& window);
+    ~ScriptedTextEditor() override;
+
+    // What the trainee does: typing replaces the selection and sets the
+    // modified flag, as keys would.
+    ScriptedTextEditor& Type(const std::string& text);
+    ScriptedTextEditor& Select(std::size_t from, std::size_t to);
+    std::string Selected() const { return text_.substr(from_, to_ - from_); }
+
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override;
+    bool IsModified() const override { return modified_; }
+    void SetModified(bool modified) override { modified_ = modified; }
+    void Undo() override;
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+    void DeleteSelection() override;
+    void ClearAll() override;
+
+private:
+    void Replace(std::size_t from, std::size_t to, const std::string& with);
+
+    struct State {
+        std::string text;
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    ScriptedPlatform& platform_;
+    TWindow& window_;
+    std::string text_;
+    std::size_t from_ = 0;
+    std::size_t to_ = 0;
+    bool modified_ = false;
+    std::optional<State> undo_;
+};
+// --- end of text windows ---
+
 struct ScriptStep {
-    enum class Kind { Dialog, Message, Help, HelpQuit, Program, Media };
+    enum class Kind { Dialog, Message, Help, HelpQuit, Program, Media, FileDialog };
     Kind kind = Kind::Dialog;
     int dialogId = 0;
     std::optional<std::string> caption;  // checked when given
-    std::string text;                    // message text, help keyword, media command
+    std::string text;                    // message text, help keyword, media command, chosen file
     std::optional<TIcon> icon;
     std::optional<TButtons> buttons;
     std::vector<std::string> arguments;  // started program
-    int answer = IDOK;                   // message button, program start (1 ok, 0 fails), media result
+    int answer = IDOK;                   // message button, program start (1 ok, 0 fails), media result,
+                                         // file dialog (IDOK or IDCANCEL)
     DialogActions actions;
 
     std::string Describe() const;
@@ -83,6 +128,9 @@ public:
     ScriptedPlatform& ExpectHelpQuit();
     ScriptedPlatform& ExpectProgram(std::vector<std::string> arguments, bool starts = true);
     ScriptedPlatform& ExpectMedia(std::string command, int result = 0);
+    // A save-file dialog with this caption, answered with a path or, with
+    // none, cancelled.
+    ScriptedPlatform& ExpectFileDialog(std::string caption, std::optional<std::string> answerPath);
     // Fails the test when steps are left over.
     void ExpectScriptDone();
     std::size_t PendingSteps() const { return script_.size(); }
@@ -131,6 +179,17 @@ public:
     void ForgetWindow(TWindow* window);
     std::string helpFileOpened;
 
+    // --- Text windows ---
+    std::unique_ptr<TTextEditor> CreateTextEditor(TWindow& window) override;
+    std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
+                                               const std::string& fileName) override;
+    // The editor of a live text window; null when it has none.
+    ScriptedTextEditor* EditorOf(const TWindow& window) const;
+    void ForgetEditor(const TWindow& window);
+    std::string clipboard;
+    std::string fileDialogStart;  // the name the last file dialog started at
+    // --- end of text windows ---
+
 private:
     friend class ScriptedDialog;
     std::optional<ScriptStep> NextStep(ScriptStep::Kind kind, const std::string& cameDescription);
@@ -147,6 +206,7 @@ private:
     std::vector<TWindow*> windows_;
     long long now_ = 0;
     int modalDepth_ = 0;
+    std::map<const TWindow*, ScriptedTextEditor*> editors_;
 };
 
 }  // namespace quil

@@ -1,0 +1,11 @@
+#pragma once
+// The notepad's icon "NOTEICON": a ruled sheet with a pencil, drawn at run
+// time like the program's own.
+
+#include <QIcon>
+
+namespace quil {
+
+QIcon NoteIcon();
+
+}  // namespace quil
