@@ -9,6 +9,7 @@
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/Menus.h"
+#include "results/PrintResults.h"
 
 namespace quil {
 
@@ -40,12 +41,21 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::SolutionAndFeedback, [this] { ShowSolutionAndFeedback(*this); }},
         {cmd::OptimalRoute, [this] { ShowOptimalRoute(*this); }},
         {cmd::RecommendedAction, [this] { ShowRecommendedAction(*this); }},
+        {cmd::PrintResults, [this] {
+             if (printer && session)
+                 PrintResults(this, *session, *printer);
+         }},
+        {cmd::SelectPrinter, [this] {
+             if (printer)
+                 SelectPrinter(this, *printer);
+         }},
     };
 }
 
 QuilWindow::~QuilWindow()
 {
     // Destruction order: printer settings, scenario, session, caption, titles.
+    printer.reset();
     DestroyScenario(scenario);
     session.reset();
     savedCaption.clear();
@@ -147,6 +157,12 @@ void QuilWindow::SaveResultsWithName()
 {
     if (session)
         quil::SaveResultsWithName(this, *session, results);
+}
+
+void QuilWindow::ResetPrinter()
+{
+    printer.reset();
+    printer = std::make_unique<Printer>();
 }
 
 void QuilWindow::ShowHelpAt(const char* keyword)

@@ -7,6 +7,8 @@ inline constexpr int IDOK_CONTROL = 1;
 inline constexpr int IDCANCEL_CONTROL = 2;
 inline constexpr int kHelpButton = 998;
 
+inline constexpr int kAbortDialog = 1;
+inline constexpr int kPrinterSetupDialog = 2;
 inline constexpr int kRunningTotalDialog = 3;
 inline constexpr int kSignInDialog = 402;
 inline constexpr int kScenarioTypeDialog = 405;
@@ -71,5 +73,12 @@ inline constexpr int kPreviousInsectButton = 309;
 inline constexpr int kInsectNumberStatic = 2988;
 // Debriefing windows.
 inline constexpr int kFeedbackText = 401;
+// Printing: the abort dialog's formatted texts and the printer list.
+inline constexpr int kAbortTitleText = 101;
+inline constexpr int kAbortDeviceText = 102;
+inline constexpr int kAbortPortText = 103;
+inline constexpr int kPrinterList = 100;
+inline constexpr int kPrinterSetupButton = 101;
+inline constexpr int kPrinterEntryLength = 79;
 
 }  // namespace quil

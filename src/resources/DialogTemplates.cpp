@@ -17,6 +17,7 @@ std::vector<TDialogTemplate> AllDialogs()
     AddDiagnosisDialogs(dialogs);
     AddCollectionDialogs(dialogs);
     AddSolutionDialogs(dialogs);
+    AddPrintingDialogs(dialogs);
     return dialogs;
 }
 

@@ -15,5 +15,6 @@ void AddFindingDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddDiagnosisDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddCollectionDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddSolutionDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddPrintingDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil

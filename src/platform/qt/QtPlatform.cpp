@@ -17,6 +17,7 @@
 #include "platform/qt/ProgramStarter.h"
 #include "platform/qt/QtBitmap.h"
 #include "platform/qt/QtDialogPeer.h"
+#include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindowPeer.h"
@@ -307,6 +308,29 @@ void SelectMediaBackend()
     // here, does not without extra plug-ins.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+// --- Printing ---
+
+std::vector<TInstalledPrinter> QtPlatform::InstalledPrinters()
+{
+    return SystemPrinters();
+}
+
+TPrinterName QtPlatform::DefaultPrinter()
+{
+    return SystemDefaultPrinter();
+}
+
+std::unique_ptr<TPrintDriver> QtPlatform::LoadPrintDriver(const TPrinterName& printer)
+{
+    return LoadSystemPrintDriver(printer);
+}
+
+void QtPlatform::DispatchPendingMessages()
+{
+    const NestedLoop nested(*this);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace quil

@@ -42,6 +42,13 @@ public:
     std::optional<TBitmap> LoadBitmap(const std::string& path) override;
     int SendMediaCommand(const std::string& command, TWindow* notify) override;
     std::string DataDirectory() const override;
+    // --- Printing ---
+    std::vector<TInstalledPrinter> InstalledPrinters() override;
+    TPrinterName DefaultPrinter() override;
+    std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) override;
+    void DispatchPendingMessages() override;
+    // --- end of printing ---
+
     int RunMessageLoop() override;
     void Quit(int exitCode) override;
 
