@@ -45,6 +45,7 @@ public:
     void RunSetup(TWindow* owner) override
     {
         QPageSetupDialog dialog(&printer_, QtPlatform::WidgetOf(owner));
+        const QtPlatform::NestedLoop nested(static_cast<QtPlatform&>(Platform()));
         dialog.exec();
     }
 

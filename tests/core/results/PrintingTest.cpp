@@ -26,6 +26,15 @@ namespace fs = std::filesystem;
 using test::QuilSession;
 using test::TempFolder;
 
+// Test names from the cases' own names.
+const auto CaseName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+};
+
 const TPrinterName kLaser{"Laser", "HPPCL", "LPT1:"};
 const TPrinterName kLaserToFile{"Laser", "HPPCL", "FILE:"};
 const TPrinterName kInkjet{"Inkjet", "EPSON", "COM1:"};
@@ -243,13 +252,7 @@ TEST_P(PrintFailure, IsReportedOnceAndTheFileIsStillRemoved)
     platform.ExpectScriptDone();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrintFailure, ::testing::ValuesIn(kFailureCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, PrintFailure, ::testing::ValuesIn(kFailureCases), CaseName);
 
 TEST_F(Printing, APrintFileThatCannotBeReadOrRemovedIsNamed)
 {
@@ -384,13 +387,7 @@ TEST_P(PrintoutLines, FollowTheHeading)
     EXPECT_EQ(printout.lines, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrintoutLines, ::testing::ValuesIn(kBreakCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, PrintoutLines, ::testing::ValuesIn(kBreakCases), CaseName);
 
 TEST(PrintoutMeasures, LineWidthLeavesThreeEighteenthsOfThePage)
 {
