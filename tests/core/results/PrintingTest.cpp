@@ -429,5 +429,19 @@ TEST_F(PrintoutPages, FillEachPageAndEndWithoutAnEmptyOne)
     EXPECT_EQ(PageSizes(2, 100), (Sizes{1, 1}));
 }
 
+TEST_F(PrintoutPages, LayOutByTheFontTheDeviceGives)
+{
+    // A taller font than asked for: 288 twips a line, 1440 / 288 - 2 = 3 lines a page.
+    platform.printFontMetrics = {288, 100};
+    platform.printHorizontalResolution = 1800;  // 6 inches: margin 480 twips
+    EXPECT_EQ(PageSizes(4, 300), (std::vector<std::size_t>{3, 1}));
+    const auto& page = platform.printJobs.back().pages[0];
+    ASSERT_EQ(page.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page[static_cast<std::size_t>(i)].x, 480);
+        EXPECT_EQ(page[static_cast<std::size_t>(i)].y, -576 - 288 * i);
+    }
+}
+
 }  // namespace
 }  // namespace quil
