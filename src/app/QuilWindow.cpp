@@ -11,6 +11,7 @@
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/Menus.h"
+#include "results/PrintResults.h"
 
 namespace quil {
 
@@ -45,12 +46,21 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::RecommendedAction, [this] { ShowRecommendedAction(*this); }},
         {cmd::GoLab, [this] { EnterLab(*this); }},
         {cmd::ExitLab, [this] { ExitLab(*this); }},
+        {cmd::PrintResults, [this] {
+             if (printer && session)
+                 PrintResults(this, *session, *printer);
+         }},
+        {cmd::SelectPrinter, [this] {
+             if (printer)
+                 SelectPrinter(this, *printer);
+         }},
     };
 }
 
 QuilWindow::~QuilWindow()
 {
     // Destruction order: printer settings, scenario, session, caption, titles.
+    printer.reset();
     DestroyScenario(scenario);
     session.reset();
     savedCaption.clear();
@@ -152,6 +162,12 @@ void QuilWindow::SaveResultsWithName()
 {
     if (session)
         quil::SaveResultsWithName(this, *session, results);
+}
+
+void QuilWindow::ResetPrinter()
+{
+    printer.reset();
+    printer = std::make_unique<Printer>();
 }
 
 void QuilWindow::ShowHelpAt(const char* keyword)

@@ -12,6 +12,7 @@
 #include "app/StartupWindows.h"
 #include "debrief/DiagnosisDialog.h"
 #include "field/TraineeSession.h"
+#include "results/Printer.h"
 #include "results/SaveResults.h"
 #include "resources/HelpFile.h"
 
@@ -31,6 +32,7 @@ public:
     TMenu* GetActionMenu() override;
 
     // Fields, in the order the window keeps them.
+    std::unique_ptr<Printer> printer;  // none until the solution menu is entered
     DiagnosisEntryBuffer diagnosisEntry;
     std::array<std::string, kActionMenuTitleCount> actionMenuTitles;
     std::string savedCaption;
@@ -50,6 +52,8 @@ public:
     // Commands other parts of the program perform on the main window.
     void LoadScenario();
     void ResetToNoScenario();
+    // A fresh printer set to the system's default one.
+    void ResetPrinter();
     void SaveResultsWithName();
 
 protected:

@@ -113,6 +113,7 @@ void PrunePopups(TMenu& menu, const std::function<bool(int)>& deleteWhen)
 
 void QuilWindow::ResetToNoScenario()
 {
+    printer.reset();
     DestroyScenario(scenario);
     if (session) {
         auto fresh = std::make_unique<TraineeSession>();

@@ -46,6 +46,7 @@ void EnterSolutionMenu(QuilWindow& window)
     if (ShowMessage(&window, "Enter the solution menu?", "Solution", TIcon::Question, TButtons::YesNo) != IDYES)
         return;
     InstallSolutionMenu(window);
+    window.ResetPrinter();
     CloseCollectedItems(window);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/Printing.h"
 
 namespace quil {
 
@@ -86,6 +87,15 @@ public:
     virtual std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
                                                        const std::string& fileName) = 0;
     // --- end of text windows ---
+    // --- Printing ---
+    virtual std::vector<TInstalledPrinter> InstalledPrinters() = 0;
+    // The system's default printer; an empty device when there is none.
+    virtual TPrinterName DefaultPrinter() = 0;
+    // Null when the printer's driver cannot be loaded.
+    virtual std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) = 0;
+    // Dispatches the messages waiting, while a job keeps the program busy.
+    virtual void DispatchPendingMessages() = 0;
+    // --- end of printing ---
 
     // Runs the message loop until Quit; returns the exit code.
     virtual int RunMessageLoop() = 0;

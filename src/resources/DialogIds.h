@@ -7,6 +7,8 @@ inline constexpr int IDOK_CONTROL = 1;
 inline constexpr int IDCANCEL_CONTROL = 2;
 inline constexpr int kHelpButton = 998;
 
+inline constexpr int kAbortDialog = 1;
+inline constexpr int kPrinterSetupDialog = 2;
 inline constexpr int kRunningTotalDialog = 3;
 inline constexpr int kSignInDialog = 402;
 inline constexpr int kScenarioTypeDialog = 405;
@@ -121,5 +123,12 @@ inline constexpr int kReferralResultsView = 2322;
 inline constexpr int kReferralPriceLength = 6;
 // A view that shows its text uncut: every result of an order is shown.
 inline constexpr int kWholeText = 0;
+// Printing: the abort dialog's formatted texts and the printer list.
+inline constexpr int kAbortTitleText = 101;
+inline constexpr int kAbortDeviceText = 102;
+inline constexpr int kAbortPortText = 103;
+inline constexpr int kPrinterList = 100;
+inline constexpr int kPrinterSetupButton = 101;
+inline constexpr int kPrinterEntryLength = 79;
 
 }  // namespace quil

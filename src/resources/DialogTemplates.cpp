@@ -18,6 +18,7 @@ std::vector<TDialogTemplate> AllDialogs()
     AddCollectionDialogs(dialogs);
     AddSolutionDialogs(dialogs);
     AddLabDialogs(dialogs);
+    AddPrintingDialogs(dialogs);
     return dialogs;
 }
 

@@ -16,5 +16,6 @@ void AddDiagnosisDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddCollectionDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddSolutionDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddLabDialogs(std::vector<TDialogTemplate>& dialogs);
+void AddPrintingDialogs(std::vector<TDialogTemplate>& dialogs);
 
 }  // namespace quil

@@ -12,10 +12,7 @@ source "$(dirname "$0")/xvfb-lib.sh"
 start_display
 start_and_sign_in "$build/scenarios"
 
-xdotool windowfocus --sync "$(find_window "Quillomar for Crop Protection")"
-xdotool key alt+f
-sleep 0.3
-xdotool key l
+choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
 focus_window "Select Scenario Type"
 shoot type-dialog
 xdotool key Return  # Apples is selected when the dialog opens
@@ -38,9 +35,9 @@ xdotool mousemove 512 384 click 1
 sleep 0.5
 xdotool windowfocus --sync "$(find_window "Apples Scenario")"
 xdotool key alt+a
-sleep 0.3
+sleep 0.5
 xdotool key Return  # the first popup, Examine Leaves...
-sleep 0.3
+sleep 0.5
 xdotool key Return  # Look
 focus_window "Examine Leaves Closely"
 xdotool key Tab space  # from OK to Show Picture

@@ -11,26 +11,16 @@ source "$(dirname "$0")/xvfb-lib.sh"
 start_display
 
 start_and_sign_in "$build"
-import -window root "$shots/main.png"
+shoot main
 
-main=$(find_window "Quillomar for Crop Protection")
-xdotool windowfocus --sync "$main"
-xdotool key alt+h
-sleep 0.3
-xdotool key a
-wait_for 10 find_dialog "About Quillomar" || fail "the About dialog did not come"
-sleep 0.3
-import -window root "$shots/about.png"
+choose "Quillomar for Crop Protection" alt+h a "About Quillomar"
+shoot about
 xdotool windowfocus --sync "$(find_dialog "About Quillomar")"
 xdotool key Return
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^About Quillomar\$'" || fail "OK did not close About"
+wait_for 10 window_gone "About Quillomar" || fail "OK did not close About"
 
-xdotool windowfocus --sync "$main"
-xdotool key alt+f
-sleep 0.3
-xdotool key e
-wait_for 10 find_window "Exit" || fail "the exit question did not come"
-import -window root "$shots/exit.png"
+choose "Quillomar for Crop Protection" alt+f e "Exit"
+shoot exit
 xdotool windowfocus --sync "$(find_window "Exit")"
 xdotool key Return
 

@@ -73,6 +73,22 @@ focus_window() {
   sleep 0.3
 }
 
+# Chooses a menu item with the keyboard in the named window until the
+# expected window appears: a busy machine may swallow a key sent before the
+# menu has opened. Usage: choose WINDOW MENU_KEY ITEM_KEY EXPECTED_WINDOW
+choose() {
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$(find_window "$1")"
+    xdotool key "$2"
+    sleep "0.$((attempt * 3))"
+    xdotool key "$3"
+    if wait_for 8 find_dialog "$4"; then return 0; fi
+    xdotool key Escape Escape
+  done
+  fail "\"$4\" did not come from the menu of \"$1\""
+}
+
 shoot() {
   sleep 0.3
   import -window root "$shots/$1.png"

@@ -18,6 +18,7 @@
 #include "platform/qt/ProgramStarter.h"
 #include "platform/qt/QtBitmap.h"
 #include "platform/qt/QtDialogPeer.h"
+#include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextEditor.h"
@@ -335,5 +336,28 @@ std::optional<std::string> QtPlatform::AskSaveFileName(TWindow* owner, const std
 }
 
 // --- end of text windows ---
+
+// --- Printing ---
+
+std::vector<TInstalledPrinter> QtPlatform::InstalledPrinters()
+{
+    return SystemPrinters();
+}
+
+TPrinterName QtPlatform::DefaultPrinter()
+{
+    return SystemDefaultPrinter();
+}
+
+std::unique_ptr<TPrintDriver> QtPlatform::LoadPrintDriver(const TPrinterName& printer)
+{
+    return LoadSystemPrintDriver(printer);
+}
+
+void QtPlatform::DispatchPendingMessages()
+{
+    const NestedLoop nested(*this);
+    QCoreApplication::processEvents();
+}
 
 }  // namespace quil

@@ -48,6 +48,12 @@ public:
     std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
                                                const std::string& fileName) override;
     // --- end of text windows ---
+    // --- Printing ---
+    std::vector<TInstalledPrinter> InstalledPrinters() override;
+    TPrinterName DefaultPrinter() override;
+    std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) override;
+    void DispatchPendingMessages() override;
+    // --- end of printing ---
 
     int RunMessageLoop() override;
     void Quit(int exitCode) override;

@@ -727,4 +727,130 @@ void ScriptedPlatform::Quit(int code)
     exitCode = code;
 }
 
+// --- Printing ---
+
+namespace {
+
+class ScriptedPrintContext : public TPrintContext {
+public:
+    ScriptedPrintContext(ScriptedPlatform& platform, TPrinterName printer)
+        : platform_(platform), printer_(std::move(printer))
+    {
+    }
+
+    int HorizontalResolution() const override { return platform_.printHorizontalResolution; }
+    int VerticalResolution() const override { return platform_.printVerticalResolution; }
+    int VerticalDotsPerInch() const override { return platform_.printDotsPerInch; }
+
+    TFontMetrics SelectFont(const TPrintFont& font) override
+    {
+        if (job_)
+            Job().fonts.push_back(font);
+        return platform_.printFontMetrics;
+    }
+
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        if (!job_ || Job().pages.empty() || !inPage_) {
+            ADD_FAILURE() << "text " << Quote(text) << " printed outside a page";
+            return;
+        }
+        Job().pages.back().push_back({x, y, text});
+    }
+
+    int StartDocument(const std::string& title) override
+    {
+        platform_.log.push_back("print document " + Quote(title) + " on " + Quote(printer_.device));
+        platform_.printJobs.push_back({printer_, title, {}, {}, false, false});
+        job_ = platform_.printJobs.size();
+        return Status("StartDocument");
+    }
+
+    int StartPage() override
+    {
+        EXPECT_TRUE(job_ && !inPage_) << "page started outside a document or inside a page";
+        if (!job_)
+            return kPrintGeneralError;
+        Job().pages.emplace_back();
+        inPage_ = true;
+        return Status("StartPage");
+    }
+
+    int EndPage() override
+    {
+        EXPECT_TRUE(inPage_) << "page ended that was not started";
+        inPage_ = false;
+        return Status("EndPage");
+    }
+
+    int EndDocument() override
+    {
+        EXPECT_TRUE(job_ && !inPage_) << "document ended inside a page or without a start";
+        if (!job_)
+            return kPrintGeneralError;
+        Job().ended = true;
+        return Status("EndDocument");
+    }
+
+    void AbortDocument() override
+    {
+        if (job_)
+            Job().aborted = true;
+        inPage_ = false;
+    }
+
+private:
+    ScriptedPlatform::PrintJob& Job() { return platform_.printJobs[job_ - 1]; }
+    int Status(const std::string& call)
+    {
+        const int page = job_ ? static_cast<int>(Job().pages.size()) : 0;
+        return platform_.printStatus ? platform_.printStatus(call, page) : 1;
+    }
+
+    ScriptedPlatform& platform_;
+    TPrinterName printer_;
+    std::size_t job_ = 0;  // 1-based index into the platform's jobs; 0 before the document
+    bool inPage_ = false;
+};
+
+class ScriptedPrintDriver : public TPrintDriver {
+public:
+    ScriptedPrintDriver(ScriptedPlatform& platform, TPrinterName printer)
+        : platform_(platform), printer_(std::move(printer))
+    {
+    }
+
+    void RunSetup(TWindow*) override
+    {
+        platform_.log.push_back("printer setup " + Quote(printer_.device));
+        platform_.printerSetups.push_back(printer_);
+    }
+
+    std::unique_ptr<TPrintContext> CreateContext() override
+    {
+        if (platform_.refuseContext)
+            return nullptr;
+        return std::make_unique<ScriptedPrintContext>(platform_, printer_);
+    }
+
+private:
+    ScriptedPlatform& platform_;
+    TPrinterName printer_;
+};
+
+}  // namespace
+
+std::unique_ptr<TPrintDriver> ScriptedPlatform::LoadPrintDriver(const TPrinterName& printer)
+{
+    if (printer.device.empty() || (refuseDriver && refuseDriver(printer)))
+        return nullptr;
+    return std::make_unique<ScriptedPrintDriver>(*this, printer);
+}
+
+void ScriptedPlatform::DispatchPendingMessages()
+{
+    if (pendingMessages)
+        pendingMessages();
+}
+
 }  // namespace quil

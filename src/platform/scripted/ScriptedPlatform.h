@@ -174,6 +174,43 @@ public:
     int RunMessageLoop() override { return exitCode; }  // tests drive the program themselves
     void Quit(int code) override;
 
+    // --- Printing: the system's printers and what the jobs printed ---
+    struct PrintedText {
+        int x;
+        int y;
+        std::string text;
+    };
+    struct PrintJob {
+        TPrinterName printer;
+        std::string title;
+        std::vector<TPrintFont> fonts;  // every font selected, in order
+        std::vector<std::vector<PrintedText>> pages;
+        bool ended = false;
+        bool aborted = false;
+    };
+    std::vector<TInstalledPrinter> printers;
+    TPrinterName defaultPrinter;
+    std::function<bool(const TPrinterName&)> refuseDriver;  // drivers that do not load
+    bool refuseContext = false;
+    // Page measures and the font's measures on every printer.
+    int printHorizontalResolution = 2400;
+    int printVerticalResolution = 3300;
+    int printDotsPerInch = 300;
+    TFontMetrics printFontMetrics{240, 120};
+    // Status of a job's call ("StartDocument", "StartPage", "EndPage",
+    // "EndDocument") on a page counted from 1; good when not set.
+    std::function<int(const std::string& call, int page)> printStatus;
+    // The trainee's input while a job runs: called on each dispatch.
+    std::function<void()> pendingMessages;
+    std::vector<PrintJob> printJobs;
+    std::vector<TPrinterName> printerSetups;  // every driver setup dialog, in order
+
+    std::vector<TInstalledPrinter> InstalledPrinters() override { return printers; }
+    TPrinterName DefaultPrinter() override { return defaultPrinter; }
+    std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) override;
+    void DispatchPendingMessages() override;
+    // --- end of printing ---
+
     // Live windows, for checks on what is on the screen.
     std::vector<TWindow*> Windows() const;
     void ForgetWindow(TWindow* window);

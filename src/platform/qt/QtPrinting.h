@@ -1,0 +1,46 @@
+#pragma once
+// Printers and print jobs on Qt: the system's printers through QPrinterInfo,
+// a job through QPainter on a QPrinter, twips turned into device pixels.
+
+#include <QFont>
+#include <QPainter>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Printing.h"
+
+class QPrinter;
+
+namespace quil {
+
+std::vector<TInstalledPrinter> SystemPrinters();
+TPrinterName SystemDefaultPrinter();
+// Null when the system has no printer of that name.
+std::unique_ptr<TPrintDriver> LoadSystemPrintDriver(const TPrinterName& printer);
+
+// A context on a printer that outlives it, such as one printing to PDF.
+class QtPrintContext : public TPrintContext {
+public:
+    explicit QtPrintContext(QPrinter& printer);
+    ~QtPrintContext() override;
+
+    int HorizontalResolution() const override;
+    int VerticalResolution() const override;
+    int VerticalDotsPerInch() const override;
+    TFontMetrics SelectFont(const TPrintFont& font) override;
+    void TextOut(int xTwips, int yTwips, const std::string& utf8) override;
+    int StartDocument(const std::string& title) override;
+    int StartPage() override;
+    int EndPage() override;
+    int EndDocument() override;
+    void AbortDocument() override;
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    QFont font_;
+    bool firstPage_ = true;
+};
+
+}  // namespace quil

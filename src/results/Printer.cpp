@@ -1,0 +1,112 @@
+#include "results/Printer.h"
+
+#include "platform/Platform.h"
+#include "platform/Window.h"
+#include "results/AbortDialog.h"
+#include "results/ResultsPrintout.h"
+
+namespace quil {
+
+namespace {
+
+const char* PrintErrorKind(int status)
+{
+    switch (status) {
+    case kPrintAppAbort: return "cancelled by the program";
+    case kPrintUserAbort: return "cancelled by the user";
+    case kPrintOutOfDisk: return "out of disk space";
+    case kPrintOutOfMemory: return "out of memory";
+    default: return "general error";
+    }
+}
+
+}  // namespace
+
+void Printer::Set(const TPrinterName& printer)
+{
+    const TPrinterName wanted = printer.device.empty() ? Platform().DefaultPrinter() : printer;
+    if (wanted == name_ && (driver_ || errorState < 0))
+        return;
+    driver_.reset();
+    name_ = wanted;
+    driver_ = Platform().LoadPrintDriver(name_);
+    errorState = driver_ ? 0 : -1;
+}
+
+void Printer::RunSetup(TWindow* owner)
+{
+    if (driver_)
+        driver_->RunSetup(owner);
+}
+
+std::unique_ptr<TPrintContext> Printer::MakeContext()
+{
+    return driver_ ? driver_->CreateContext() : nullptr;
+}
+
+bool Printer::Print(TWindow* owner, ResultsPrintout& printout)
+{
+    lastStatus = 0;
+    if (errorState < 0) {
+        ReportError(owner, kPrintGeneralError, printout.title);
+        return false;
+    }
+    // Failures before the job starts are reported too: a print command that
+    // silently does nothing looks like one that printed.
+    auto context = MakeContext();
+    if (!context) {
+        ReportError(owner, kPrintGeneralError, printout.title);
+        return false;
+    }
+    if (font)
+        context->SelectFont(*font);
+
+    AbortDialog abortDialog(owner, printout.title, name_, userAbort_);
+    if (!abortDialog.Create()) {
+        ReportError(owner, kPrintGeneralError, printout.title);
+        return false;
+    }
+    if (owner)
+        owner->EnableWindow(false);
+    // Lets the abort dialog take its clicks while the job keeps us busy.
+    auto goOn = [this] {
+        Platform().DispatchPendingMessages();
+        return !userAbort_;
+    };
+
+    lastStatus = context->StartDocument(printout.title);
+    const bool started = lastStatus >= 0;
+    for (int page = 1; lastStatus >= 0 && goOn(); ++page) {
+        lastStatus = context->StartPage();
+        if (lastStatus >= 0) {
+            printout.PrintPage(*context, page);
+            lastStatus = context->EndPage();
+        }
+        if (!printout.HasNextPage())
+            break;
+    }
+    const bool cancelled = userAbort_ || (lastStatus >= 0 && !goOn());
+    if (started && lastStatus >= 0 && !cancelled)
+        lastStatus = context->EndDocument();
+    else if (started)
+        context->AbortDocument();
+
+    if (owner)
+        owner->EnableWindow(true);
+    abortDialog.Destroy();
+    context.reset();
+
+    if (lastStatus < 0)
+        ReportError(owner, lastStatus, printout.title);
+    const bool printed = lastStatus >= 0 && !cancelled;
+    userAbort_ = false;
+    return printed;
+}
+
+void Printer::ReportError(TWindow* owner, int status, const std::string& title) const
+{
+    ShowMessage(owner, "\"" + title + "\" was not printed: " + PrintErrorKind(status) + ".", "Print Error",
+                TIcon::Error);
+}
+
+}  // namespace quil

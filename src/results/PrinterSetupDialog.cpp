@@ -1,0 +1,63 @@
+#include "results/PrinterSetupDialog.h"
+
+#include "platform/Utf8.h"
+#include "resources/DialogIds.h"
+
+namespace quil {
+
+std::vector<PrinterEntry> PrinterEntries(const std::vector<TInstalledPrinter>& installed)
+{
+    std::vector<PrinterEntry> entries;
+    for (const auto& printer : installed)
+        for (const auto& port : printer.ports)
+            entries.push_back({{printer.device, printer.driver, port},
+                               Utf8Truncate(printer.device + " on " + port, kPrinterEntryLength)});
+    return entries;
+}
+
+PrinterSetupDialog::PrinterSetupDialog(TWindow* parent, Printer& printer)
+    : TDialog(parent, kPrinterSetupDialog), printer_(printer), remembered_(printer.Name())
+{
+}
+
+void PrinterSetupDialog::TransferIn()
+{
+    entries_ = PrinterEntries(Platform().InstalledPrinters());
+    TControl* list = Control(kPrinterList);
+    list->ClearList();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        list->AddString(entries_[i].text);
+        if (entries_[i].printer == remembered_)
+            list->SetSelection(static_cast<int>(i));
+    }
+}
+
+bool PrinterSetupDialog::HandleCommand(int commandId)
+{
+    if (commandId != kPrinterSetupButton)
+        return TDialog::HandleCommand(commandId);
+    SetToSelection();
+    printer_.RunSetup(this);
+    return true;
+}
+
+void PrinterSetupDialog::Ok()
+{
+    SetToSelection();
+    TDialog::Ok();
+}
+
+void PrinterSetupDialog::Cancel()
+{
+    printer_.Set(remembered_);
+    TDialog::Cancel();
+}
+
+void PrinterSetupDialog::SetToSelection()
+{
+    const int row = Control(kPrinterList)->Selection();
+    if (row >= 0 && row < static_cast<int>(entries_.size()))
+        printer_.Set(entries_[static_cast<std::size_t>(row)].printer);
+}
+
+}  // namespace quil

@@ -1,0 +1,39 @@
+#pragma once
+// "Select Printer": the installed printers, one entry per printer and port.
+// Setup and OK set the printer to the chosen entry; Cancel goes back to the
+// printer set when the dialog opened.
+
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "results/Printer.h"
+
+namespace quil {
+
+struct PrinterEntry {
+    TPrinterName printer;
+    std::string text;  // what the list shows
+};
+
+std::vector<PrinterEntry> PrinterEntries(const std::vector<TInstalledPrinter>& installed);
+
+class PrinterSetupDialog : public TDialog {
+public:
+    PrinterSetupDialog(TWindow* parent, Printer& printer);
+
+protected:
+    void TransferIn() override;
+    bool HandleCommand(int commandId) override;
+    void Ok() override;
+    void Cancel() override;
+
+private:
+    void SetToSelection();
+
+    Printer& printer_;
+    TPrinterName remembered_;
+    std::vector<PrinterEntry> entries_;
+};
+
+}  // namespace quil
