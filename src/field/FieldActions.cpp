@@ -3,7 +3,7 @@
 #include "app/QuilWindow.h"
 #include "field/Collection.h"
 #include "field/InformationDisplay.h"
-#include "field/InsectInspectionDialog.h"
+#include "field/ShowInsectsDialog.h"
 #include "resources/CommandIds.h"
 
 namespace quil {
@@ -79,7 +79,7 @@ void InspectInsects(QuilWindow& window, int command)
     }
     if (!insects || insects->Count() == 0)
         return;  // the loaded menu offers no insects here
-    if (InsectInspectionDialog(&window, *insects, *window.session, caption).Execute() != 1)
+    if (ShowInsectsDialog(&window, *insects, *window.session, caption).Execute() != 1)
         return;
     CloseCollectedItems(window);
     ShowCollectedItems(window);

@@ -25,7 +25,7 @@ void AddCollectionDialogs(std::vector<TDialogTemplate>& dialogs)
     }
     {
         TDialogTemplate d;
-        d.id = kInsectInspectionDialog;
+        d.id = kShowInsectsDialog;
         d.caption = "Show Insects";  // replaced by the caller's collection name
         d.width = 200;
         d.height = 118;

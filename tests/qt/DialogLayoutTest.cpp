@@ -45,7 +45,7 @@ TEST_F(DialogLayoutTest, NoTextIsCutAtAnyUsualFontSize)
 {
     const int dialogs[] = {kSignInDialog,         kAboutDialog,           kRunningTotalDialog,
                            kDiagnosisDialog,      kCollectedItemsDialog,  kItemCollectedDialog,
-                           kInsectInspectionDialog, kLabBenchDialog, kPlantProceduresDialog,
+                           kShowInsectsDialog, kLabBenchDialog, kPlantProceduresDialog,
                            kFungiDialog, kInsectProceduresDialog, kSoilProceduresDialog,
                            kNematodeMethodsDialog, kNutrientsReferralDialog, kFungicideReferralDialog,
                            kBacteriaReferralDialog, kVirusReferralDialog, kBaitingReferralDialog,

@@ -1,4 +1,4 @@
-#include "field/InsectInspectionDialog.h"
+#include "field/ShowInsectsDialog.h"
 
 #include "field/CollectedLists.h"
 #include "field/InformationDisplay.h"
@@ -21,9 +21,9 @@ bool HasLabResult(const InsectRecord& insect)
 
 }  // namespace
 
-InsectInspectionDialog::InsectInspectionDialog(TWindow* parent, InsectList& insects, TraineeSession& session,
+ShowInsectsDialog::ShowInsectsDialog(TWindow* parent, InsectList& insects, TraineeSession& session,
                                                std::string collectionName)
-    : CentredDialog(parent, kInsectInspectionDialog),
+    : CentredDialog(parent, kShowInsectsDialog),
       insects_(insects),
       session_(session),
       collectionName_(std::move(collectionName))
@@ -31,14 +31,14 @@ InsectInspectionDialog::InsectInspectionDialog(TWindow* parent, InsectList& inse
     SetCaption(collectionName_);
 }
 
-void InsectInspectionDialog::TransferIn()
+void ShowInsectsDialog::TransferIn()
 {
     Control(kPreviousInsectButton)->Enable(false);
     Control(kNextInsectButton)->Enable(Last() > 0);
     ShowCurrent();
 }
 
-void InsectInspectionDialog::ShowCurrent()
+void ShowInsectsDialog::ShowCurrent()
 {
     const InsectRecord& insect = Current();
     Control(kInsectNumberStatic)->SetText(std::to_string(index_ + 1));
@@ -47,7 +47,7 @@ void InsectInspectionDialog::ShowCurrent()
     Control(kCollectInsectButton)->Enable(HasLabResult(insect));
 }
 
-bool InsectInspectionDialog::HandleCommand(int commandId)
+bool ShowInsectsDialog::HandleCommand(int commandId)
 {
     switch (commandId) {
     case kExamineInsectButton: ShowFinding(ItemOf(Current().examine), "Examine Insect"); return true;
@@ -60,7 +60,7 @@ bool InsectInspectionDialog::HandleCommand(int commandId)
     }
 }
 
-void InsectInspectionDialog::ShowFinding(InfoItem* item, const std::string& caption)
+void ShowInsectsDialog::ShowFinding(InfoItem* item, const std::string& caption)
 {
     if (ShowInformation(this, item, caption) == InfoOutcome::NoInformation) {
         ShowMessage(this, "No information entered", caption);
@@ -69,7 +69,7 @@ void InsectInspectionDialog::ShowFinding(InfoItem* item, const std::string& capt
     CountAction(session_);
 }
 
-void InsectInspectionDialog::Collect()
+void ShowInsectsDialog::Collect()
 {
     const auto number = static_cast<std::int16_t>(index_ + 1);
     if (!session_.collectedInsects) {
@@ -96,7 +96,7 @@ void InsectInspectionDialog::Collect()
     collected_ = true;
 }
 
-void InsectInspectionDialog::Move(int step)
+void ShowInsectsDialog::Move(int step)
 {
     const int target = index_ + step;
     if (target < 0 || target > Last()) {
@@ -109,13 +109,13 @@ void InsectInspectionDialog::Move(int step)
     ShowCurrent();
 }
 
-void InsectInspectionDialog::Ok()
+void ShowInsectsDialog::Ok()
 {
     EndDialog(collected_ ? 1 : 0);
 }
 
 // Escape and the close box end it as OK does, so a collection is never lost.
-void InsectInspectionDialog::Cancel()
+void ShowInsectsDialog::Cancel()
 {
     Ok();
 }

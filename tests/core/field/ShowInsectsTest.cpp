@@ -47,7 +47,7 @@ void ExpectOffer(ScriptedDialog& d, const Offer& offer)
     EXPECT_EQ(d.Enabled(kNextInsectButton), offer.next);
 }
 
-class InsectInspection : public FieldSession {
+class ShowInsects : public FieldSession {
 protected:
     void SetUp() override
     {
@@ -103,10 +103,10 @@ protected:
     Texts Rows(int list) const { return Open()->Control(list)->Rows(); }
 };
 
-TEST_F(InsectInspection, SteppingThroughShowsWhatEachInsectOffers)
+TEST_F(ShowInsects, SteppingThroughShowsWhatEachInsectOffers)
 {
     Look(cmd::FirstLook, "Examine Leaves Closely");
-    platform.ExpectDialog(kInsectInspectionDialog, "Leaves - Insect", [&](ScriptedDialog& d) {
+    platform.ExpectDialog(kShowInsectsDialog, "Leaves - Insect", [&](ScriptedDialog& d) {
         ExpectOffer(d, {"1", true, false, true, false, true});
         ExpectFindingAfter(d, kExamineInsectButton, "Examine Insect", "An aphid.");
         ExpectFindingAfter(d, kExamineInsectButton, "Examine Insect", "An aphid.");
@@ -139,11 +139,11 @@ TEST_F(InsectInspection, SteppingThroughShowsWhatEachInsectOffers)
     platform.ExpectScriptDone();
 }
 
-TEST_F(InsectInspection, TheSoilsSecondInsectIsCollectedOnce)
+TEST_F(ShowInsects, TheSoilsSecondInsectIsCollectedOnce)
 {
     ExamineSoil();
     window->session->unsavedChanges = 0;
-    platform.ExpectDialog(kInsectInspectionDialog, "Soil - Insect", [&](ScriptedDialog& d) {
+    platform.ExpectDialog(kShowInsectsDialog, "Soil - Insect", [&](ScriptedDialog& d) {
         d.Press(kNextInsectButton);
         ExpectCollectedAs(d, "Soil - Insect2");
         platform.ExpectMessage("You have already collected this insect", "Soil - Insect")
@@ -166,13 +166,13 @@ TEST_F(InsectInspection, TheSoilsSecondInsectIsCollectedOnce)
     platform.ExpectScriptDone();
 }
 
-TEST_F(InsectInspection, TheWindowIsReopenedOnlyAfterACollection)
+TEST_F(ShowInsects, TheWindowIsReopenedOnlyAfterACollection)
 {
     Look(cmd::FirstLook, "Examine Leaves Closely");
     Choose(cmd::FirstCollect);
     CollectedItemsWindow* first = Open();
     ASSERT_NE(first, nullptr);
-    platform.ExpectDialog(kInsectInspectionDialog, "Leaves - Insect", [&](ScriptedDialog& d) {
+    platform.ExpectDialog(kShowInsectsDialog, "Leaves - Insect", [&](ScriptedDialog& d) {
         ExpectFindingAfter(d, kExamineInsectButton, "Examine Insect", "An aphid.");
         d.Press(IDOK_CONTROL);
     });
@@ -180,7 +180,7 @@ TEST_F(InsectInspection, TheWindowIsReopenedOnlyAfterACollection)
     EXPECT_EQ(Open(), first);
 
     Look(cmd::FirstLook + 1, "Examine Stems Closely");
-    platform.ExpectDialog(kInsectInspectionDialog, "Stems - Insect", [&](ScriptedDialog& d) {
+    platform.ExpectDialog(kShowInsectsDialog, "Stems - Insect", [&](ScriptedDialog& d) {
         ExpectOffer(d, {"1", false, false, true, false, false});
         ExpectCollectedAs(d, "Stems - Insect1");
         d.PressEscape();  // ends it as OK does
@@ -190,7 +190,7 @@ TEST_F(InsectInspection, TheWindowIsReopenedOnlyAfterACollection)
     EXPECT_EQ(Rows(kCollectedObjectsList), Texts{"Leaves"});
     EXPECT_EQ(Rows(kCollectedInsectsList), Texts{"Stems - Insect1"});
 
-    platform.ExpectDialog(kInsectInspectionDialog, "Leaves - Insect", [&](ScriptedDialog& d) {
+    platform.ExpectDialog(kShowInsectsDialog, "Leaves - Insect", [&](ScriptedDialog& d) {
         ExpectCollectedAs(d, "Leaves - Insect1");
         d.Press(IDOK_CONTROL);
     });
@@ -203,14 +203,14 @@ TEST_F(InsectInspection, TheWindowIsReopenedOnlyAfterACollection)
     platform.ExpectScriptDone();
 }
 
-TEST_F(InsectInspection, AFullCollectionSaysSoInsteadOfConfirming)
+TEST_F(ShowInsects, AFullCollectionSaysSoInsteadOfConfirming)
 {
     ExamineSoil();
     auto& held = window->session->collectedInsects;
     held = std::make_unique<BoundedList<CollectedInsect>>(kCollectedInsectsCapacity);
     for (int i = 0; i < kCollectedInsectsCapacity; ++i)
         held->Add({"Leaves - Insect", nullptr, static_cast<std::int16_t>(i + 1)});
-    platform.ExpectDialog(kInsectInspectionDialog, "Soil - Insect", [&](ScriptedDialog& d) {
+    platform.ExpectDialog(kShowInsectsDialog, "Soil - Insect", [&](ScriptedDialog& d) {
         platform.ExpectMessage("No more insects can be collected.", "Soil - Insect");
         d.Press(kCollectInsectButton);
         d.Press(IDOK_CONTROL);
@@ -222,7 +222,7 @@ TEST_F(InsectInspection, AFullCollectionSaysSoInsteadOfConfirming)
     platform.ExpectScriptDone();
 }
 
-TEST_F(InsectInspection, AnEmptyInsectListIsNotOffered)
+TEST_F(ShowInsects, AnEmptyInsectListIsNotOffered)
 {
     EXPECT_EQ(window->Menu()->FindByCommand(cmd::FirstInsects + 2), nullptr);
     EXPECT_NE(window->Menu()->FindByCommand(cmd::FirstLook + 2), nullptr);

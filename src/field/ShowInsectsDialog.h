@@ -10,10 +10,10 @@
 
 namespace quil {
 
-class InsectInspectionDialog : public CentredDialog {
+class ShowInsectsDialog : public CentredDialog {
 public:
     // The list holds at least one insect; the collection name is the caption.
-    InsectInspectionDialog(TWindow* parent, InsectList& insects, TraineeSession& session, std::string collectionName);
+    ShowInsectsDialog(TWindow* parent, InsectList& insects, TraineeSession& session, std::string collectionName);
 
 protected:
     void TransferIn() override;
