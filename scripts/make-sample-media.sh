@@ -152,15 +152,58 @@ bmp8 "$work/logo.png" "$out/logo.bmp"
 
 # --- Potatoes: late blight ------------------------------------------------
 
-"$im" -size 240x180 xc:'#e4e0d0' \
-  -stroke '#4b6b2a' -strokewidth 3 -draw "line 10,170 200,40" -stroke none \
-  -fill '#4f8a32' \
-  -draw "ellipse 205,38 30,20 -35,325 ellipse 150,60 28,17 0,360 ellipse 110,50 24,15 0,360" \
-  -draw "ellipse 125,110 28,17 0,360 ellipse 80,125 24,15 0,360 ellipse 40,150 18,11 0,360" \
-  -fill '#c8cf7a' -draw "ellipse 152,60 17,12 0,360 ellipse 127,112 15,11 0,360" \
-  -fill '#4a3020' -draw "ellipse 154,61 12,9 0,360 ellipse 128,112 10,8 0,360 ellipse 208,40 8,6 0,360" \
-  -fill '#f4f4f0' -draw "arc 140,50 168,72 200,340" \
-  "$work/blight_leaf.png"
+# Leaflets of a compound leaf (centre, half-axes, angle) with irregular dark
+# lesions at the tip or a margin, a pale water-soaked border and the white
+# growth at their edge; the lesions are clipped to the leaflets.
+leaflets="200,52,34,20,-30 146,70,30,17,-20 104,58,25,14,-35 132,118,30,17,15 84,128,25,14,20 40,152,18,11,30"
+geom=$(cat <<'PY'
+import math, sys
+leaf, halo, white, dark = [], [], [], []
+# (centre x, centre y, a, b, angle); lesions sit at the tip or on a margin.
+leaves = [tuple(map(int, l.split(','))) for l in sys.argv[1].split()]
+def pt(cx, cy, a, b, ang, u, v):
+    t = math.radians(ang)
+    return cx + u * math.cos(t) - v * math.sin(t), cy + u * math.sin(t) + v * math.cos(t)
+def outline(cx, cy, a, b, ang):
+    pts = []
+    for k in range(36):
+        s = 2 * math.pi * k / 36
+        u, v = a * math.cos(s), b * math.sin(s)
+        if u > 0: u *= 1 + 0.25 * (u / a) ** 4   # pointed tip
+        pts.append(pt(cx, cy, a, b, ang, u, v))
+    return pts
+def blob(x, y, r, seed):
+    pts = []
+    for k in range(14):
+        s = 2 * math.pi * k / 14
+        rr = r * (0.75 + 0.35 * math.sin(3 * s + seed) * math.cos(2 * s - seed))
+        pts.append((x + rr * math.cos(s), y + rr * 0.8 * math.sin(s)))
+    return pts
+def poly(pts):
+    return 'polygon ' + ' '.join('%d,%d' % (round(x), round(y)) for x, y in pts)
+lesions = {0: [(0.85, 0.0, 0.65)], 1: [(0.3, 0.9, 0.45)], 3: [(0.9, 0.1, 0.6), (-0.2, -0.9, 0.35)], 4: [(0.2, 0.95, 0.4)]}
+for i, (cx, cy, a, b, ang) in enumerate(leaves):
+    leaf.append(poly(outline(cx, cy, a, b, ang)))
+    for j, (u, v, r) in enumerate(lesions.get(i, [])):
+        x, y = pt(cx, cy, a, b, ang, u * a, v * b)
+        rad = r * a
+        halo.append(poly(blob(x, y, rad * 1.6, i + j)))
+        white.append(poly(blob(x, y, rad * 1.25, i + j)))
+        dark.append(poly(blob(x, y, rad, i + j)))
+print('|'.join(' '.join(p) for p in (leaf, halo, white, dark)))
+PY
+)
+IFS='|' read -r leaf halo white dark <<<"$(python3 -c "$geom" "$leaflets")"
+"$im" -size 240x180 xc:'#e4e0d0' +antialias \
+  -stroke '#4b6b2a' -strokewidth 3 -draw "line 8,172 226,40 line 146,70 120,88 line 104,58 100,78 line 132,118 124,100 line 84,128 90,118" \
+  -stroke none -fill '#4f8a32' -draw "$leaf" \
+  "$work/blight-leaves.png"
+"$im" -size 240x180 xc:none +antialias \
+  -fill '#b9c56a' -draw "$halo" -fill '#f6f6f0' -draw "$white" -fill '#3e2618' -draw "$dark" \
+  "$work/blight-lesions.png"
+"$im" -size 240x180 xc:black -fill white +antialias -draw "$leaf" "$work/blight-mask.png"
+"$im" "$work/blight-lesions.png" \( "$work/blight-mask.png" -alpha copy \) -compose DstIn -composite "$work/blight-clipped.png"
+"$im" "$work/blight-leaves.png" "$work/blight-clipped.png" -compose Over -composite -alpha off "$work/blight_leaf.png"
 bmp8 "$work/blight_leaf.png" "$out/blight_leaf.bmp"
 
 rot=""
@@ -301,13 +344,63 @@ rle4 "$work/radopholus.png" "$out/radopholus.rle"
 
 # --- Brassicas: molybdenum deficiency (whiptail) --------------------------
 
-"$im" -size 200x200 xc:'#e6e2d6' \
-  -fill '#7a5a3a' -draw "rectangle 0,170 200,200" \
-  -fill '#4a7a5a' -draw "ellipse 55,120 45,22 -20,340 ellipse 145,120 45,22 0,360" \
-  -stroke '#3f6f4a' -strokewidth 5 -fill none \
-  -draw "$(segments 100,160 92,110 80,70 86,40) $(segments 100,160 108,105 122,70 114,35) $(segments 100,160 100,100 98,50)" \
-  -stroke '#a8a860' -strokewidth 2 -draw "line 80,70 75,60 line 122,70 128,60" \
-  -stroke none -fill '#e8e8d8' -draw "circle 100,150 100,144" \
+# Pale, mottled older leaves cupped upwards with scorched margins, and the
+# strap-like young leaves reduced to the midrib with ragged edges.
+geom=$(cat <<'PY'
+import math
+def cup(cx, cy, w, depth, rise, tilt):
+    # A leaf seen from the side, its margins cupped upwards: the lower edge
+    # sags, the upper edge rises towards both ends.
+    low, up = [], []
+    for k in range(21):
+        t = -1 + k / 10
+        x = cx + w * t
+        low.append((x, cy + depth * (1 - t * t) + tilt * t))
+        up.append((x, cy - rise * t * t + tilt * t + 6))
+    return low, up[::-1]
+def poly(pts):
+    return 'polygon ' + ' '.join('%d,%d' % (round(x), round(y)) for x, y in pts)
+def line(pts):
+    return ' '.join('line %d,%d %d,%d' % (round(a[0]), round(a[1]), round(b[0]), round(b[1])) for a, b in zip(pts, pts[1:]))
+leaves, rims, veins, mottle, scorch = [], [], [], [], []
+for cx, cy, w, tilt in ((58, 128, 50, 8), (146, 126, 52, -8)):
+    low, up = cup(cx, cy, w, 26, 22, tilt)
+    leaves.append(poly(low + up))
+    rims.append(line(up))
+    scorch.append(line(up[:4]) + ' ' + line(up[-4:]))
+    mid = [(cx - w * 0.95, cy + 4 + tilt * -0.95), (cx + w * 0.95, cy + 4 + tilt * 0.95)]
+    veins.append(line(mid))
+    for k in range(-3, 4):
+        x = cx + k * w / 4
+        veins.append(line([(x, cy + 4 + tilt * k / 4), (x + 5 * (1 if k >= 0 else -1), cy + 20 - abs(k) * 5)]))
+    for k in range(-3, 3):
+        x = cx + (k + 0.5) * w / 4
+        mottle.append('ellipse %d,%d 5,4 0,360' % (round(x + 3), round(cy + 12 - abs(k))))
+strips = []
+for (x0, y0), (x1, y1), (x2, y2) in (((100, 158), (90, 100), (80, 48)), ((100, 158), (112, 98), (124, 44)), ((100, 158), (101, 95), (99, 32))):
+    pts_l, pts_r = [], []
+    for k in range(13):
+        t = k / 12
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * x1 + t * t * x2
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * y1 + t * t * y2
+        half = 1 + (4 if 0.3 < t < 0.95 else 1) * (1 + math.sin(k * 2.1)) / 2
+        pts_l.append((x - half - 1, y)); pts_r.append((x + half + 1, y))
+    strips.append(poly(pts_l + pts_r[::-1]))
+print('|'.join(' '.join(p) for p in (leaves, rims, veins, mottle, scorch, strips)))
+PY
+)
+IFS='|' read -r leaves rims veins mottle scorch strips <<<"$(python3 -c "$geom")"
+"$im" -size 200x200 xc:'#e6e2d6' +antialias \
+  -fill '#7a5a3a' -draw "rectangle 0,172 200,200" \
+  -fill '#a9b466' -draw "$leaves" \
+  -fill '#d9d98e' -draw "$mottle" \
+  -stroke '#6f9050' -strokewidth 1 -fill none -draw "$veins" \
+  -stroke '#c9cf86' -strokewidth 3 -draw "$rims" \
+  -stroke '#8a6230' -strokewidth 3 -draw "$scorch" \
+  -stroke '#3f6f4a' -strokewidth 4 -draw "line 100,172 100,150" \
+  -stroke '#a8a860' -strokewidth 1 -fill '#5f8f58' -draw "$strips" \
+  -stroke '#3f6f4a' -strokewidth 2 -fill none -draw "line 100,158 90,100 line 90,100 80,48 line 100,158 112,98 line 112,98 124,44 line 100,158 101,95 line 101,95 99,32" \
+  -stroke '#8a6230' -strokewidth 2 -draw "line 80,48 79,42 line 124,44 126,38 line 99,32 99,26" \
   "$work/whiptail.png"
 bmp8 "$work/whiptail.png" "$out/whiptail.bmp"
 
