@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/CropTypes.h"
+#include "app/MenuPruning.h"
 #include "app/QuilWindow.h"
 #include "app/ScenarioListDialog.h"
 #include "app/ScenarioPictureWindow.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr std::size_t kTitleLength = 39;
 constexpr int kAuthorLength = 40;
 constexpr int kAcknowledgementsLength = 1000;
-constexpr int kLastPruneLook = 524;
-constexpr int kLastPruneCutInto = 590;
-constexpr int kLastPruneCollect = 604;
-constexpr int kLastPruneInsects = 496;
 
 // Menu bar positions of the field's popups.
 enum FieldPosition { kFile = 0, kShow = 1, kAction = 2, kAsk = 3, kLab = 4, kDiagnosis = 5, kSolution = 6 };
@@ -40,73 +37,6 @@ std::unique_ptr<TMenu> SinglePopup(std::initializer_list<std::pair<const char*, 
     for (const auto& [text, command] : items)
         popup->AppendItem(text, command);
     return popup;
-}
-
-bool HasLabEntries(const PlantPart& part)
-{
-    return part.nutrients || part.pesticides || part.microscope || part.fungi || part.humidityChambers ||
-           part.nematodeExtraction || part.bacteria || part.viruses;
-}
-
-bool HasLabEntries(const SoilRecord& soil)
-{
-    return soil.examine || soil.nutrients || soil.pesticides || soil.centrifugeFlotation || soil.baermannFunnel ||
-           soil.baiting;
-}
-
-// An empty insect list offers as little to inspect as a missing one.
-bool HasInsects(const std::optional<InsectList>& insects)
-{
-    return insects && insects->Count() > 0;
-}
-
-// Whether the scenario holds nothing behind an Action menu command.
-bool ActionItemIsEmpty(const Scenario& scenario, int command)
-{
-    auto part = [&](int first) { return FindPart(scenario, command - first); };
-    const SoilRecord* soil = scenario.soil ? &*scenario.soil : nullptr;
-    if (command >= cmd::FirstLook && command <= kLastPruneLook)
-        return !part(cmd::FirstLook) || !part(cmd::FirstLook)->look;
-    if (command >= cmd::FirstCutInto && command <= kLastPruneCutInto)
-        return !part(cmd::FirstCutInto) || !part(cmd::FirstCutInto)->cutInto;
-    if (command >= cmd::FirstCollect && command <= kLastPruneCollect)
-        return !part(cmd::FirstCollect) || !HasLabEntries(*part(cmd::FirstCollect));
-    if (command >= cmd::FirstInsects && command <= kLastPruneInsects)
-        return !part(cmd::FirstInsects) || !HasInsects(part(cmd::FirstInsects)->insects);
-    if (command == cmd::ExamineSoil)
-        return !soil || !soil->examineClosely;
-    if (command == cmd::CollectSoil)
-        return !soil || !HasLabEntries(*soil);
-    if (command == cmd::SoilInsects)
-        return !soil || !HasInsects(soil->insects);
-    return FindCommandItem(scenario, command) == nullptr;
-}
-
-// Deletes the items a test marks, then the popups left empty.
-template <class Test>
-void PruneItems(TMenu& menu, Test deleteWhen)
-{
-    for (int i = 0; i < menu.ItemCount();) {
-        const TMenuItem& item = *menu.ItemAt(i);
-        if (!item.IsPopup() && deleteWhen(item.command))
-            menu.DeleteByPosition(i);
-        else
-            ++i;
-    }
-}
-
-void PrunePopups(TMenu& menu, const std::function<bool(int)>& deleteWhen)
-{
-    for (int i = 0; i < menu.ItemCount(); ++i)
-        if (TMenu* popup = menu.PopupAt(i))
-            PruneItems(*popup, deleteWhen);
-    for (int i = 0; i < menu.ItemCount();) {
-        TMenu* popup = menu.PopupAt(i);
-        if (popup && popup->ItemCount() == 0)
-            menu.DeleteByPosition(i);
-        else
-            ++i;
-    }
 }
 
 }  // namespace
@@ -184,7 +114,7 @@ void QuilWindow::LoadScenario()
 void QuilWindow::BuildFieldMenuBar()
 {
     const CropType& crop = *FindCropType(cropType);
-    auto action = LoadMenuResource(crop.actionMenu);
+    auto action = LoadFieldActionMenu(crop.actionMenu);
     SetCaption(crop.caption);
     auto show = SinglePopup({{"&Collected Items", cmd::CollectedItems},
                              {"&Initial Scenario Information", cmd::InitialScenarioInformation},
@@ -204,7 +134,6 @@ void QuilWindow::BuildFieldMenuBar()
     bar->InsertPopup(kLab, "&Lab", std::move(lab));
     bar->InsertPopup(kDiagnosis, "&Diagnosis", std::move(diagnosis));
     bar->InsertPopup(kSolution, "&Solution", std::move(solution));
-    GetActionMenu()->GreyByCommand(cmd::QuantitativeNematodes, true);
     if (!scenario->author.empty() || !scenario->acknowledgements.empty())
         bar->PopupAt(bar->ItemCount() - 1)->AppendItem("&About This Scenario", cmd::AboutThisScenario);
     DrawMenuBar();
@@ -220,17 +149,10 @@ void QuilWindow::RecordActionMenuTitles()
 
 void QuilWindow::PruneMenus()
 {
-    const Scenario& loaded = *scenario;
-    PrunePopups(*GetActionMenu(), [&](int command) { return ActionItemIsEmpty(loaded, command); });
-
+    PruneActionMenu(*GetActionMenu(), *scenario);
     TMenu* bar = Menu();
     TMenu* ask = bar->PopupAt(kAsk);
-    if (!ask)
-        return;
-    auto noItem = [&](int command) { return FindCommandItem(loaded, command) == nullptr; };
-    PrunePopups(*ask, noItem);
-    PruneItems(*ask, noItem);
-    if (ask->ItemCount() == 0)
+    if (ask && PruneAskMenu(*ask, *scenario))
         bar->DeleteByPosition(kAsk);
 }
 

@@ -1,25 +1,29 @@
 #include "debrief/PointsToNote.h"
 
+#include <functional>
 #include <optional>
 
 namespace quil {
 
 namespace {
 
-class PointsCollector {
+class RecordWalker {
 public:
-    explicit PointsCollector(std::string_view separator) : separator_(separator) {}
+    RecordWalker(const std::function<void(const InfoItem&)>& item, const std::function<void(const ReferralList&)>& list)
+        : item_(item), list_(list)
+    {
+    }
 
     void Visit(const std::optional<InfoItem>& item)
     {
         if (item)
-            Add(item->importantClue, item->done, item->debriefCarriedOut, item->debriefNotCarriedOut);
+            item_(*item);
     }
 
     void Visit(const std::optional<ReferralList>& list)
     {
         if (list)
-            Add(list->importantClue, list->referred, list->debriefCarriedOut, list->debriefNotCarriedOut);
+            list_(*list);
     }
 
     // Resistance lists are left out: they are debriefed nowhere.
@@ -72,9 +76,17 @@ public:
         Visit(soil.insects);
     }
 
+private:
+    const std::function<void(const InfoItem&)>& item_;
+    const std::function<void(const ReferralList&)>& list_;
+};
+
+class PointsCollector {
+public:
+    explicit PointsCollector(std::string_view separator) : separator_(separator) {}
+
     std::string Take() { return std::move(points_); }
 
-private:
     void Add(std::int16_t importantClue, std::int16_t obtained, const std::string& carriedOut,
              const std::string& notCarriedOut)
     {
@@ -87,19 +99,34 @@ private:
         points_ += remark;
     }
 
+private:
     std::string_view separator_;
     std::string points_;
 };
 
 }  // namespace
 
+void ForEachDebriefedRecord(const Scenario& scenario, const std::function<void(const InfoItem&)>& item,
+                            const std::function<void(const ReferralList&)>& list)
+{
+    RecordWalker walker(item, list);
+    for (const PlantPart& part : scenario.parts)
+        walker.Visit(part);
+    if (scenario.soil)
+        walker.Visit(*scenario.soil);
+}
+
 std::string CollectPointsToNote(const Scenario& scenario, std::string_view separator)
 {
     PointsCollector collector(separator);
-    for (const PlantPart& part : scenario.parts)
-        collector.Visit(part);
-    if (scenario.soil)
-        collector.Visit(*scenario.soil);
+    ForEachDebriefedRecord(
+        scenario,
+        [&](const InfoItem& item) {
+            collector.Add(item.importantClue, item.done, item.debriefCarriedOut, item.debriefNotCarriedOut);
+        },
+        [&](const ReferralList& list) {
+            collector.Add(list.importantClue, list.referred, list.debriefCarriedOut, list.debriefNotCarriedOut);
+        });
     return collector.Take();
 }
 

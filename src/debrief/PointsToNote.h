@@ -2,6 +2,7 @@
 // The debriefing built from what the trainee did: for every important clue,
 // the author's remark for the task carried out or for the task left undone.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,11 @@ inline constexpr std::string_view kReportPointSeparator = "\n\n";      // result
 // The points in a fixed walk over the plant parts and the soil; empty when
 // there is none. Reads the scenario's marks and changes nothing.
 std::string CollectPointsToNote(const Scenario& scenario, std::string_view separator);
+
+// Every record the points to note read, in the order they read them; the
+// others (command items, resistance lists, the soil's referral lists) never
+// become a point.
+void ForEachDebriefedRecord(const Scenario& scenario, const std::function<void(const InfoItem&)>& item,
+                            const std::function<void(const ReferralList&)>& list);
 
 }  // namespace quil

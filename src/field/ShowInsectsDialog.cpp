@@ -14,12 +14,12 @@ InfoItem* ItemOf(std::optional<InfoItem>& item)
     return item ? &*item : nullptr;
 }
 
-bool HasLabResult(const InsectRecord& insect)
+}  // namespace
+
+bool CanBeCollected(const InsectRecord& insect)
 {
     return insect.microscope || insect.rearing || insect.resistance || insect.identification;
 }
-
-}  // namespace
 
 ShowInsectsDialog::ShowInsectsDialog(TWindow* parent, InsectList& insects, TraineeSession& session,
                                                std::string collectionName)
@@ -44,7 +44,7 @@ void ShowInsectsDialog::ShowCurrent()
     Control(kInsectNumberStatic)->SetText(std::to_string(index_ + 1));
     Control(kExamineInsectButton)->Enable(insect.examine.has_value());
     Control(kSampleInsectButton)->Enable(insect.sample.has_value());
-    Control(kCollectInsectButton)->Enable(HasLabResult(insect));
+    Control(kCollectInsectButton)->Enable(CanBeCollected(insect));
 }
 
 bool ShowInsectsDialog::HandleCommand(int commandId)

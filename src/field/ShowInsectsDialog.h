@@ -10,6 +10,9 @@
 
 namespace quil {
 
+// An insect without any laboratory result cannot be collected.
+bool CanBeCollected(const InsectRecord& insect);
+
 class ShowInsectsDialog : public CentredDialog {
 public:
     // The list holds at least one insect; the collection name is the caption.

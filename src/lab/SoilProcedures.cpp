@@ -4,6 +4,11 @@
 
 namespace quil {
 
+bool HasNematodeExtraction(const SoilRecord& soil)
+{
+    return soil.centrifugeFlotation || soil.baermannFunnel;
+}
+
 SoilProcedures::SoilProcedures(TWindow* parent, const std::string& entry, SoilRecord& soil,
                                TraineeSession& session)
     : ProcedureDialog(parent, kSoilProceduresDialog, session), entry_(entry), soil_(soil)
@@ -17,7 +22,7 @@ SoilProcedures::SoilProcedures(TWindow* parent, const std::string& entry, SoilRe
 void SoilProcedures::TransferIn()
 {
     ProcedureDialog::TransferIn();
-    Control(kSoilNematodeButton)->Enable(soil_.centrifugeFlotation || soil_.baermannFunnel);
+    Control(kSoilNematodeButton)->Enable(HasNematodeExtraction(soil_));
 }
 
 bool SoilProcedures::HandleCommand(int commandId)

@@ -7,6 +7,9 @@
 
 namespace quil {
 
+// Either method offers "Nematode Extraction", which unlocks the field's nematode count.
+bool HasNematodeExtraction(const SoilRecord& soil);
+
 class SoilProcedures : public ProcedureDialog {
 public:
     // entry is the bench row, "Soil".

@@ -35,9 +35,7 @@ bool WriteAndClose(std::FILE* file, std::string_view bytes)
     return written && closed;
 }
 
-}  // namespace
-
-bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes)
+bool Replace(const std::string& fileName, std::string_view bytes, bool readOnly)
 {
     namespace fs = std::filesystem;
     std::string temporaryName;
@@ -50,9 +48,10 @@ bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes
         fs::remove(temporaryName, ignored);
         return false;
     }
-    // A mark that cannot be set does not make the written report a failure.
-    fs::permissions(temporaryName, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove, ignored);
+    // A mark that cannot be set does not make the written file a failure.
+    if (readOnly)
+        fs::permissions(temporaryName, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove, ignored);
 
     // Renaming replaces the old file without opening it, so its read-only mark
     // never needs lifting.
@@ -63,6 +62,18 @@ bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes)
+{
+    return Replace(fileName, bytes, true);
+}
+
+bool ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
+{
+    return Replace(fileName, bytes, false);
 }
 
 }  // namespace quil

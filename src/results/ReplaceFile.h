@@ -13,4 +13,7 @@ namespace quil {
 // removed, the previous file is left as it was, and the result is false.
 bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes);
 
+// The same, leaving the new file writable.
+bool ReplaceFileAtomically(const std::string& fileName, std::string_view bytes);
+
 }  // namespace quil

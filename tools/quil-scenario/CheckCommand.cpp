@@ -1,23 +1,45 @@
 #include <algorithm>
 #include <iostream>
+#include <system_error>
 
 #include "Commands.h"
+#include "CropMenus.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
+#include "scenario/FileBytes.h"
+#include "scenario/ScenarioFile.h"
 
 namespace quil {
 
 namespace {
 
-constexpr const char* kCheckUsage = "quil-scenario check FILE";
+constexpr const char* kCheckUsage = "quil-scenario check [--media DIR] [--crop CROP] FILE";
 
-constexpr const char* kCheckHelp = R"(Usage: quil-scenario check FILE
+constexpr const char* kCheckHelp = R"(Usage: quil-scenario check [--media DIR] [--crop CROP] FILE
 
-Reports what would go wrong for a trainee, one line per finding with the
-field (and, for a YAML source, the line) where it is. FILE is a scenario file
-or a YAML source (*.yaml, *.yml); a source is checked before compiling, so
-records beyond what a list holds are reported too. Pictures and videos are
-looked for beside FILE. The exit status is 1 when an error is found.
+Reports what a trainee would meet in the case FILE, a YAML source (*.yaml,
+*.yml) or a compiled scenario file, before any trainee meets it. Each finding
+is one line on standard error:
+
+  FILE:LINE: error: FIELD: what the trainee would meet
+
+Errors are what no trainee can reach or see as meant: plant parts the crop's
+Action menu does not offer, records behind a menu item that is removed or
+stays greyed, command items that no menu of the crop shows, pictures and
+videos the program cannot show, texts that do not fit. Warnings are what a
+trainee reaches but the debriefing never reads, and missing debriefing texts.
+For a compiled file, check also reads it and writes it back, and reports
+where a damaged or truncated file stops matching.
+
+Options:
+  --media DIR   the folder of the case's pictures and videos (default: the
+                folder of FILE)
+  --crop CROP   the crop type, by name or extension (Lettuce, ltc); without
+                it the crop comes from the source's "crop:" key or from the
+                extension of a compiled file
+
+Exit status: 0 when there is no error, 1 when there is, 2 for a wrong
+command line. "quil-scenario crops" lists the crop types.
 )";
 
 bool IsYamlSource(const std::filesystem::path& path)
@@ -30,28 +52,39 @@ std::filesystem::path FolderOf(const std::filesystem::path& path)
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-bool FindingsOfSource(const std::string& path, std::vector<Finding>& findings)
+Finding UnknownCrop(bool source)
 {
-    std::string yaml;
-    if (!ReadTextFile(path, yaml))
-        return false;
-    ScenarioSource source = LoadScenarioSource(yaml);
-    findings = std::move(source.findings);
-    for (Finding& finding : CheckScenario(*source.scenario, FolderOf(path))) {
-        finding.line = source.LineOf(finding.path);
-        findings.push_back(std::move(finding));
-    }
-    SortByLine(findings);
-    return true;
+    return {Severity::Warning, "",
+            source ? "the crop is not known, so the plant parts and menus a trainee meets were not checked: "
+                     "write \"crop: NAME\" in the source or give --crop NAME"
+                   : "the file's extension is none of the crops' (\"quil-scenario crops\" lists them): the "
+                     "scenario list never shows it, and the plant parts and menus were not checked",
+            0, false};
 }
 
-bool FindingsOfScenarioFile(const std::string& path, std::vector<Finding>& findings)
+// The file read back and written again must give the same bytes; where it
+// does not, the file is damaged or has bytes the program never reads.
+void CheckRoundTrip(const std::string& bytes, std::vector<Finding>& findings)
 {
     std::unique_ptr<Scenario> scenario = CreateScenario();
-    if (!ReadScenarioFile(path, *scenario))
-        return false;
-    findings = CheckScenario(*scenario, FolderOf(path));
-    return true;
+    if (ReadScenarioFromBytes(*scenario, bytes) != kReadDone)
+        return;
+    std::optional<std::string> again = WriteScenarioToBytes(*scenario);
+    if (!again || *again == bytes)
+        return;
+    auto mismatch = std::mismatch(bytes.begin(), bytes.end(), again->begin(), again->end());
+    auto offset = static_cast<std::size_t>(mismatch.first - bytes.begin());
+    std::string message;
+    if (offset == again->size())
+        message = "the scenario ends at byte " + std::to_string(offset) + " but the file goes on for "
+            + std::to_string(bytes.size() - offset) + " more bytes, which the program never reads";
+    else if (offset == bytes.size())
+        message = "the file stops at byte " + std::to_string(offset)
+            + " in the middle of the scenario: it is truncated, and the trainee meets only what comes before";
+    else
+        message = "the file stops matching the scenario it holds at byte " + std::to_string(offset)
+            + ": it is damaged, and the trainee meets only what the program could read before that";
+    findings.push_back({Severity::Error, "", message, 0, false});
 }
 
 }  // namespace
@@ -62,20 +95,60 @@ int RunCheck(const std::vector<std::string>& arguments)
         std::cout << kCheckHelp;
         return kExitOk;
     }
-    if (!HasArguments(arguments, 1, kCheckUsage))
+    std::optional<ParsedArguments> parsed = ParseArguments(arguments, 1, kCheckUsage, {"--media", "--crop"});
+    if (!parsed)
         return kExitUsage;
-    const std::string& path = arguments[0];
+    const std::string& path = parsed->positional[0];
+    const CropType* crop = nullptr;
+    if (auto named = parsed->options.find("--crop"); named != parsed->options.end()) {
+        crop = FindCropByName(named->second);
+        if (!crop) {
+            std::cerr << "quil-scenario: unknown crop \"" << named->second
+                      << "\": \"quil-scenario crops\" lists the crop types\nUsage: " << kCheckUsage << '\n';
+            return kExitUsage;
+        }
+    }
+    std::filesystem::path media = FolderOf(path);
+    if (auto folder = parsed->options.find("--media"); folder != parsed->options.end()) {
+        media = folder->second;
+        std::error_code error;
+        if (!std::filesystem::is_directory(media, error)) {
+            std::cerr << "quil-scenario: " << folder->second << ": no such folder\nUsage: " << kCheckUsage << '\n';
+            return kExitUsage;
+        }
+    }
+
     std::vector<Finding> findings;
-    bool read = IsYamlSource(path) ? FindingsOfSource(path, findings) : FindingsOfScenarioFile(path, findings);
-    if (!read)
-        return kExitFailed;
-    auto errors = std::count_if(findings.begin(), findings.end(),
-                                [](const Finding& finding) { return finding.severity == Severity::Error; });
-    for (const Finding& finding : findings)
-        std::cout << FormatFinding(path, finding) << '\n';
-    std::cout << path << ": " << errors << (errors == 1 ? " error, " : " errors, ")
-              << findings.size() - static_cast<std::size_t>(errors)
-              << (findings.size() - static_cast<std::size_t>(errors) == 1 ? " warning\n" : " warnings\n");
+    if (IsYamlSource(path)) {
+        std::string yaml;
+        if (!ReadTextFile(path, yaml))
+            return kExitFailed;
+        ScenarioSource source = LoadScenarioSource(yaml);
+        findings = std::move(source.findings);
+        crop = crop ? crop : source.crop;
+        if (source.parsed && !crop && source.cropLine == 0)
+            findings.push_back(UnknownCrop(true));
+        if (source.parsed) {
+            for (Finding& finding : CheckScenario(*source.scenario, media, crop)) {
+                finding.line = source.LineOf(finding.path);
+                findings.push_back(std::move(finding));
+            }
+        }
+    } else {
+        std::unique_ptr<Scenario> scenario = CreateScenario();
+        if (!ReadScenarioFile(path, *scenario))
+            return kExitFailed;
+        crop = crop ? crop : CropOfFile(path);
+        findings = CheckScenario(*scenario, media, crop);
+        if (!crop)
+            findings.push_back(UnknownCrop(false));
+        if (std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit))
+            CheckRoundTrip(*bytes, findings);
+    }
+    std::size_t errors = static_cast<std::size_t>(ReportFindings(path, findings));
+    std::size_t warnings = findings.size() - errors;
+    std::cout << path << ": " << errors << (errors == 1 ? " error, " : " errors, ") << warnings
+              << (warnings == 1 ? " warning\n" : " warnings\n");
     return errors > 0 ? kExitFailed : kExitOk;
 }
 

@@ -16,19 +16,39 @@ bool WantsHelp(const std::vector<std::string>& arguments)
     return false;
 }
 
+std::optional<ParsedArguments> ParseArguments(const std::vector<std::string>& arguments, std::size_t count,
+                                              const char* usage, std::initializer_list<const char*> options)
+{
+    ParsedArguments parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() < 2 || argument[0] != '-') {
+            parsed.positional.push_back(argument);
+            continue;
+        }
+        bool known = false;
+        for (const char* option : options)
+            known = known || argument == option;
+        if (!known) {
+            std::cerr << "quil-scenario: unknown option \"" << argument << "\"\nUsage: " << usage << '\n';
+            return std::nullopt;
+        }
+        if (i + 1 == arguments.size()) {
+            std::cerr << "quil-scenario: " << argument << " needs a value\nUsage: " << usage << '\n';
+            return std::nullopt;
+        }
+        parsed.options[argument] = arguments[++i];
+    }
+    if (parsed.positional.size() == count)
+        return parsed;
+    std::cerr << "quil-scenario: expected " << count << (count == 1 ? " argument" : " arguments") << ", got "
+              << parsed.positional.size() << "\nUsage: " << usage << '\n';
+    return std::nullopt;
+}
+
 bool HasArguments(const std::vector<std::string>& arguments, std::size_t count, const char* usage)
 {
-    for (const std::string& argument : arguments) {
-        if (argument.size() > 1 && argument[0] == '-') {
-            std::cerr << "quil-scenario: unknown option \"" << argument << "\"\nUsage: " << usage << '\n';
-            return false;
-        }
-    }
-    if (arguments.size() == count)
-        return true;
-    std::cerr << "quil-scenario: expected " << count << (count == 1 ? " argument" : " arguments") << ", got "
-              << arguments.size() << "\nUsage: " << usage << '\n';
-    return false;
+    return ParseArguments(arguments, count, usage, {}).has_value();
 }
 
 bool ReadTextFile(const std::string& path, std::string& text)
@@ -55,6 +75,24 @@ bool ReadScenarioFile(const std::string& path, Scenario& scenario)
     if (result == kReadOldVersion)
         std::cerr << path << " is an old file version of Quillomar.  It must be converted.\n";
     return result == kReadDone;
+}
+
+int ReportFindings(const std::string& file, std::vector<Finding> findings)
+{
+    SortByLine(findings);
+    std::size_t errors = 0;
+    for (const Finding& finding : findings)
+        errors += finding.severity == Severity::Error ? 1 : 0;
+    std::size_t shown = 0;
+    for (const Finding& finding : findings) {
+        if (shown == kFindingsShown)
+            break;
+        std::cerr << FormatFinding(file, finding) << '\n';
+        ++shown;
+    }
+    if (findings.size() > shown)
+        std::cerr << file << ": ... and " << findings.size() - shown << " more\n";
+    return static_cast<int>(errors);
 }
 
 }  // namespace quil

@@ -2,9 +2,14 @@
 // The toolkit's commands. Each takes the arguments after its name and
 // returns the exit status.
 
+#include <cstddef>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Finding.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
@@ -13,17 +18,36 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
+// A hostile source can hold millions of faults; a tutor reads the first ones.
+inline constexpr std::size_t kFindingsShown = 100;
+
 int RunCompile(const std::vector<std::string>& arguments);
 int RunDump(const std::vector<std::string>& arguments);
 int RunCheck(const std::vector<std::string>& arguments);
+int RunNew(const std::vector<std::string>& arguments);
+int RunCrops(const std::vector<std::string>& arguments);
 
 // Shared by the commands: the usage check and the reading of a source.
 bool WantsHelp(const std::vector<std::string>& arguments);
+
+struct ParsedArguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;  // each option takes a value
+};
+
+// Nothing, after telling the user why, when an option is unknown or the
+// count of the other arguments is wrong.
+std::optional<ParsedArguments> ParseArguments(const std::vector<std::string>& arguments, std::size_t count,
+                                              const char* usage, std::initializer_list<const char*> options);
 bool HasArguments(const std::vector<std::string>& arguments, std::size_t count, const char* usage);
 bool ReadTextFile(const std::string& path, std::string& text);
 
 // Reads a scenario file, telling the user with the program's own messages
 // when it cannot.
 bool ReadScenarioFile(const std::string& path, Scenario& scenario);
+
+// Prints the findings in line order on standard error, the first
+// kFindingsShown of them, and gives the number of errors.
+int ReportFindings(const std::string& file, std::vector<Finding> findings);
 
 }  // namespace quil

@@ -1,10 +1,16 @@
 #include "ScenarioCheck.h"
 
 #include <algorithm>
+#include <set>
+#include <type_traits>
 #include <string>
 #include <system_error>
 
 #include "FieldPath.h"
+#include "MediaCheck.h"
+#include "TraineePaths.h"
+#include "debrief/PointsToNote.h"
+#include "resources/CommandIds.h"
 #include "ScenarioSchema.h"
 
 namespace quil {
@@ -31,17 +37,27 @@ std::string Quote(const std::string& text)
 
 class Checker {
 public:
-    Checker(std::vector<Finding>& findings, const std::optional<std::filesystem::path>& mediaFolder)
-        : findings_(findings), mediaFolder_(mediaFolder)
+    Checker(std::vector<Finding>& findings, const std::optional<std::filesystem::path>& mediaFolder,
+            const Scenario& scenario, bool cropKnown)
+        : findings_(findings), mediaFolder_(mediaFolder), cropKnown_(cropKnown)
     {
+        ForEachDebriefedRecord(
+            scenario, [&](const InfoItem& item) { debriefed_.insert(&item); },
+            [&](const ReferralList& list) { debriefed_.insert(&list); });
     }
 
     void Text(const char* key, const std::string& text, TextKind kind, const char* = "")
     {
         auto step = path_.Enter(key);
+        // The scenario list cannot show a longer phrase whole, so compiling refuses it too.
         if (text.size() > MaximumLength(kind))
             Report(Severity::Error, "is " + std::to_string(text.size()) + " bytes long; at most "
-                                        + std::to_string(MaximumLength(kind)) + " fit");
+                                        + std::to_string(MaximumLength(kind)) + " fit",
+                   kind == TextKind::Phrase);
+        if (text.starts_with(kPlaceholderStart))
+            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true);
+        if (kind == TextKind::Phrase && text.empty())
+            Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))
             Report(Severity::Error, problem, true);
         if (kind == TextKind::Cost && !IsWholeCost(text))
@@ -58,6 +74,8 @@ public:
         if (!record)
             return;
         auto step = path_.Enter(key);
+        if constexpr (std::is_same_v<R, InfoItem> || std::is_same_v<R, ReferralList>)
+            Debrief(*record);
         Describe(*this, *record);
     }
 
@@ -103,10 +121,11 @@ public:
         for (std::size_t i = 0; i < items.Count(); ++i) {
             auto index = path_.EnterIndex(i);
             const InfoItem& item = items.At(i);
+            Debrief(item);
             Describe(*this, item, ItemRole::CommandItem);
             auto field = path_.Enter("commandId");
             std::string command = "command " + std::to_string(item.commandId);
-            if (!IsOfferedCommand(item.commandId)) {
+            if (!cropKnown_ && !IsOfferedCommand(item.commandId)) {
                 Report(Severity::Error, command + " is offered by no menu: the item is never shown");
                 continue;
             }
@@ -132,6 +151,21 @@ public:
         }
     }
 
+    // The debriefing's own texts, which only command items can hold.
+    void DebriefItems(const Scenario& scenario)
+    {
+        static constexpr std::pair<int, const char*> kNeeded[] = {
+            {cmd::InitialScenarioInformation, "initial scenario information: the case opens with \"No information entered.\""},
+            {cmd::SolutionItem, "solution: the debriefing has no solution to show"},
+            {cmd::OptimalRouteItem, "optimal route: the debriefing's Optimal Route has nothing to show"},
+            {cmd::RecommendedActionItem, "recommended action: the debriefing's Recommended Action has nothing to show"},
+            {cmd::GeneralFeedbackItem, "general feedback: the debriefing gives the trainee none"},
+        };
+        for (auto [command, what] : kNeeded)
+            if (!FindCommandItem(scenario, command))
+                Report(Severity::Warning, "no command item " + std::to_string(command) + " (" + what + ")");
+    }
+
 private:
     void Report(Severity severity, std::string message, bool unstorable = false)
     {
@@ -140,16 +174,45 @@ private:
 
     void CheckMedia(const char* what, const std::string& name)
     {
-        if (!mediaFolder_ || name == kNotYetSelected)
+        if (name == kNotYetSelected)
             return;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(*mediaFolder_ / name, error))
-            Report(Severity::Error, std::string(what) + " " + Quote(name) + " is not in "
-                                        + Quote(mediaFolder_->string()));
+        std::string problem = MediaProblem(std::string(what) == "picture" ? MediaKind::Picture : MediaKind::Video,
+                                           name, mediaFolder_);
+        if (!problem.empty())
+            Report(Severity::Error, std::string(what) + " " + Quote(name) + " " + problem);
+    }
+
+    // Whether the points to note read what the author wrote for them.
+    template <class R>
+    void Debrief(const R& record)
+    {
+        bool texts = !record.debriefCarriedOut.empty() || !record.debriefNotCarriedOut.empty();
+        if (!debriefed_.contains(&record)) {
+            if (record.importantClue != 0 || texts)
+                Report(Severity::Warning, std::string("the points to note never read ") + NotDebriefed<R>()
+                                              + ": its importantClue and debriefing texts are never shown");
+        } else if (record.importantClue != 0 && !texts) {
+            Report(Severity::Warning, "importantClue is set but both debriefing texts are empty: the point to "
+                                      "note says nothing");
+        } else if (record.importantClue == 0 && texts) {
+            Report(Severity::Warning, "has debriefing texts but importantClue is 0: the points to note leave "
+                                      "them out");
+        }
+    }
+
+    template <class R>
+    static const char* NotDebriefed()
+    {
+        if constexpr (std::is_same_v<R, InfoItem>)
+            return "command items";
+        else
+            return "resistance lists or the soil's nutrients, pesticides and baiting lists";
     }
 
     std::vector<Finding>& findings_;
     const std::optional<std::filesystem::path>& mediaFolder_;
+    bool cropKnown_;
+    std::set<const void*> debriefed_;
     FieldPath path_;
 };
 
@@ -157,16 +220,23 @@ private:
 
 bool IsOfferedCommand(int commandId)
 {
-    return (commandId >= 527 && commandId <= 546) || (commandId >= 612 && commandId <= 614)
-        || (commandId >= 623 && commandId <= 630);
+    for (const CropType& crop : CropTypeTable())
+        if (FindInformationCommand(InformationCommands(crop), commandId))
+            return true;
+    return false;
 }
 
-std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional<std::filesystem::path>& mediaFolder)
+std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional<std::filesystem::path>& mediaFolder,
+                                   const CropType* crop)
 {
     std::vector<Finding> findings;
-    Checker checker(findings, mediaFolder);
+    Checker checker(findings, mediaFolder, scenario, crop != nullptr);
     Describe(checker, scenario);
     checker.SponsorImages(scenario);
+    checker.DebriefItems(scenario);
+    if (crop)
+        for (Finding& finding : CheckTraineePaths(scenario, *crop))
+            findings.push_back(std::move(finding));
     return findings;
 }
 

@@ -5,18 +5,25 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "CropMenus.h"
 #include "Finding.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
 
-// Commands that some menu offers and that a command item can answer.
+// Texts that "quil-scenario new" leaves for the tutor to write begin so;
+// check and compile refuse them.
+inline constexpr std::string_view kPlaceholderStart = "[write: ";
+
+// Commands that some crop's menus offer and that a command item can answer.
 bool IsOfferedCommand(int commandId);
 
-// Pictures and videos are looked for in mediaFolder; without one they are
-// not looked for.
-std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional<std::filesystem::path>& mediaFolder);
+// Pictures and videos are looked for in mediaFolder; without one only their
+// names are judged. With a crop, what its trainees cannot reach is reported.
+std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional<std::filesystem::path>& mediaFolder,
+                                   const CropType* crop);
 
 }  // namespace quil

@@ -6,6 +6,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "FieldPath.h"
+#include "SourceScan.h"
 #include "ScenarioSchema.h"
 #include "YamlText.h"
 
@@ -38,7 +39,10 @@ public:
                   "expected a mapping of scenario keys such as phrase and parts");
             return;
         }
-        InMap(root, [&] { Describe(*this, *source_.scenario); });
+        InMap(root, [&] {
+            Crop();
+            Describe(*this, *source_.scenario);
+        });
     }
 
     void Text(const char* key, std::string& text, TextKind, const char* = "")
@@ -137,6 +141,22 @@ public:
     }
 
 private:
+    // Not stored in the scenario file, whose extension names the crop.
+    void Crop()
+    {
+        MapEntry* entry = Take("crop");
+        if (!entry)
+            return;
+        auto step = path_.Enter("crop");
+        NoteLine(entry->line);
+        source_.cropLine = entry->line;
+        TextValue value = TextFromNode(entry->value, yaml_);
+        source_.crop = value.error.empty() ? FindCropByName(value.text) : nullptr;
+        if (!source_.crop)
+            Error(entry->line, "unknown crop: write a crop type such as Apples or Lettuce, or its extension such "
+                               "as app or ltc (\"quil-scenario crops\" lists them)");
+    }
+
     void NoteLine(int line) { source_.lines.emplace(path_.Text(), line); }
 
     void Error(int line, std::string message)
@@ -257,17 +277,50 @@ int ScenarioSource::LineOf(std::string_view path) const
     return 0;
 }
 
+namespace {
+
+bool HasQuotedScalarAt(const YAML::Node& node, std::size_t offset)
+{
+    if (node.IsScalar())
+        return node.Mark().pos >= 0 && static_cast<std::size_t>(node.Mark().pos) == offset;
+    if (node.IsSequence()) {
+        for (const YAML::Node& element : node)
+            if (HasQuotedScalarAt(element, offset))
+                return true;
+    } else if (node.IsMap()) {
+        for (const auto& pair : node)
+            if (HasQuotedScalarAt(pair.first, offset) || HasQuotedScalarAt(pair.second, offset))
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 ScenarioSource LoadScenarioSource(std::string_view yaml)
 {
     ScenarioSource source;
     source.scenario = CreateScenario();
+    // Aliases are refused before the tree is built: a few of them can stand
+    // for millions of nodes.
+    source.findings = FindAliasesAndDocuments(yaml);
+    if (!source.findings.empty())
+        return source;
+    std::optional<OpenQuote> open = FindOpenQuote(yaml);
     YAML::Node root;
     try {
         root = YAML::Load(std::string(yaml));
     } catch (const YAML::Exception& error) {
-        source.findings.push_back({Severity::Error, "", error.msg, error.mark.line + 1, false});
+        // A quote left open makes the reader fail further on, or not at all.
+        source.findings.push_back(open ? OpenQuoteFinding(*open)
+                                       : Finding{Severity::Error, "", error.msg, error.mark.line + 1, false});
         return source;
     }
+    if (open && HasQuotedScalarAt(root, open->offset)) {
+        source.findings.push_back(OpenQuoteFinding(*open));
+        return source;
+    }
+    source.parsed = true;
     SourceLoader(yaml, source).Root(root);
     return source;
 }

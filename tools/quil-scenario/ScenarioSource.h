@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CropMenus.h"
 #include "Finding.h"
 #include "scenario/Scenario.h"
 
@@ -17,6 +18,9 @@ struct ScenarioSource {
     std::unique_ptr<Scenario> scenario;
     std::vector<Finding> findings;  // syntax, unknown keys, bad values, lists over capacity
     std::map<std::string, int, std::less<>> lines;
+    bool parsed = false;  // false when the YAML itself could not be read: nothing else is worth checking
+    const CropType* crop = nullptr;  // from its "crop:" key
+    int cropLine = 0;
 
     // The line of the field, or of the nearest enclosing one that is written.
     int LineOf(std::string_view path) const;

@@ -1,51 +1,11 @@
-#include <cstdlib>
-#include <filesystem>
-#include <sys/wait.h>
-
-#include <gtest/gtest.h>
-
 #include "ScenarioBuilders.h"
-#include "scenario/FileBytes.h"
-#include "scenario/ScenarioFile.h"
+#include "ScenarioToolFixture.h"
 #include "scenario/TextDecoding.h"
-#include "support/TempFolder.h"
 
 namespace quil {
 namespace {
 
 using namespace test;
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class ScenarioToolTest : public testing::Test {
-protected:
-    std::string Read(const std::string& path) const { return ReadFileBytes(path, kScenarioReadLimit).value_or(""); }
-
-    ToolRun Run(const std::string& arguments) const
-    {
-        std::string command = "cd '" + folder_.Folder().string() + "' && '" QUIL_TOOL_PATH "' " + arguments + " >'"
-            + folder_.Path("stdout") + "' 2>'" + folder_.Path("stderr") + "'";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(folder_.Path("stdout")), Read(folder_.Path("stderr"))};
-    }
-
-    // Compiles the YAML and reads the result back.
-    std::unique_ptr<Scenario> Compiled(const std::string& yaml)
-    {
-        folder_.Write("source.yaml", yaml);
-        ToolRun run = Run("compile source.yaml out.app");
-        EXPECT_EQ(run.status, 0) << run.err;
-        std::unique_ptr<Scenario> scenario = CreateScenario();
-        EXPECT_EQ(ReadScenario(*scenario, folder_.Path("out.app")), kReadDone);
-        return scenario;
-    }
-
-    TempFolder folder_;
-};
 
 TEST_F(ScenarioToolTest, DumpThenCompileGivesBackTheSameBytes)
 {
@@ -230,92 +190,6 @@ TEST_F(ScenarioToolTest, CompileReportsAnOutputThatCannotBeWritten)
     ToolRun run = Run("compile source.yaml no/such/folder.app");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "quil-scenario: no/such/folder.app: cannot be written\n");
-}
-
-// What a trainee would meet, found in a scenario file.
-TEST_F(ScenarioToolTest, CheckReportsTraineeProblemsInAScenarioFile)
-{
-    std::unique_ptr<Scenario> scenario = CreateScenario();
-    scenario->phrase = std::string(25, 'p');
-    scenario->sponsorGraphics = 1;
-    scenario->startupImage = "sponsor.rle";
-    scenario->parts.At(0).look = Finding("spots", "leaf.bmp", "12a");
-    scenario->parts.At(0).look->videoFile = "clip.avi";
-    scenario->parts.At(1).cutInto = Finding(std::string(2501, 't'), "present.bmp", "40000");
-    scenario->parts.At(2).look = Finding("spots", kNotYetSelected, std::string(30, '9'));
-    scenario->commandItems.Add(Finding("weather", kNotYetSelected, "", 532));
-    scenario->commandItems.Add(Finding("again", kNotYetSelected, "", 532));
-    scenario->commandItems.Add(Finding("nowhere", kNotYetSelected, "", 547));
-    ASSERT_TRUE(WriteScenario(*scenario, folder_.Path("scab.app")));
-    folder_.Write("present.bmp", "BM");
-
-    ToolRun run = Run("check scab.app");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out,
-              "scab.app: error: phrase: is 25 bytes long; at most 24 fit\n"
-              "scab.app: error: parts[0].look.pictureFile: picture \"leaf.bmp\" is not in \".\"\n"
-              "scab.app: error: parts[0].look.videoFile: video \"clip.avi\" is not in \".\"\n"
-              "scab.app: error: parts[0].look.cost: \"12a\" is not a whole number of dollars from 0 to 32767\n"
-              "scab.app: error: parts[1].cutInto.text: is 2501 bytes long; at most 2500 fit\n"
-              "scab.app: error: parts[1].cutInto.cost: \"40000\" is not a whole number of dollars from 0 to 32767\n"
-              "scab.app: error: parts[2].look.cost: is 30 bytes long; at most 5 fit\n"
-              "scab.app: error: parts[2].look.cost: \"" + std::string(30, '9') + "\" is not a whole number of dollars from 0 to 32767\n"
-              "scab.app: error: commandItems[1].commandId: command 532 is answered already by commandItems[0]: "
-              "this item is never shown\n"
-              "scab.app: error: commandItems[2].commandId: command 547 is offered by no menu: the item is never shown\n"
-              "scab.app: error: startupImage: picture \"sponsor.rle\" is not in \".\"\n"
-              "scab.app: 11 errors, 0 warnings\n");
-}
-
-TEST_F(ScenarioToolTest, CheckOfACleanScenarioSucceeds)
-{
-    std::unique_ptr<Scenario> scenario = CreateScenario();
-    scenario->phrase = "Scab on Bramley apples";
-    scenario->parts.At(0).look = Finding("spots", "leaf.bmp", "");
-    scenario->commandItems.Add(Finding("Welcome", kNotYetSelected, "0", 628));
-    ASSERT_TRUE(WriteScenario(*scenario, folder_.Path("scab.app")));
-    folder_.Write("leaf.bmp", "BM");
-    ToolRun run = Run("check scab.app");
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(run.out, "scab.app: 0 errors, 0 warnings\n");
-}
-
-// A source is checked before compiling, so what the file could not hold
-// shows, with its line.
-TEST_F(ScenarioToolTest, CheckOfASourceShowsLines)
-{
-    std::filesystem::create_directories(folder_.Folder() / "media");
-    folder_.Write("media/leaf.bmp", "BM");
-    folder_.Write("media/scab.yaml", "phrase: Scab\n"
-                             "parts:\n"
-                             "  - look:\n"
-                             "      pictureFile: leaf.bmp\n"
-                             "      videoFile: gone.avi\n"
-                             "    nutrients:\n"
-                             "      header: Leaf analysis\n"
-                             "    insects:\n" + Repeated("      - {}\n", 11) +
-                             "commandItems:\n"
-                             "  - commandId: 628\n"
-                             "    text: !bytes \"\\xFD\"\n");
-    ToolRun run = Run("check media/scab.yaml");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out,
-              "media/scab.yaml:5: error: parts[0].look.videoFile: video \"gone.avi\" is not in \"media\"\n"
-              "media/scab.yaml:6: warning: parts[0].nutrients: a referral list without entries is stored as no list: "
-              "its tests are not offered\n"
-              "media/scab.yaml:19: error: parts[0].insects[10]: never reached: a list holds at most 10 insects\n"
-              "media/scab.yaml:22: error: commandItems[0].text: holds the byte 0xFD (\"\xC3\xBD\" in Windows-1252), "
-              "which the character shift of item texts cannot store\n"
-              "media/scab.yaml: 3 errors, 1 warning\n");
-}
-
-TEST_F(ScenarioToolTest, WarningsAloneDoNotFailTheCheck)
-{
-    folder_.Write("scab.yaml", "phrase: Scab\nparts:\n  - insects: []\n");
-    ToolRun run = Run("check scab.yaml");
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(run.out, "scab.yaml:3: warning: parts[0].insects: an empty list is stored as no list: the trainee "
-                       "finds no insects\nscab.yaml: 0 errors, 1 warning\n");
 }
 
 }  // namespace

@@ -1,0 +1,455 @@
+// What "quil-scenario check" reports: what no trainee of the crop can reach,
+// what the debriefing never reads, media the program cannot show, damaged
+// compiled files; and what the source reader refuses.
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+
+#include "ScenarioBuilders.h"
+#include "ScenarioToolFixture.h"
+
+namespace quil {
+namespace {
+
+using namespace test;
+
+class ScenarioCheckTest : public ScenarioToolTest {};
+
+// As many findings as the tool prints before it sums up the rest.
+constexpr std::size_t kShownFindings = 100;
+
+// A complete case apart from what a test adds: every debriefing item is
+// there, so that only the finding under test shows. Extra command items start
+// on line 9; the rest on line 9 plus the extra items' lines.
+std::string Source(const std::string& crop, const std::string& extraItems, const std::string& rest)
+{
+    return "crop: " + crop + "\n"
+           "phrase: Tipburn\n"
+           "commandItems:\n"
+           "  - {commandId: 628, text: The grower calls.}\n"
+           "  - {commandId: 625, text: Calcium deficiency.}\n"
+           "  - {commandId: 626, text: Look at the leaves.}\n"
+           "  - {commandId: 629, text: Water evenly.}\n"
+           "  - {commandId: 630, text: Well done.}\n"
+        + extraItems + rest;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+struct CheckCase {
+    const char* name;
+    std::string yaml;
+    std::string finding;  // the one line expected on standard error after the file name; empty for none
+};
+
+class CheckFinds : public ScenarioCheckTest, public testing::WithParamInterface<CheckCase> {};
+
+// Each case gives exactly its one finding, with file, line and field.
+TEST_P(CheckFinds, ExactlyTheFinding)
+{
+    std::filesystem::create_directories(folder_.Folder() / "media");
+    const std::string gif = std::string("GIF89a\x01\x00\x01\x00", 10);
+    for (const auto& [name, bytes] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"leaf.bmp", BitmapHeader(0)}, {"rle8.rle", BitmapHeader(1)}, {"rle4.rle", BitmapHeader(2)},
+             {"jpeg.bmp", BitmapHeader(4)}, {"photo.jpg", "\xFF\xD8\xFF\xE0JFIF"}, {"fake.bmp", "\x89PNG\r\n"},
+             {"spores.gif", gif}, {"spores.GIF", gif}, {"leaf spots.gif", gif},
+             {"clip.avi", std::string("RIFF\0\0\0\0AVI LIST", 16)}, {"clip.mp4", std::string("\0\0\0\x18ftypmp42", 12)}})
+        folder_.Write("media/" + name, bytes);
+    folder_.Write("source.yaml", GetParam().yaml);
+    ToolRun run = Run("check --media media source.yaml");
+    if (GetParam().finding.empty()) {
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "source.yaml: 0 errors, 0 warnings\n");
+        return;
+    }
+    EXPECT_EQ(Lines(run.err), std::vector<std::string>{"source.yaml" + GetParam().finding});
+    bool error = GetParam().finding.find(": error: ") != std::string::npos;
+    EXPECT_EQ(run.status, error ? 1 : 0);
+    EXPECT_EQ(run.out, error ? "source.yaml: 1 error, 0 warnings\n" : "source.yaml: 0 errors, 1 warning\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TraineePaths, CheckFinds,
+    testing::Values(
+        CheckCase{"ReachableLettuce",
+                  Source("Lettuce", "",
+                         "parts:\n  - partIndex: 2\n    look: {text: Brown leaf margins.}\n"
+                         "    cutInto: {text: Brown inside.}\n    microscope: {text: No fungi.}\n"
+                         "    insects:\n      - {examine: {text: An aphid.}, identification: {text: Nasonovia.}}\n"
+                         "soil:\n  examineClosely: {text: Dry.}\n  baermannFunnel: {text: None.}\n"
+                         "  insects:\n    - {examine: {text: A larva.}}\n"),
+                  ""},
+        CheckCase{"PartNotOnTheCropsMenu",
+                  Source("Lettuce", "", "parts:\n  - partIndex: 9\n    look: {text: Burnt tips.}\n"),
+                  ":10: error: parts[0].partIndex: the Lettuce Action menu has no plant part 9 (it has 0 Leaves, "
+                  "1 Base, 2 Head, 3 Seeds, 4 Flowers, 5 Fruit, 6 Roots, 7 Weeds): nothing of this part is ever shown"},
+        CheckCase{"BananaHasNoPartSix",
+                  Source("Bananas", "", "parts:\n  - partIndex: 7\n    look: {text: Suckers.}\n"
+                                        "  - partIndex: 6\n    look: {text: Nothing.}\n"),
+                  ":12: error: parts[1].partIndex: the Bananas Action menu has no plant part 6 (it has 0 Leaves, "
+                  "1 Pseudostems, 2 Flowers, 3 Fruit, 4 Roots, 5 Corms/Rhizomes, 7 Suckers, 8 Weeds): nothing of "
+                  "this part is ever shown"},
+        CheckCase{"CutIntoWithoutLook", Source("Lettuce", "", "parts:\n  - cutInto: {text: Brown.}\n"),
+                  ":10: error: parts[0].cutInto: \"Cut Into\" stays greyed: only Look unlocks the Examine Leaves "
+                  "popup, and this part has no look"},
+        CheckCase{"WeedsHaveNoCutInto",
+                  Source("Lettuce", "", "parts:\n  - partIndex: 7\n    look: {text: a}\n    cutInto: {text: b}\n"),
+                  ":12: error: parts[0].cutInto: the Examine Weeds popup has no \"Cut Into\": this is never shown"},
+        CheckCase{"LaboratoryWithoutLook",
+                  Source("Lettuce", "", "parts:\n  - partIndex: 2\n    humidityChambers: {text: Grey mould.}\n"),
+                  ":11: error: parts[0].humidityChambers: never reached in the laboratory: \"Collect...\" stays "
+                  "greyed, so the part never reaches the laboratory: only Look unlocks the Examine Head popup, and "
+                  "this part has no look"},
+        CheckCase{"InsectsWithoutLook",
+                  Source("Lettuce", "", "parts:\n  - insects:\n      - {identification: {text: Aphid.}}\n"),
+                  ":10: error: parts[0].insects: \"Insects...\" stays greyed: only Look unlocks the Examine Leaves "
+                  "popup, and this part has no look"},
+        CheckCase{"SoilLaboratoryWithoutExamineClosely",
+                  Source("Lettuce", "", "soil:\n  examine: {text: Sandy.}\n"),
+                  ":10: error: soil.examine: never reached in the laboratory: the soil cannot be collected: its "
+                  "\"Collect...\" is unlocked only by showing examineClosely (Examine Soil > Look), which this soil "
+                  "does not have"},
+        CheckCase{"SoilInsectsWithoutExamineClosely",
+                  Source("Lettuce", "", "soil:\n  insects:\n    - {examine: {text: A larva.}}\n"),
+                  ":10: error: soil.insects: the soil's \"Insects...\" stays greyed: it is unlocked only by showing "
+                  "examineClosely (Examine Soil > Look), which this soil does not have"},
+        CheckCase{"NematodeCountWithoutExtraction",
+                  Source("Lettuce", "  - {commandId: 614, text: 20 per litre.}\n",
+                         "soil:\n  examineClosely: {text: Dry.}\n  examine: {text: Sandy.}\n"),
+                  ":9: error: commandItems[5].commandId: the Nematodes assessment stays greyed: it is unlocked only "
+                  "after a soil nematode extraction (the soil's centrifugeFlotation or baermannFunnel) was seen in "
+                  "the laboratory, which this case does not offer"},
+        CheckCase{"NematodeCountAfterExtraction",
+                  Source("Lettuce", "  - {commandId: 614, text: 20 per litre.}\n",
+                         "soil:\n  examineClosely: {text: Dry.}\n  centrifugeFlotation: {text: Few.}\n"),
+                  ""},
+        CheckCase{"NoSeedDrillForPotatoes", Source("Potatoes", "  - {commandId: 531, text: Drill.}\n", ""),
+                  ":9: error: commandItems[5].commandId: command 531 is offered by no menu of the Potatoes case: the "
+                  "item is never shown"},
+        CheckCase{"SeedDrillForLettuce", Source("Lettuce", "  - {commandId: 531, text: Drill.}\n", ""), ""},
+        CheckCase{"DuplicatedPartIndex",
+                  Source("Lettuce", "", "parts:\n  - look: {text: a}\n  - partIndex: 0\n    look: {text: b}\n"),
+                  ":11: error: parts[1].partIndex: partIndex 0 is also that of parts[0], which the program finds "
+                  "first: nothing of this part is ever shown"},
+        CheckCase{"CommandAnsweredTwice",
+                  Source("Lettuce", "  - {commandId: 628, text: Again.}\n", ""),
+                  ":9: error: commandItems[5].commandId: command 628 is answered already by commandItems[0]: this "
+                  "item is never shown"}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Debriefing, CheckFinds,
+    testing::Values(
+        CheckCase{"ClueOnACommandItem",
+                  Source("Lettuce", "  - {commandId: 532, text: Wet., importantClue: 1, debriefCarriedOut: Good.}\n",
+                         ""),
+                  ":9: warning: commandItems[5]: the points to note never read command items: its importantClue "
+                  "and debriefing texts are never shown"},
+        CheckCase{"ClueOnAResistanceList",
+                  Source("Lettuce", "",
+                         "parts:\n  - look: {text: a}\n    insects:\n      - identification: {text: Aphid.}\n"
+                         "        resistance:\n          importantClue: 1\n          debriefNotCarriedOut: Test it.\n"
+                         "          entries: [{name: Pirimicarb, response: Resistant}]\n"),
+                  ":13: warning: parts[0].insects[0].resistance: the points to note never read resistance lists or "
+                  "the soil's nutrients, pesticides and baiting lists: its importantClue and debriefing texts are "
+                  "never shown"},
+        CheckCase{"ClueOnTheSoilsBaiting",
+                  Source("Lettuce", "",
+                         "soil:\n  examineClosely: {text: Dry.}\n  baiting:\n    debriefCarriedOut: Baited.\n"
+                         "    entries: [{name: Pythium, response: Found}]\n"),
+                  ":11: warning: soil.baiting: the points to note never read resistance lists or the soil's "
+                  "nutrients, pesticides and baiting lists: its importantClue and debriefing texts are never shown"},
+        CheckCase{"ClueWithoutTexts", Source("Lettuce", "", "parts:\n  - look: {text: a, importantClue: 1}\n"),
+                  ":10: warning: parts[0].look: importantClue is set but both debriefing texts are empty: the point "
+                  "to note says nothing"},
+        CheckCase{"TextsWithoutClue", Source("Lettuce", "", "parts:\n  - look: {text: a, debriefCarriedOut: b}\n"),
+                  ":10: warning: parts[0].look: has debriefing texts but importantClue is 0: the points to note "
+                  "leave them out"},
+        CheckCase{"ClueOnALookIsRead",
+                  Source("Lettuce", "", "parts:\n  - look: {text: a, importantClue: 1, debriefNotCarriedOut: b}\n"),
+                  ""},
+        CheckCase{"EmptyPhrase", std::regex_replace(Source("Lettuce", "", ""), std::regex("Tipburn"), "\"\""),
+                  ":2: warning: phrase: is empty: the scenario list shows a blank line for this case"},
+        CheckCase{"NoSolution",
+                  "crop: Lettuce\nphrase: Tipburn\ncommandItems:\n  - {commandId: 628, text: a}\n"
+                  "  - {commandId: 626, text: c}\n  - {commandId: 629, text: d}\n  - {commandId: 630, text: e}\n",
+                  ": warning: no command item 625 (solution: the debriefing has no solution to show)"}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+std::string WithPicture(const std::string& field, const std::string& name)
+{
+    return Source("Lettuce", "", "parts:\n  - look:\n      text: Spots.\n      " + field + ": \"" + name + "\"\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Media, CheckFinds,
+    testing::Values(
+        CheckCase{"Jpeg", WithPicture("pictureFile", "photo.jpg"),
+                  ":12: error: parts[0].look.pictureFile: picture \"photo.jpg\" is a JPEG picture, not a bitmap: the "
+                  "trainee meets \"Could not display graphics file.  Picture too large or error loading.\" (the "
+                  "program shows bitmaps, .bmp and .rle, itself, and hands .gif pictures to its viewer)"},
+        CheckCase{"PngNamedBmp", WithPicture("pictureFile", "fake.bmp"),
+                  ":12: error: parts[0].look.pictureFile: picture \"fake.bmp\" is a PNG picture, not a bitmap: the "
+                  "trainee meets \"Could not display graphics file.  Picture too large or error loading.\" (the "
+                  "program shows bitmaps, .bmp and .rle, itself, and hands .gif pictures to its viewer)"},
+        CheckCase{"JpegCompressedBitmap", WithPicture("pictureFile", "jpeg.bmp"),
+                  ":12: error: parts[0].look.pictureFile: picture \"jpeg.bmp\" is a bitmap compressed as JPEG, "
+                  "which the program cannot show (only uncompressed, RLE8 and RLE4 bitmaps): the trainee meets "
+                  "\"Could not display graphics file.  Picture too large or error loading.\""},
+        CheckCase{"UpperCaseGif", WithPicture("pictureFile", "spores.GIF"),
+                  ":12: error: parts[0].look.pictureFile: picture \"spores.GIF\" ends in \".GIF\": only a lower-case "
+                  "\".gif\" goes to the GIF viewer, so the program tries it as a bitmap and the trainee meets "
+                  "\"Could not display graphics file.  Picture too large or error loading.\""},
+        CheckCase{"BlankInAGifName", WithPicture("pictureFile", "leaf spots.gif"),
+                  ":12: error: parts[0].look.pictureFile: picture \"leaf spots.gif\" holds a blank: the GIF viewer's "
+                  "command line splits at blanks, so the viewer cannot find the file"},
+        CheckCase{"AbsolutePath", WithPicture("pictureFile", "/srv/cases/leaf.bmp"),
+                  ":12: error: parts[0].look.pictureFile: picture \"/srv/cases/leaf.bmp\" is an absolute path: the "
+                  "case shows it only on a computer where that file is; name a file in the case's folder"},
+        CheckCase{"ClimbsOut", WithPicture("pictureFile", "../media/leaf.bmp"),
+                  ":12: error: parts[0].look.pictureFile: picture \"../media/leaf.bmp\" climbs out of the case's "
+                  "folder with \"..\": keep pictures and videos beside the case"},
+        CheckCase{"Missing", WithPicture("pictureFile", "gone.rle"),
+                  ":12: error: parts[0].look.pictureFile: picture \"gone.rle\" is not in \"media\": the trainee meets "
+                  "\"Could not find file gone.rle\""},
+        CheckCase{"VideoNotAvi", WithPicture("videoFile", "clip.mp4"),
+                  ":12: error: parts[0].look.videoFile: video \"clip.mp4\" is not an AVI clip: the trainee meets "
+                  "\"Could not open video file  clip.mp4\""},
+        CheckCase{"GoodMedia",
+                  Source("Lettuce", "",
+                         "parts:\n  - look: {text: a, pictureFile: leaf.bmp, videoFile: clip.avi}\n"
+                         "    cutInto: {text: b, pictureFile: rle8.rle}\n"
+                         "    microscope: {text: c, pictureFile: rle4.rle}\n"
+                         "    humidityChambers: {text: d, pictureFile: spores.gif}\n"),
+                  ""}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+// A compiled file is read and written back; where the two part is reported.
+TEST_F(ScenarioCheckTest, DamagedCompiledFileIsReportedWithTheOffset)
+{
+    folder_.Write("source.yaml", Source("Lettuce", "", "parts:\n  - look: {text: Brown leaf margins.}\n"));
+    ASSERT_EQ(Run("compile source.yaml good.ltc").status, 0);
+    const std::string good = Read(folder_.Path("good.ltc"));
+    ASSERT_EQ(Run("check good.ltc").status, 0);
+
+    folder_.Write("long.ltc", good + "extra");
+    ToolRun run = Run("check long.ltc");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "long.ltc: error: the scenario ends at byte " + std::to_string(good.size())
+                           + " but the file goes on for 5 more bytes, which the program never reads\n");
+
+    folder_.Write("short.ltc", good.substr(0, 100));
+    run = Run("check short.ltc");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("short.ltc: error: the file stops at byte 100 in the middle of the scenario: it is "
+                           "truncated, and the trainee meets only what comes before\n"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(ScenarioCheckTest, CropComesFromTheOptionTheSourceOrTheExtension)
+{
+    const std::string potatoCase = Source("Potatoes", "", "parts:\n  - partIndex: 6\n    look: {text: Tubers.}\n");
+    folder_.Write("potato.yaml", potatoCase);
+    EXPECT_EQ(Run("check potato.yaml").status, 0);
+    // The option wins: lettuce has no part 6 ... it has Roots there; bananas have none.
+    ToolRun run = Run("check --crop bna potato.yaml");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the Bananas Action menu has no plant part 6"), std::string::npos) << run.err;
+    ASSERT_EQ(Run("compile potato.yaml potato.pot").status, 0);
+    EXPECT_EQ(Run("check potato.pot").status, 0);
+    std::filesystem::copy_file(folder_.Path("potato.pot"), folder_.Path("potato.bna"));
+    EXPECT_NE(Run("check potato.bna").err.find("the Bananas Action menu has no plant part 6"), std::string::npos);
+
+    folder_.Write("nocrop.yaml", std::regex_replace(potatoCase, std::regex("crop: Potatoes\n"), ""));
+    run = Run("check nocrop.yaml");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "nocrop.yaml: warning: the crop is not known, so the plant parts and menus a trainee meets "
+                       "were not checked: write \"crop: NAME\" in the source or give --crop NAME\n");
+
+    folder_.Write("badcrop.yaml", "crop: Turnips\n");
+    EXPECT_NE(Run("check badcrop.yaml").err.find("badcrop.yaml:1: error: crop: unknown crop"), std::string::npos);
+    run = Run("check --crop Turnips potato.yaml");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("quil-scenario: unknown crop \"Turnips\""), std::string::npos);
+    EXPECT_EQ(Run("check --media nowhere potato.yaml").status, 2);
+    EXPECT_EQ(Run("check --crop").status, 2);
+}
+
+struct SourceFaultCase {
+    const char* name;
+    std::string yaml;
+    std::string error;  // the first error on standard error
+};
+
+class SourceFaults : public ScenarioCheckTest, public testing::WithParamInterface<SourceFaultCase> {};
+
+// Both check and compile refuse, at the line of the fault.
+TEST_P(SourceFaults, AreRefusedAtTheirLine)
+{
+    folder_.Write("source.yaml", GetParam().yaml);
+    for (const char* command : {"check source.yaml", "compile source.yaml out.app"}) {
+        ToolRun run = Run(command);
+        EXPECT_EQ(run.status, 1) << command;
+        std::vector<std::string> lines = Lines(run.err);
+        auto error = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.find(": error: ") != std::string::npos; });
+        ASSERT_NE(error, lines.end()) << command;
+        EXPECT_EQ(*error, GetParam().error) << command << "\n" << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path("out.app")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SourceFaults,
+    testing::Values(
+        SourceFaultCase{"QuoteLeftOpenBeforeALaterQuote",
+                        "phrase: Burnt shoots\ncommandItems:\n  - commandId: 628\n"
+                        "    text: \"The grower calls about burnt shoots.\n  - commandId: 532\n    text: Wet.\n"
+                        "  - commandId: 533\n    text: \"Copper.\"\n  - commandId: 535\n    text: None.\n",
+                        "source.yaml:4: error: the quoted text opened on this line is not closed and runs on into "
+                        "line 5, which is not indented under it: the texts after it would be lost; close the quote, "
+                        "or indent the lines that continue it"},
+        SourceFaultCase{"QuoteLeftOpenToTheEnd",
+                        "phrase: Burnt shoots\ncommandItems:\n  - commandId: 628\n"
+                        "    text: 'The grower calls about burnt shoots.\n      He is worried.\n",
+                        "source.yaml:4: error: the quoted text opened on this line is not closed and runs to the "
+                        "end of the file: the texts after it would be lost; close the quote, or indent the lines "
+                        "that continue it"},
+        SourceFaultCase{"Alias", "phrase: &p Scab\nauthor: *p\n",
+                        "source.yaml:1: error: an anchor (&name) marks a part of the source for repeating; a "
+                        "scenario source has none: write each text out in full"},
+        SourceFaultCase{"SecondDocument", "phrase: Scab\n---\nphrase: Blight\n",
+                        "source.yaml:2: error: a second YAML document (after \"---\") is never read: a source holds "
+                        "one case"},
+        SourceFaultCase{"PhraseTooLong", "phrase: " + std::string(25, 'p') + "\n",
+                        "source.yaml:1: error: phrase: is 25 bytes long; at most 24 fit"},
+        SourceFaultCase{"Placeholder", "phrase: \"[write: the case's name]\"\n",
+                        "source.yaml:1: error: phrase: is still to be written (it holds the placeholder \"[write: the "
+                        "case's name]\")"}),
+    [](const testing::TestParamInfo<SourceFaultCase>& info) { return info.param.name; });
+
+// Quotes that close in time, apostrophes and quotes inside plain and block
+// texts are all a tutor's ordinary writing.
+TEST_F(ScenarioCheckTest, QuotesThatCloseAreRead)
+{
+    std::unique_ptr<Scenario> scenario = Compiled(
+        "phrase: It's the grower's\n"
+        "author: 'O''Neill'\n"
+        "acknowledgements: |\n  He said \"look\n  at 'this\n"
+        "commandItems:\n"
+        "  - commandId: 628\n"
+        "    text: \"A long text\n      that goes on\"   # a comment with \" in it\n"
+        "  - {commandId: 532, text: \"Wet, \\\"very\\\" wet\"}\n"
+        "  - commandId: 533\n    text: Sprays \"weekly\"\n");
+    EXPECT_EQ(scenario->phrase, "It's the grower's");
+    EXPECT_EQ(scenario->author, "O'Neill");
+    EXPECT_EQ(scenario->acknowledgements, "He said \"look\r\nat 'this\r\n");
+    EXPECT_EQ(scenario->commandItems.At(0).text, "A long text that goes on");
+    EXPECT_EQ(scenario->commandItems.At(1).text, "Wet, \"very\" wet");
+    EXPECT_EQ(scenario->commandItems.At(2).text, "Sprays \"weekly\"");
+}
+
+// A few lines of anchors would stand for millions of nodes; they are refused
+// before the tree is built, and the findings are cut short.
+TEST_F(ScenarioCheckTest, HostileSourcesStopEarly)
+{
+    std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+    for (char level = 'b'; level <= 'z'; ++level)
+        bomb += std::string(1, level) + ": &" + level + " [*" + char(level - 1) + ", *" + char(level - 1) + ", *"
+            + char(level - 1) + ", *" + char(level - 1) + ", *" + char(level - 1) + ", *" + char(level - 1) + "]\n";
+    folder_.Write("bomb.yaml", bomb);
+    ToolRun run = Run("check bomb.yaml");
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), kShownFindings + 1);
+    EXPECT_EQ(lines.back(), "bomb.yaml: ... and " + std::to_string(26 + 25 * 6 - kShownFindings) + " more");
+
+    std::string unknown;
+    for (int i = 0; i < 150; ++i)
+        unknown += "key" + std::to_string(i) + ": x\n";
+    folder_.Write("unknown.yaml", unknown);
+    run = Run("compile unknown.yaml out.app");
+    lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), kShownFindings + 2);
+    EXPECT_EQ(lines[0], "unknown.yaml:1: error: unknown key \"key0\"");
+    EXPECT_EQ(lines[kShownFindings], "unknown.yaml: ... and 50 more");
+}
+
+TEST_F(ScenarioCheckTest, CompileKeepsTheSourceAndTheEarlierFile)
+{
+    const std::string source = Source("Lettuce", "", "");
+    folder_.Write("case.yaml", source);
+    for (const char* output : {"case.yaml", "./case.yaml", "../" /* replaced below */}) {
+        std::string target = std::string(output) == "../" ? "../" + folder_.Folder().filename().string() + "/case.yaml"
+                                                           : output;
+        ToolRun run = Run("compile case.yaml " + target);
+        EXPECT_EQ(run.status, 2) << target;
+        EXPECT_NE(run.err.find("is the source itself"), std::string::npos) << run.err;
+        EXPECT_EQ(Read(folder_.Path("case.yaml")), source);
+    }
+
+    ASSERT_EQ(Run("compile case.yaml case.ltc").status, 0);
+    const std::string good = Read(folder_.Path("case.ltc"));
+    folder_.Write("broken.yaml", source + "parts: [\n");
+    EXPECT_EQ(Run("compile broken.yaml case.ltc").status, 1);
+    EXPECT_EQ(Read(folder_.Path("case.ltc")), good);
+    // An output that cannot be replaced leaves the earlier file too.
+    std::filesystem::create_directory(folder_.Folder() / "taken.ltc");
+    EXPECT_EQ(Run("compile case.yaml taken.ltc").status, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Folder()))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+
+    ToolRun run = Run("compile case.yaml case.app");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("case.yaml:1: error: crop: the source is a case for Lettuce, but the extension of "
+                           "case.app makes it a case for Apples: compile it to a \".ltc\" file"),
+              std::string::npos)
+        << run.err;
+    run = Run("compile case.yaml case.bin");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("case.bin: warning: the extension is none of the crops'"), std::string::npos);
+}
+
+// Every shipped sample source passes with no finding, against its crop and
+// the samples' media folder. The crop is the extension the build compiles
+// the source to.
+TEST(SampleSources, PassTheCheckWithNoFinding)
+{
+    namespace fs = std::filesystem;
+    int checked = 0;
+    for (const auto& source : fs::directory_iterator(QUIL_SAMPLES_SOURCE_DIR)) {
+        if (source.path().extension() != ".yaml")
+            continue;
+        std::string crop;
+        for (const auto& compiled : fs::directory_iterator(QUIL_SAMPLES_BUILD_DIR))
+            if (compiled.path().stem() == source.path().stem())
+                crop = compiled.path().extension().string().substr(1);
+        ASSERT_FALSE(crop.empty()) << source.path() << " is compiled by no build rule";
+        std::string command = "'" QUIL_TOOL_PATH "' check --media '" QUIL_SAMPLES_SOURCE_DIR "/media' --crop " + crop
+            + " '" + source.path().string() + "' 2>&1 >/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string err;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            err += buffer;
+        int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << source.path();
+        EXPECT_EQ(err, "") << source.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
+}
+
+}  // namespace
+}  // namespace quil
