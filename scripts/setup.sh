@@ -12,6 +12,8 @@ packages=(
   ffmpeg gstreamer1.0-libav gstreamer1.0-plugins-good
   qt6-image-formats-plugins
   libyaml-cpp-dev
+  # A PDF printer for the printing tests: a private scheduler with a PDF queue, and pdftotext.
+  cups printer-driver-cups-pdf poppler-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3

@@ -48,7 +48,7 @@ QuilWindow::QuilWindow() : ScenarioWindow(kMainCaption)
         {cmd::ExitLab, [this] { ExitLab(*this); }},
         {cmd::PrintResults, [this] {
              if (printer && session)
-                 PrintResults(this, *session, *printer);
+                 PrintResults(this, *session, *printer, results.lastFileName);
          }},
         {cmd::SelectPrinter, [this] {
              if (printer)

@@ -27,6 +27,17 @@ inline constexpr int IDNO = 7;
 enum class TIcon { None, Exclamation, Question, Error };
 enum class TButtons { Ok, YesNo, YesNoCancel };
 
+// A kind of file offered by the save-file dialog: "Text files" and "txt".
+struct TFileType {
+    std::string description;
+    std::string extension;  // without the dot; added to a name typed without one
+};
+
+inline TFileType TextFileType()
+{
+    return {"Text files", "txt"};
+}
+
 struct TScreenMetrics {
     int screenWidth = 800;
     int screenHeight = 600;
@@ -82,10 +93,11 @@ public:
     // The editor that fills a created window's client area; null when it
     // cannot be made.
     virtual std::unique_ptr<TTextEditor> CreateTextEditor(TWindow& window) = 0;
-    // Asks where to save a text file, starting at fileName (may be empty);
-    // none when the trainee cancels.
+    // Asks where to save a file of the type, starting at fileName (may be
+    // empty); none when the trainee cancels.
     virtual std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
-                                                       const std::string& fileName) = 0;
+                                                       const std::string& fileName,
+                                                       const TFileType& type = TextFileType()) = 0;
     // --- end of text windows ---
     // --- Printing ---
     virtual std::vector<TInstalledPrinter> InstalledPrinters() = 0;
@@ -93,6 +105,8 @@ public:
     virtual TPrinterName DefaultPrinter() = 0;
     // Null when the printer's driver cannot be loaded.
     virtual std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) = 0;
+    // The driver of PdfFilePrinter(); null when PDF files cannot be made.
+    virtual std::unique_ptr<TPrintDriver> LoadPdfPrintDriver() = 0;
     // Dispatches the messages waiting, while a job keeps the program busy.
     virtual void DispatchPendingMessages() = 0;
     // --- end of printing ---

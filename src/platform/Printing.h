@@ -20,6 +20,14 @@ struct TPrinterName {
     bool operator==(const TPrinterName&) const = default;
 };
 
+// The printer that writes a PDF file instead of paper. It is always offered
+// after the system's printers and stands in for the default when there is
+// none. System printer names hold no blanks, so this one never clashes.
+inline TPrinterName PdfFilePrinter()
+{
+    return {"PDF file", "PDF", "FILE:"};
+}
+
 // One installed printer with the ports it can print to.
 struct TInstalledPrinter {
     std::string device;
@@ -78,6 +86,10 @@ public:
     virtual void RunSetup(TWindow* owner) = 0;
     // Null when no device context can be made.
     virtual std::unique_ptr<TPrintContext> CreateContext() = 0;
+
+    // A driver that prints into a file needs the file's name before each job.
+    virtual bool PrintsToFile() const { return false; }
+    virtual void SetOutputFile(const std::string& path) { (void)path; }
 };
 
 }  // namespace quil

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/Platform.h"
 #include "results/PrinterSetupDialog.h"
@@ -24,13 +25,34 @@ int MeasureLineWidth(Printer& printer)
     return LineWidthInCharacters(PrintableWidthTwips(*context), context->SelectFont(*printer.font));
 }
 
+// Asks where the PDF goes; false when the trainee cancels.
+bool ChooseOutputFile(TWindow* owner, Printer& printer, const std::string& resultsName)
+{
+    const std::string name = (resultsName.empty() ? std::string("results") : resultsName) + ".pdf";
+    std::error_code noFolder;
+    const fs::path folder = fs::current_path(noFolder);
+    const std::optional<std::string> path = Platform().AskSaveFileName(
+        owner, kPdfFileCaption, noFolder ? name : (folder / name).string(), {"PDF files", "pdf"});
+    if (!path)
+        return false;
+    printer.SetOutputFile(*path);
+    return true;
+}
+
 }  // namespace
 
-void PrintResults(TWindow* owner, const TraineeSession& session, Printer& printer)
+void PrintResults(TWindow* owner, const TraineeSession& session, Printer& printer, const std::string& resultsName)
 {
+    if (printer.PrintsToFile() && !ChooseOutputFile(owner, printer, resultsName))
+        return;
     ResultsPrintout printout(kPrintoutTitle);
-    // A report not written shows as the file that cannot be opened.
-    WriteResultsReport(session, kPrintFile);
+    // When the report cannot be written, an older print file (someone
+    // else's, from an earlier run) must not be printed in its place; it is
+    // not ours to remove either.
+    if (!WriteResultsReport(session, kPrintFile)) {
+        ShowMessage(owner, "Failure to Print.  Retry.", "Printer Error");
+        return;
+    }
     std::error_code ignored;
     fs::permissions(kPrintFile, fs::perms::owner_write, fs::perm_options::add, ignored);
 

@@ -1,6 +1,8 @@
 #pragma once
 // "&Print Results" and "Select printer" of the solution menu.
 
+#include <string>
+
 #include "field/TraineeSession.h"
 #include "results/Printer.h"
 
@@ -12,7 +14,13 @@ class TWindow;
 // print command runs.
 inline constexpr const char* kPrintFile = "quillmar.prt";
 
-void PrintResults(TWindow* owner, const TraineeSession& session, Printer& printer);
+// The caption of the file dialog that asks for the PDF file's name.
+inline constexpr const char* kPdfFileCaption = "Print Results to PDF File";
+
+// Prints the report; a printer into a file first asks for the file, offering
+// the results name with ".pdf" in the current folder.
+void PrintResults(TWindow* owner, const TraineeSession& session, Printer& printer,
+                  const std::string& resultsName);
 void SelectPrinter(TWindow* owner, Printer& printer);
 
 }  // namespace quil

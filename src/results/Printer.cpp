@@ -24,13 +24,21 @@ const char* PrintErrorKind(int status)
 
 void Printer::Set(const TPrinterName& printer)
 {
-    const TPrinterName wanted = printer.device.empty() ? Platform().DefaultPrinter() : printer;
+    TPrinterName wanted = printer.device.empty() ? Platform().DefaultPrinter() : printer;
+    if (wanted.device.empty())
+        wanted = PdfFilePrinter();
     if (wanted == name_ && (driver_ || errorState < 0))
         return;
     driver_.reset();
     name_ = wanted;
-    driver_ = Platform().LoadPrintDriver(name_);
+    driver_ = name_ == PdfFilePrinter() ? Platform().LoadPdfPrintDriver() : Platform().LoadPrintDriver(name_);
     errorState = driver_ ? 0 : -1;
+}
+
+void Printer::SetOutputFile(const std::string& path)
+{
+    if (driver_)
+        driver_->SetOutputFile(path);
 }
 
 void Printer::RunSetup(TWindow* owner)

@@ -18,7 +18,8 @@ public:
     // Sets the system's default printer.
     Printer() { Set({}); }
 
-    // No device means the system's default printer. The same names as now
+    // No device means the system's default printer, or the PDF file when
+    // the system has none. The same names as now
     // change nothing; others drop the driver and its settings and load anew.
     void Set(const TPrinterName& printer);
     const TPrinterName& Name() const { return name_; }
@@ -27,6 +28,10 @@ public:
     void RunSetup(TWindow* owner);
     // Null when the driver is unusable or has no device context.
     std::unique_ptr<TPrintContext> MakeContext();
+
+    // A printer into a file asks for the file's name before each job.
+    bool PrintsToFile() const { return driver_ && driver_->PrintsToFile(); }
+    void SetOutputFile(const std::string& path);
 
     // Prints behind the abort dialog with the owner disabled. False on an
     // error (reported once) and on the trainee's cancel (silent).

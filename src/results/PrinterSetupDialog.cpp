@@ -12,6 +12,7 @@ std::vector<PrinterEntry> PrinterEntries(const std::vector<TInstalledPrinter>& i
         for (const auto& port : printer.ports)
             entries.push_back({{printer.device, printer.driver, port},
                                Utf8Truncate(printer.device + " on " + port, kPrinterEntryLength)});
+    entries.push_back({PdfFilePrinter(), PdfFilePrinter().device});
     return entries;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// "Select Printer": the installed printers, one entry per printer and port.
+// "Select Printer": the installed printers, one entry per printer and port,
+// and last the PDF file.
 // Setup and OK set the printer to the chosen entry; Cancel goes back to the
 // printer set when the dialog opened.
 
@@ -16,6 +17,7 @@ struct PrinterEntry {
     std::string text;  // what the list shows
 };
 
+// The system's printers, then "PDF file".
 std::vector<PrinterEntry> PrinterEntries(const std::vector<TInstalledPrinter>& installed);
 
 class PrinterSetupDialog : public TDialog {

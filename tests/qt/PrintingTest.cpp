@@ -1,18 +1,25 @@
 // Printing on Qt: a job's pages and text into a PDF file, the abort dialog
 // taking its Cancel while a job dispatches, and a machine without printers.
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "PrintedText.h"
 #include "QtTestSupport.h"
 #include "platform/qt/QtPrinting.h"
 #include "resources/DialogIds.h"
 #include "results/AbortDialog.h"
+#include "results/PrintResults.h"
 #include "results/Printer.h"
 #include "results/ResultsPrintout.h"
 
@@ -92,26 +99,90 @@ TEST_F(PrintingTest, CancelInTheAbortDialogReachesTheJobThroughTheDispatch)
     dialog.Destroy();
 }
 
-TEST_F(PrintingTest, WithoutPrintersPrintingSaysSoAndSelectsNothing)
+TEST_F(PrintingTest, ThePdfFileHoldsTheReportAsOnPaperUnderTheNameChosen)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has printers";
-    EXPECT_TRUE(platform.InstalledPrinters().empty());
-    EXPECT_TRUE(platform.DefaultPrinter().device.empty());
-    EXPECT_EQ(platform.LoadPrintDriver({"No such printer", "", "LPT1:"}), nullptr);
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const TraineeSession session = SampleSession();
 
+    // Without printers it is the default; with them, the trainee chooses it.
     Printer printer;
-    EXPECT_LT(printer.errorState, 0);
-    EXPECT_EQ(printer.MakeContext(), nullptr);
-    ResultsPrintout printout(kPrintoutTitle);
-    printout.lines = {"QUILLOMAR RESULTS"};
-    QString shown;
-    WhenModal<QMessageBox>([&](QMessageBox& box) {
-        shown = box.windowTitle() + ": " + box.text();
-        box.accept();
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        printer.Set(PdfFilePrinter());
+    ASSERT_EQ(printer.Name(), PdfFilePrinter());
+    QString offered;
+    const QString chosen = folder.filePath("for the tutor.pdf");
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        offered = dialog.selectedFiles().value(0);
+        // Typed as a trainee would, without the extension.
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("for the tutor");
+        static_cast<QDialog&>(dialog).accept();
     });
-    EXPECT_FALSE(printer.Print(nullptr, printout));
-    EXPECT_EQ(shown, "Print Error: \"Quillomar File\" was not printed: general error.");
+    PrintResults(nullptr, session, printer, "zoe");
+    QDir::setCurrent(previous);
+
+    EXPECT_EQ(QFileInfo(offered).absoluteFilePath(), QDir(folder.path()).absoluteFilePath("zoe.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(chosen)) << QDir(folder.path()).entryList().join(",").toStdString() << " offered " << offered.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(kPrintFile)));
+    const auto text = PdfWordLines(chosen);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QPrinter paper(QPrinter::HighResolution);
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    const auto expected = PrintoutWordLines(session, paper);
+    ASSERT_GT(expected.size(), 20u);
+    EXPECT_EQ(expected[0], "QUILLOMAR RESULTS");
+    EXPECT_EQ(WithoutDateLine(*text), WithoutDateLine(expected));
+    EXPECT_EQ(text->at(1).size(), expected.at(1).size()) << "the date line";
+}
+
+TEST_F(PrintingTest, CancelInThePdfFileDialogLeavesNoFileAndNoMessage)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    Printer printer;
+    printer.Set(PdfFilePrinter());
+    bool messageShown = false;
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            messageShown = true;
+            box.accept();
+        });
+        dialog.reject();
+    });
+    PrintResults(nullptr, SampleSession(), printer, "zoe");
+    Settle();
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(messageShown);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(PrintingTest, SelectPrinterShowsItsLabelWithAWorkingMnemonic)
+{
+    Printer printer;
+    bool checked = false;
+    WhenModal<QDialog>([&](QDialog& dialog) {
+        QLabel* label = nullptr;
+        for (auto* candidate : dialog.findChildren<QLabel*>())
+            if (candidate->text().contains("Printer and port"))
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        auto* list = dialog.findChild<QComboBox*>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(label->buddy(), list) << "without a buddy the label shows a literal \"&\"";
+        EXPECT_GE(list->findText("PDF file"), 0);
+        dialog.findChild<QPushButton*>()->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(WaitFor([&] { return list->hasFocus(); }, 2000)) << "Alt+P leaves the focus elsewhere";
+        checked = true;
+        dialog.reject();
+    });
+    SelectPrinter(nullptr, printer);
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace

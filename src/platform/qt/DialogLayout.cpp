@@ -24,7 +24,8 @@ QSize TextNeed(const TControlTemplate& definition, const QWidget& widget, const 
 {
     const QFontMetrics metrics = widget.fontMetrics();
     const QStyle& style = *widget.style();
-    // Labels show their text as it is; buttons take "&" for mnemonics.
+    // A label is measured as written, "&" included, so a label that keeps it
+    // (one with no control after it) still fits.
     const QString literal = ToQt(definition.text);
     const QString text = WithoutMnemonics(literal);
     switch (definition.kind) {
@@ -94,6 +95,18 @@ DialogScale FitScale(const DialogScale& base, const std::vector<PlacedControl>& 
             growY = std::max(growY, static_cast<double>(need.height()) / box.height());
     }
     return {base.x * std::min(growX, kMaxGrowth), base.y * std::min(growY, kMaxGrowth)};
+}
+
+bool HasMnemonic(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QChar('&'))
+            continue;
+        if (text[i + 1] != QChar('&'))
+            return true;
+        ++i;  // "&&" is one literal "&"
+    }
+    return false;
 }
 
 QString WithoutMnemonics(const QString& text)

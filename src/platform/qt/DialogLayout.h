@@ -36,5 +36,7 @@ DialogScale FitScale(const DialogScale& base, const std::vector<PlacedControl>& 
 
 // A button text as shown: "&" marks a mnemonic, "&&" stands for "&".
 QString WithoutMnemonics(const QString& text);
+// True when the text marks a mnemonic: "&" before any character but "&".
+bool HasMnemonic(const QString& text);
 
 }  // namespace quil

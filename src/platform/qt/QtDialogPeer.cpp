@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -113,6 +114,7 @@ void QtDialogPeer::BuildControls()
         controls_.push_back(widget);
         placed.push_back({&definition, widget});
     }
+    GiveLabelsTheirBuddies();
     const DialogScale scale = FitScale(BaseScale(dialogWidget_->fontMetrics()), placed);
     for (int index = 0; index < static_cast<int>(controls_.size()); ++index) {
         const TControlTemplate& d = *placed[index].definition;
@@ -124,6 +126,26 @@ void QtDialogPeer::BuildControls()
     }
     const TDialogTemplate& definition = dialog_.Template();
     SetClientSize(ToPixels(scale, 0, 0, definition.width, definition.height).size());
+}
+
+// A label's mnemonic moves the focus to the control that follows it, as a
+// static text's does in the dialog resources; only then does Qt hide its "&".
+void QtDialogPeer::GiveLabelsTheirBuddies()
+{
+    const auto& controls = dialog_.Controls();
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const TControlTemplate& definition = controls[index]->Definition();
+        auto* label = qobject_cast<QLabel*>(controls_[index]);
+        if (!label || definition.kind != TControlKind::Static || !HasMnemonic(ToQt(definition.text)))
+            continue;
+        for (std::size_t next = index + 1; next < controls.size(); ++next) {
+            const TControlKind kind = controls[next]->Definition().kind;
+            if (kind != TControlKind::Static && kind != TControlKind::GroupBox && kind != TControlKind::Icon) {
+                label->setBuddy(controls_[next]);
+                break;
+            }
+        }
+    }
 }
 
 void QtDialogPeer::PlaceOnScreen()

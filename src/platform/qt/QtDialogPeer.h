@@ -66,6 +66,7 @@ protected:
 
 private:
     void BuildControls();
+    void GiveLabelsTheirBuddies();
     void Connect(int index);
     void Notify(int index, TNotification notification);
     void Command(int controlId);

@@ -323,12 +323,13 @@ std::unique_ptr<TTextEditor> QtPlatform::CreateTextEditor(TWindow& window)
 }
 
 std::optional<std::string> QtPlatform::AskSaveFileName(TWindow* owner, const std::string& caption,
-                                                       const std::string& fileName)
+                                                       const std::string& fileName, const TFileType& type)
 {
-    QFileDialog dialog(WidgetOf(owner), ToQt(caption), ToQt(fileName), "Text files (*.txt);;All files (*)");
+    const QString filter = ToQt(type.description) + " (*." + ToQt(type.extension) + ");;All files (*)";
+    QFileDialog dialog(WidgetOf(owner), ToQt(caption), ToQt(fileName), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix("txt");
+    dialog.setDefaultSuffix(ToQt(type.extension));
     const NestedLoop nested(*this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -352,6 +353,11 @@ TPrinterName QtPlatform::DefaultPrinter()
 std::unique_ptr<TPrintDriver> QtPlatform::LoadPrintDriver(const TPrinterName& printer)
 {
     return LoadSystemPrintDriver(printer);
+}
+
+std::unique_ptr<TPrintDriver> QtPlatform::LoadPdfPrintDriver()
+{
+    return quil::LoadPdfPrintDriver();
 }
 
 void QtPlatform::DispatchPendingMessages()

@@ -46,12 +46,13 @@ public:
     // --- Text windows ---
     std::unique_ptr<TTextEditor> CreateTextEditor(TWindow& window) override;
     std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
-                                               const std::string& fileName) override;
+                                               const std::string& fileName, const TFileType& type) override;
     // --- end of text windows ---
     // --- Printing ---
     std::vector<TInstalledPrinter> InstalledPrinters() override;
     TPrinterName DefaultPrinter() override;
     std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) override;
+    std::unique_ptr<TPrintDriver> LoadPdfPrintDriver() override;
     void DispatchPendingMessages() override;
     // --- end of printing ---
 

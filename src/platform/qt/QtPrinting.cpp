@@ -60,6 +60,27 @@ private:
     QPrinter printer_;
 };
 
+// The same pages as on paper, in a PDF file that Qt writes itself.
+class QtPdfPrintDriver : public TPrintDriver {
+public:
+    QtPdfPrintDriver() : printer_(QPrinter::HighResolution) { printer_.setOutputFormat(QPrinter::PdfFormat); }
+
+    void RunSetup(TWindow* owner) override
+    {
+        QPageSetupDialog dialog(&printer_, QtPlatform::WidgetOf(owner));
+        const QtPlatform::NestedLoop nested(static_cast<QtPlatform&>(Platform()));
+        dialog.exec();
+    }
+
+    std::unique_ptr<TPrintContext> CreateContext() override { return std::make_unique<QtPrintContext>(printer_); }
+
+    bool PrintsToFile() const override { return true; }
+    void SetOutputFile(const std::string& path) override { printer_.setOutputFileName(ToQt(path)); }
+
+private:
+    QPrinter printer_;
+};
+
 }  // namespace
 
 std::vector<TInstalledPrinter> SystemPrinters()
@@ -86,6 +107,11 @@ std::unique_ptr<TPrintDriver> LoadSystemPrintDriver(const TPrinterName& printer)
     if (info.isNull())
         return nullptr;
     return std::make_unique<QtPrintDriver>(info);
+}
+
+std::unique_ptr<TPrintDriver> LoadPdfPrintDriver()
+{
+    return std::make_unique<QtPdfPrintDriver>();
 }
 
 QtPrintContext::QtPrintContext(QPrinter& printer) : printer_(printer) {}
@@ -117,6 +143,8 @@ TFontMetrics QtPrintContext::SelectFont(const TPrintFont& font)
     font_.setStyleHint(StyleHint(font.family));
     font_.setWeight(static_cast<QFont::Weight>(font.weight));
     font_.setPointSizeF(font.heightTwips / 20.0);
+    // No ligatures: text taken from a PDF printout reads "fi", not one glyph.
+    font_.setStyleStrategy(QFont::PreferNoShaping);
     if (painter_.isActive())
         painter_.setFont(font_);
     const QFontMetrics metrics(font_, &printer_);

@@ -18,6 +18,8 @@ std::vector<TInstalledPrinter> SystemPrinters();
 TPrinterName SystemDefaultPrinter();
 // Null when the system has no printer of that name.
 std::unique_ptr<TPrintDriver> LoadSystemPrintDriver(const TPrinterName& printer);
+// Prints into the PDF file named before each job.
+std::unique_ptr<TPrintDriver> LoadPdfPrintDriver();
 
 // A context on a printer that outlives it, such as one printing to PDF.
 class QtPrintContext : public TPrintContext {

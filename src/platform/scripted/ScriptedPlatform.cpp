@@ -703,9 +703,10 @@ void ScriptedPlatform::ForgetEditor(const TWindow& window)
 }
 
 std::optional<std::string> ScriptedPlatform::AskSaveFileName(TWindow*, const std::string& caption,
-                                                             const std::string& fileName)
+                                                             const std::string& fileName, const TFileType& type)
 {
     fileDialogStart = fileName;
+    fileDialogType = type;
     const std::string came = "file dialog with caption " + Quote(caption);
     std::optional<ScriptStep> step = NextStep(ScriptStep::Kind::FileDialog, came);
     if (!step)
@@ -733,8 +734,8 @@ namespace {
 
 class ScriptedPrintContext : public TPrintContext {
 public:
-    ScriptedPrintContext(ScriptedPlatform& platform, TPrinterName printer)
-        : platform_(platform), printer_(std::move(printer))
+    ScriptedPrintContext(ScriptedPlatform& platform, TPrinterName printer, std::string outputFile)
+        : platform_(platform), printer_(std::move(printer)), outputFile_(std::move(outputFile))
     {
     }
 
@@ -761,7 +762,7 @@ public:
     int StartDocument(const std::string& title) override
     {
         platform_.log.push_back("print document " + Quote(title) + " on " + Quote(printer_.device));
-        platform_.printJobs.push_back({printer_, title, {}, {}, false, false});
+        platform_.printJobs.push_back({printer_, title, {}, {}, false, false, outputFile_});
         job_ = platform_.printJobs.size();
         return Status("StartDocument");
     }
@@ -809,6 +810,7 @@ private:
 
     ScriptedPlatform& platform_;
     TPrinterName printer_;
+    std::string outputFile_;
     std::size_t job_ = 0;  // 1-based index into the platform's jobs; 0 before the document
     bool inPage_ = false;
 };
@@ -830,12 +832,16 @@ public:
     {
         if (platform_.refuseContext)
             return nullptr;
-        return std::make_unique<ScriptedPrintContext>(platform_, printer_);
+        return std::make_unique<ScriptedPrintContext>(platform_, printer_, outputFile_);
     }
+
+    bool PrintsToFile() const override { return printer_ == PdfFilePrinter(); }
+    void SetOutputFile(const std::string& path) override { outputFile_ = path; }
 
 private:
     ScriptedPlatform& platform_;
     TPrinterName printer_;
+    std::string outputFile_;
 };
 
 }  // namespace
@@ -845,6 +851,13 @@ std::unique_ptr<TPrintDriver> ScriptedPlatform::LoadPrintDriver(const TPrinterNa
     if (printer.device.empty() || (refuseDriver && refuseDriver(printer)))
         return nullptr;
     return std::make_unique<ScriptedPrintDriver>(*this, printer);
+}
+
+std::unique_ptr<TPrintDriver> ScriptedPlatform::LoadPdfPrintDriver()
+{
+    if (refuseDriver && refuseDriver(PdfFilePrinter()))
+        return nullptr;
+    return std::make_unique<ScriptedPrintDriver>(*this, PdfFilePrinter());
 }
 
 void ScriptedPlatform::DispatchPendingMessages()

@@ -187,6 +187,7 @@ public:
         std::vector<std::vector<PrintedText>> pages;
         bool ended = false;
         bool aborted = false;
+        std::string outputFile;  // the PDF file's name, for the PDF printer
     };
     std::vector<TInstalledPrinter> printers;
     TPrinterName defaultPrinter;
@@ -208,6 +209,8 @@ public:
     std::vector<TInstalledPrinter> InstalledPrinters() override { return printers; }
     TPrinterName DefaultPrinter() override { return defaultPrinter; }
     std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) override;
+    // Refused like any driver by refuseDriver.
+    std::unique_ptr<TPrintDriver> LoadPdfPrintDriver() override;
     void DispatchPendingMessages() override;
     // --- end of printing ---
 
@@ -219,12 +222,13 @@ public:
     // --- Text windows ---
     std::unique_ptr<TTextEditor> CreateTextEditor(TWindow& window) override;
     std::optional<std::string> AskSaveFileName(TWindow* owner, const std::string& caption,
-                                               const std::string& fileName) override;
+                                               const std::string& fileName, const TFileType& type) override;
     // The editor of a live text window; null when it has none.
     ScriptedTextEditor* EditorOf(const TWindow& window) const;
     void ForgetEditor(const TWindow& window);
     std::string clipboard;
     std::string fileDialogStart;  // the name the last file dialog started at
+    TFileType fileDialogType;     // and the kind of file it offered
     // --- end of text windows ---
 
 private:

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "resources/CommandIds.h"
@@ -16,6 +18,7 @@
 #include "results/ResultsPrintout.h"
 #include "results/ResultsReport.h"
 #include "scenario/ScenarioFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuilSession.h"
 #include "support/TempFolder.h"
 
@@ -23,6 +26,7 @@ namespace quil {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileSizeLimit;
 using test::QuilSession;
 using test::TempFolder;
 
@@ -46,6 +50,12 @@ std::vector<std::string> PrintedLines(const ScriptedPlatform::PrintJob& job)
         for (const auto& text : page)
             lines.push_back(text.text);
     return lines;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> SplitCrLf(const std::string& text)
@@ -98,6 +108,20 @@ protected:
         platform.ExpectDialog(kPrinterSetupDialog, "Select Printer", actions);
     }
 
+    // The report follows the heading and the blank line, dated on its first line.
+    void ExpectReportPrinted(const ScriptedPlatform::PrintJob& job)
+    {
+        std::tm now{};
+        const auto report = SplitCrLf(ComposeResultsReport(*window->session, now));
+        const auto printed = PrintedLines(job);
+        ASSERT_EQ(printed.size(), report.size() + 2);
+        EXPECT_EQ(printed[0], "QUILLOMAR RESULTS");
+        EXPECT_EQ(printed[1], "  ");
+        EXPECT_EQ(printed[2].size(), report[0].size());
+        EXPECT_EQ(std::vector<std::string>(printed.begin() + 3, printed.end()),
+                  std::vector<std::string>(report.begin() + 1, report.end()));
+    }
+
     TempFolder folder{true};
 };
 
@@ -131,16 +155,8 @@ TEST_F(Printing, PrintsTheReportUnderTheHeadingAndLeavesNoPrintFile)
         EXPECT_EQ(font.face, "Roman");
     }
 
-    // The report follows the heading and the blank line, dated on its first line.
-    std::tm now{};
-    const auto report = SplitCrLf(ComposeResultsReport(*window->session, now));
-    const auto printed = PrintedLines(job);
-    ASSERT_EQ(printed.size(), report.size() + 2);
-    EXPECT_EQ(printed[0], "QUILLOMAR RESULTS");
-    EXPECT_EQ(printed[1], "  ");
-    EXPECT_EQ(printed[2].size(), report[0].size());
-    EXPECT_EQ(std::vector<std::string>(printed.begin() + 3, printed.end()),
-              std::vector<std::string>(report.begin() + 1, report.end()));
+    ExpectReportPrinted(job);
+    EXPECT_TRUE(job.outputFile.empty());
 
     // 8 inches at 300 dpi: margin 640 twips, lines 240 twips apart below two lines' offset.
     ASSERT_EQ(job.pages.size(), 1u);
@@ -204,7 +220,6 @@ struct FailureCase {
 };
 
 const FailureCase kFailureCases[] = {
-    {"no printer at all", [](ScriptedPlatform& p) { p.defaultPrinter = {}; }, "general error", 0, false, false, 0},
     {"driver does not load", [](ScriptedPlatform& p) { p.refuseDriver = [](const TPrinterName&) { return true; }; },
      "general error", 0, false, false, 0},
     {"no device context", [](ScriptedPlatform& p) { p.refuseContext = true; }, "general error", 0, false, false, 0},
@@ -254,18 +269,37 @@ TEST_P(PrintFailure, IsReportedOnceAndTheFileIsStillRemoved)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintFailure, ::testing::ValuesIn(kFailureCases), CaseName);
 
-TEST_F(Printing, APrintFileThatCannotBeReadOrRemovedIsNamed)
+TEST_F(Printing, AReportThatCannotBeWrittenPrintsNothingNotEvenAnOlderPrintFile)
 {
     EnterSolutionMenu();
-    fs::create_directory(kPrintFile);
-    TempFolder::WriteFile(fs::path(kPrintFile) / "kept", "x");
+    // Left behind by someone else's run; the full disk keeps this report out.
+    TempFolder::WriteFile(kPrintFile, "NAME:  Somebody Else\r\n");
     platform.ExpectMessage("Failure to Print.  Retry.", "Printer Error").WithIcon(TIcon::Exclamation);
-    platform.ExpectMessage("Print file could not be deleted.", "Error").WithIcon(TIcon::Exclamation);
+    {
+        FileSizeLimit limit(16);
+        Choose(cmd::PrintResults);
+    }
+    EXPECT_TRUE(platform.printJobs.empty());
+    EXPECT_EQ(ReadAll(kPrintFile), "NAME:  Somebody Else\r\n") << "not ours to remove";
+    platform.ExpectScriptDone();
+
+    // A folder of that name cannot be replaced either.
+    fs::remove(kPrintFile);
+    fs::create_directory(kPrintFile);
+    platform.ExpectMessage("Failure to Print.  Retry.", "Printer Error");
     Choose(cmd::PrintResults);
     EXPECT_TRUE(platform.printJobs.empty());
-    fs::remove_all(kPrintFile);
+    EXPECT_TRUE(fs::is_directory(kPrintFile));
+    fs::remove(kPrintFile);
+    for (const auto& entry : fs::directory_iterator(folder.Folder()))
+        EXPECT_EQ(entry.path().extension(), entry.path().filename() == "scab.app" ? ".app" : ".qlm")
+            << "left behind: " << entry.path();
+    platform.ExpectScriptDone();
+}
 
-    // Taken over while the job runs: printed, then not removable.
+TEST_F(Printing, APrintFileTakenOverWhileTheJobRunsIsNamed)
+{
+    EnterSolutionMenu();
     platform.pendingMessages = [] {
         if (fs::is_regular_file(kPrintFile)) {
             fs::remove(kPrintFile);
@@ -273,7 +307,7 @@ TEST_F(Printing, APrintFileThatCannotBeReadOrRemovedIsNamed)
             TempFolder::WriteFile(fs::path(kPrintFile) / "kept", "x");
         }
     };
-    platform.ExpectMessage("Print file could not be deleted.", "Error");
+    platform.ExpectMessage("Print file could not be deleted.", "Error").WithIcon(TIcon::Exclamation);
     Choose(cmd::PrintResults);
     ASSERT_EQ(platform.printJobs.size(), 1u);
     EXPECT_TRUE(platform.printJobs[0].ended);
@@ -285,7 +319,7 @@ TEST_F(Printing, SelectPrinterListsEveryPortAndOkSetsTheChoice)
     EnterSolutionMenu();
     ExpectSelectPrinter([](ScriptedDialog& d) {
         EXPECT_EQ(d.Rows(kPrinterList),
-                  (std::vector<std::string>{"Laser on LPT1:", "Laser on FILE:", "Inkjet on COM1:"}));
+                  (std::vector<std::string>{"Laser on LPT1:", "Laser on FILE:", "Inkjet on COM1:", "PDF file"}));
         EXPECT_EQ(d.Control(kPrinterList).Selection(), 0);
         d.Select(kPrinterList, 2).Press(IDOK_CONTROL);
     });
@@ -322,18 +356,72 @@ TEST_F(Printing, CancelAfterSetupGoesBackToThePrinterSetBefore)
     platform.ExpectScriptDone();
 }
 
-TEST_F(Printing, WithoutPrintersTheListIsEmptyAndOkKeepsNone)
+TEST_F(Printing, WithoutPrintersThePdfFileIsTheDefaultAndTheOnlyEntry)
 {
     platform.printers = {};
     platform.defaultPrinter = {};
     EnterSolutionMenu();
+    EXPECT_EQ(window->printer->Name(), PdfFilePrinter());
     ExpectSelectPrinter([](ScriptedDialog& d) {
-        EXPECT_TRUE(d.Rows(kPrinterList).empty());
+        EXPECT_EQ(d.Rows(kPrinterList), std::vector<std::string>{"PDF file"});
+        EXPECT_EQ(d.Control(kPrinterList).Selection(), 0);
         d.Press(kPrinterSetupButton).Press(IDOK_CONTROL);
     });
     Choose(cmd::SelectPrinter);
-    EXPECT_TRUE(window->printer->Name().device.empty());
-    EXPECT_TRUE(platform.printerSetups.empty());
+    EXPECT_EQ(window->printer->Name(), PdfFilePrinter());
+    EXPECT_EQ(platform.printerSetups, std::vector<TPrinterName>{PdfFilePrinter()});
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Printing, ThePdfFileIsNamedByTheTraineeAndHoldsTheSamePrintout)
+{
+    platform.printers = {};
+    platform.defaultPrinter = {};
+    EnterSolutionMenu("ann");
+    const std::string chosen = folder.Path("for-the-tutor.pdf");
+    std::vector<std::string> abortTexts;
+    platform.pendingMessages = [&] {
+        if (auto* dialog = FindWindow<AbortDialog>(); dialog && abortTexts.empty())
+            abortTexts = {dialog->Control(kAbortDeviceText)->Text(), dialog->Control(kAbortPortText)->Text()};
+    };
+    platform.ExpectFileDialog(kPdfFileCaption, chosen);
+    Choose(cmd::PrintResults);
+
+    // Offered: the results name in the current folder.
+    EXPECT_EQ(platform.fileDialogStart, (fs::current_path() / "ann.pdf").string());
+    EXPECT_EQ(platform.fileDialogType.extension, "pdf");
+    ASSERT_EQ(platform.printJobs.size(), 1u);
+    const auto& job = platform.printJobs[0];
+    EXPECT_EQ(job.printer, PdfFilePrinter());
+    EXPECT_EQ(job.outputFile, chosen);
+    EXPECT_TRUE(job.ended);
+    ASSERT_FALSE(job.fonts.empty());
+    EXPECT_EQ(job.fonts[0].face, "Roman");
+    ExpectReportPrinted(job);
+    EXPECT_EQ(abortTexts, (std::vector<std::string>{"on the PDF file ", "connected to FILE:"}));
+    EXPECT_FALSE(fs::exists(kPrintFile));
+    platform.ExpectScriptDone();
+}
+
+TEST_F(Printing, CancelInThePdfFileDialogPrintsAndReportsNothing)
+{
+    EnterSolutionMenu();
+    ExpectSelectPrinter([](ScriptedDialog& d) { d.SelectText(kPrinterList, "PDF file").Press(IDOK_CONTROL); });
+    Choose(cmd::SelectPrinter);
+    EXPECT_EQ(window->printer->Name(), PdfFilePrinter());
+    platform.ExpectFileDialog(kPdfFileCaption, std::nullopt);
+    Choose(cmd::PrintResults);
+    EXPECT_TRUE(platform.printJobs.empty());
+    EXPECT_FALSE(fs::exists(kPrintFile));
+    platform.ExpectScriptDone();
+
+    // Without a results name the file is still named.
+    window->results.lastFileName.clear();
+    platform.ExpectFileDialog(kPdfFileCaption, folder.Path("x.pdf"));
+    Choose(cmd::PrintResults);
+    EXPECT_EQ(fs::path(platform.fileDialogStart).filename(), "results.pdf");
+    ASSERT_EQ(platform.printJobs.size(), 1u);
+    EXPECT_TRUE(platform.printJobs[0].ended);
     platform.ExpectScriptDone();
 }
 

@@ -1,22 +1,22 @@
 #include "results/ResultsReport.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 namespace quil {
 namespace {
 
 namespace fs = std::filesystem;
 using test::AddCommandItem;
+using test::FileSizeLimit;
 using test::LocalTime;
 
 constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
@@ -36,28 +36,6 @@ bool IsReadOnly(const fs::path& path)
 {
     return (fs::status(path).permissions() & kWriteBits) == fs::perms::none;
 }
-
-// Lets writes to regular files stop after a few bytes, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class ResultsFile : public ::testing::Test {
 protected:
