@@ -175,7 +175,10 @@ TEST_F(PrintingTest, SelectPrinterShowsItsLabelWithAWorkingMnemonic)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(label->buddy(), list) << "without a buddy the label shows a literal \"&\"";
         EXPECT_GE(list->findText("PDF file"), 0);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         dialog.findChild<QPushButton*>()->setFocus();
+        ASSERT_FALSE(list->hasFocus());
         QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
         EXPECT_TRUE(WaitFor([&] { return list->hasFocus(); }, 2000)) << "Alt+P leaves the focus elsewhere";
         checked = true;
