@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <filesystem>
+
+#include "app/ProgramFolders.h"
 #include "platform/Dialog.h"
 #include "platform/qt/HelpViewer.h"
 #include "platform/qt/MediaCommands.h"
@@ -285,10 +288,8 @@ std::string QtPlatform::DataDirectory() const
 {
     if (!dataDirectory_.empty())
         return dataDirectory_;
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    if (programDir.exists(QStringLiteral("data")))
-        return programDir.filePath(QStringLiteral("data")).toStdString();
-    return QDir::cleanPath(programDir.filePath(QStringLiteral("../share/quillomar"))).toStdString();
+    return FindProgramFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()))
+        .data.string();
 }
 
 int QtPlatform::RunMessageLoop()
