@@ -94,9 +94,11 @@ shoot() {
   import -window root "$shots/$1.png"
 }
 
-# Starts the program in a folder and signs in as a trainee.
+# Starts the program in a folder and signs in as a trainee. $program and
+# $program_args, when set, name another copy of the program and its arguments.
 start_and_sign_in() {
-  (cd "$1" && exec env -u QT_QPA_PLATFORM "$build/quillomar") >"$shots/$test_name.log" 2>&1 &
+  (cd "$1" && exec env -u QT_QPA_PLATFORM "${program:-$build/quillomar}" ${program_args:+$program_args}) \
+    >"$shots/$test_name.log" 2>&1 &
   program_pid=$!
   focus_window "Quillomar for Windows"
   shoot "signin-$test_name"

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The program as a package installs it: installed into a staging folder, its
+# files checked, then started as the desktop menu starts it, from a fresh home
+# folder, under Xvfb. The trainee finds the samples in ~/Quillomar, loads a
+# case and saves a result there. A start from a shell keeps its own folder.
+# Usage: run-installed-test.sh BUILD_DIR    (exit 77: the tools are missing)
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+test_name=installed
+source "$(dirname "$0")/../xvfb/xvfb-lib.sh"
+
+scratch=$(mktemp -d)
+trap 'cleanup; rm -rf "$scratch"' EXIT
+stage="$scratch/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$shots/install.log" 2>&1 ||
+  { cat "$shots/install.log"; echo "FAILED: cmake --install"; exit 1; }
+
+# What a package holds.
+prefix="$stage/usr"
+for file in bin/quillomar bin/gif.exe bin/quil-scenario \
+    share/quillomar/data/quil.hlp share/quillomar/data/quil1.rle share/quillomar/data/quil2.rle \
+    share/quillomar/scenarios/apple-scab.app \
+    share/applications/quillomar.desktop share/applications/quil-results.desktop \
+    share/icons/hicolor/scalable/apps/quillomar.svg share/icons/hicolor/scalable/apps/quil-results.svg \
+    share/icons/hicolor/48x48/apps/quillomar.png share/icons/hicolor/256x256/apps/quil-results.png \
+    share/metainfo/org.quillomar.Quillomar.metainfo.xml share/metainfo/org.quillomar.ClassResults.metainfo.xml; do
+  [ -e "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
+done
+grep -qx 'Exec=quillomar --desktop' "$prefix/share/applications/quillomar.desktop" ||
+  { echo "FAILED: the menu entry does not start the simulator in the trainee's folder"; exit 1; }
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix"/share/applications/*.desktop || { echo "FAILED: desktop entries"; exit 1; }
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >"$shots/appstream.log" 2>&1 ||
+    { cat "$shots/appstream.log"; echo "FAILED: AppStream metadata"; exit 1; }
+fi
+
+start_display
+export HOME="$scratch/home"
+mkdir -p "$HOME"
+elsewhere="$scratch/elsewhere"
+mkdir -p "$elsewhere"
+program="$prefix/bin/quillomar"
+
+# From a shell: no folder of its own.
+start_and_sign_in "$elsewhere"
+[ ! -e "$HOME/Quillomar" ] || fail "a start from a shell made ~/Quillomar"
+kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; program_pid=""
+wait_for 10 window_gone "Quillomar for Crop Protection" || fail "the program did not end"
+
+# From the desktop menu, as its entry starts it.
+program_args="--desktop"
+start_and_sign_in "$elsewhere"
+[ -f "$HOME/Quillomar/apple-scab.app" ] || fail "~/Quillomar has not the samples"
+[ -f "$HOME/Quillomar/sponsor.rle" ] || fail "~/Quillomar has not the samples' pictures"
+shoot installed-main
+
+choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
+focus_window "Select Scenario Type"
+xdotool key Return  # Apples
+focus_window "Scenario List"
+shoot installed-list
+xdotool key Tab
+xdotool type --delay 20 "Spotty leaves and fruit"
+xdotool key Return
+focus_window "Initial Scenario Information"
+shoot installed-case
+xdotool key Return
+wait_for 10 find_window "Apples Scenario" || fail "the case did not load"
+
+# Leaving the case saves its result under a name, in the trainee's folder.
+xdotool mousemove 512 384 click 1  # the sponsor's picture
+sleep 0.5
+choose "Apples Scenario" alt+f e "Exit"
+xdotool windowfocus --sync "$(find_window "Exit")"
+xdotool key Return
+focus_window "Enter User File Name"
+xdotool type --delay 40 "annlee"
+shoot installed-save
+xdotool key Return
+wait_for 10 bash -c "! kill -0 $program_pid" || fail "the program did not end after Exit"
+program_pid=""
+[ -f "$HOME/Quillomar/annlee.qlm" ] || fail "the result is not in ~/Quillomar"
+grep -q 'NAME:  Ann Lee' "$HOME/Quillomar/annlee.qlm" || fail "the result does not name the trainee"
+[ -z "$(ls -A "$elsewhere")" ] || fail "the program wrote into the folder it was started from"
+
+echo "The installed program started from a fresh home, listed the samples, loaded a case and saved"
+echo "its result in ~/Quillomar; screenshots in $shots"
