@@ -139,6 +139,22 @@ TEST_F(PrintingTest, ThePdfFileHoldsTheReportAsOnPaperUnderTheNameChosen)
     EXPECT_EQ(text->at(1).size(), expected.at(1).size()) << "the date line";
 }
 
+TEST_F(PrintingTest, AJobCancelledOnTheWayLeavesNoPdfFile)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("cancelled.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    QtPrintContext context(printer);
+    context.SelectFont(ResultsPrintFont());
+    ASSERT_GE(context.StartDocument(kPrintoutTitle), 0);
+    ASSERT_GE(context.StartPage(), 0);
+    context.TextOut(720, -480, "QUILLOMAR RESULTS");
+    context.AbortDocument();
+    EXPECT_FALSE(QFileInfo::exists(file)) << "a cancelled printout is not a finished PDF";
+}
+
 TEST_F(PrintingTest, CancelInThePdfFileDialogLeavesNoFileAndNoMessage)
 {
     QTemporaryDir folder;

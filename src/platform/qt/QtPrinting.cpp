@@ -1,5 +1,6 @@
 #include "platform/qt/QtPrinting.h"
 
+#include <QFile>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -200,6 +201,10 @@ void QtPrintContext::AbortDocument()
     printer_.abort();
     if (painter_.isActive())
         painter_.end();
+    // Qt's PDF writer cannot abort: ending writes what was drawn as a whole
+    // file, which a cancelled job must not leave behind.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        QFile::remove(printer_.outputFileName());
 }
 
 }  // namespace quil
