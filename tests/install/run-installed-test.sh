@@ -57,6 +57,10 @@ start_and_sign_in "$elsewhere"
 [ -f "$HOME/Quillomar/sponsor.rle" ] || fail "~/Quillomar has not the samples' pictures"
 shoot installed-main
 
+# The help comes from the installed data, as in the build tree.
+choose "Quillomar for Crop Protection" alt+h h "Quillomar Help"
+shoot installed-help
+
 choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
 focus_window "Select Scenario Type"
 xdotool key Return  # Apples
