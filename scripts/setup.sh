@@ -14,6 +14,8 @@ packages=(
   libyaml-cpp-dev
   # A PDF printer for the printing tests: a private scheduler with a PDF queue, and pdftotext.
   cups printer-driver-cups-pdf poppler-utils
+  # Validators of the installed desktop entries and AppStream metadata.
+  desktop-file-utils appstream
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3
