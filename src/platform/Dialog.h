@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
@@ -54,6 +55,11 @@ public:
     virtual bool TakesEnterKey() const { return false; }
     // Applies a typed character at the end of the text, as a keyboard would.
     void TypeChar(char32_t typed);
+    // What typed or pasted characters put into the text when it keeps `kept`
+    // characters besides the selection they replace: each as FilterChar lets
+    // it through, a CR LF pair being one line break, within the maximum
+    // length. Beyond it a paste is cut to fit and a key is refused, with a beep.
+    std::string Admit(std::u32string_view typed, std::size_t kept, bool paste);
 
     // State changed by the platform's widget itself (the user edited, picked,
     // checked); no echo back to the platform.
@@ -102,6 +108,9 @@ public:
 
     // Input routed back from the platform.
     virtual void EvNotify(int controlId, TNotification notification);
+    // The close box of a modal dialog is Cancel; without a close box the
+    // request is ignored.
+    void EvClose() override;
 
     void Beep();
 

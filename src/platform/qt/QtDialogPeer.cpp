@@ -265,10 +265,7 @@ void QtDialogPeer::EscapePressed()
 
 void QtDialogPeer::CloseRequested()
 {
-    if (dialog_.IsModal())
-        Command(IDCANCEL);
-    else
-        Deliver([](TWindow& window) { window.EvClose(); });
+    Deliver([](TWindow& window) { window.EvClose(); });
 }
 
 TRect QtDialogPeer::ClientRect() const

@@ -2,8 +2,8 @@
 // A dialog on Qt: a QDialog laid out from the dialog's template, one widget
 // per control. The controls hold the state; the widgets show it and hand the
 // trainee's input back: typing through the control's filter, clicks as
-// commands, list picks and lost focus as notifications. Escape and the close
-// box of a modal dialog are Cancel; only the core ends a dialog.
+// commands, list picks and lost focus as notifications. Escape is Cancel and
+// the close box goes to the core's EvClose; only the core ends a dialog.
 
 #include <QDialog>
 
