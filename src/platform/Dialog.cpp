@@ -41,29 +41,37 @@ void TControl::SetCheck(bool checked)
 void TControl::SetCheckFromPlatform(bool checked)
 {
     checked_ = checked;
-    // Radio buttons of one group exclude each other. A group runs from a
-    // button marked as its start to the next such button; other controls
-    // between them (frames, labels) do not end it.
+    // Radio buttons of one group exclude each other.
     if (!checked || Kind() != TControlKind::RadioButton)
         return;
-    int group = 0;
-    int ownGroup = -1;
-    std::vector<std::pair<int, TControl*>> radios;
-    for (const auto& control : dialog_.Controls()) {
-        if (control->Kind() != TControlKind::RadioButton)
-            continue;
-        if (control->Definition().groupStart)
-            ++group;
-        radios.emplace_back(group, control.get());
-        if (control.get() == this)
-            ownGroup = group;
-    }
-    for (auto& [radioGroup, radio] : radios) {
-        if (radioGroup == ownGroup && radio != this && radio->checked_) {
+    for (TControl* radio : RadioGroup()) {
+        if (radio != this && radio->checked_) {
             radio->checked_ = false;
             radio->Changed();
         }
     }
+}
+
+std::vector<TControl*> TControl::RadioGroup() const
+{
+    // A group runs from a button marked as its start to the next such button;
+    // other controls between them (frames, labels) do not end it.
+    if (Kind() != TControlKind::RadioButton)
+        return {};
+    std::vector<TControl*> group;
+    bool own = false;
+    for (const auto& control : dialog_.Controls()) {
+        if (control->Kind() != TControlKind::RadioButton)
+            continue;
+        if (control->Definition().groupStart) {
+            if (own)
+                break;
+            group.clear();
+        }
+        group.push_back(control.get());
+        own = own || control.get() == this;
+    }
+    return group;
 }
 
 void TControl::SetMaxLength(int maxLength)

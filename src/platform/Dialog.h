@@ -17,7 +17,8 @@ namespace quil {
 
 class TDialog;
 
-enum class TNotification { SelectionChange, DoubleClick, FocusLost };
+// Space: the Space key on a list's current row, which is its selection then.
+enum class TNotification { SelectionChange, DoubleClick, Space, FocusLost };
 
 class TControl {
 public:
@@ -66,6 +67,9 @@ public:
     void SetTextFromPlatform(const std::string& text) { text_ = text; }
     void SetCheckFromPlatform(bool checked);
     void SetSelectionFromPlatform(int row) { selection_ = row; }
+
+    // Radio buttons: the buttons of this one's group, in template order.
+    std::vector<TControl*> RadioGroup() const;
 
 protected:
     TDialog& dialog_;

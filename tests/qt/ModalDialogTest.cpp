@@ -6,12 +6,15 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "ControlsDialog.h"
 #include "QtTestSupport.h"
+#include "app/ScenarioTypeDialog.h"
 #include "app/SignInDialog.h"
 #include "resources/DialogIds.h"
+#include "results/SaveResults.h"
 
 namespace quil::testing {
 namespace {
@@ -66,6 +69,48 @@ TEST_F(ModalDialogTest, EscapeAndTheCloseBoxAreCancel)
         EXPECT_EQ(dialog.Execute(), IDCANCEL) << c.how;
         EXPECT_EQ(dialog.commands, std::vector<int>{IDCANCEL}) << c.how;
     }
+}
+
+// A trainee without a mouse: the arrows move the check from Apples, Enter
+// takes the crop that is checked.
+TEST_F(ModalDialogTest, TheCropTypeIsChosenWithArrowsAndEnter)
+{
+    std::array<std::int16_t, kCropTypes> selection{};
+    selection[0] = 1;
+    ScenarioTypeDialog dialog(nullptr, selection);
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        auto& apples = ControlWidget<QRadioButton>(dialog, 170);
+        apples.setFocus();
+        QTest::keyClick(&apples, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    // Bananas, Berry Crops, Brassicas, back to Berry Crops: order 2.
+    std::array<std::int16_t, kCropTypes> expected{};
+    expected[2] = 1;
+    EXPECT_EQ(selection, expected);
+}
+
+TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
+{
+    std::string name;
+    ResultsNameDialog dialog(nullptr, name);
+    bool stayed = false;
+    bool closeButton = true;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        closeButton = shown.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        shown.close();
+        QTimer::singleShot(50, &shown, [&] {
+            stayed = shown.isVisible();
+            QTest::keyClick(&shown, Qt::Key_Escape);  // the keyboard's cancel key still ends it
+        });
+    });
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(closeButton);
 }
 
 TEST_F(ModalDialogTest, AMessageBoxOverADialogLeavesItOpen)

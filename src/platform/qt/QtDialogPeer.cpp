@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,36 @@
 #include "platform/qt/QtSystem.h"
 
 namespace quil {
+
+namespace {
+
+// The arrow keys within a radio group move the check with the focus, as in
+// any native radio group; the group is the control model's.
+class RadioArrowKeys : public QObject {
+public:
+    explicit RadioArrowKeys(std::function<bool(QObject*, int)> move) : move_(std::move(move)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: return move_(watched, -1);
+        case Qt::Key_Down:
+        case Qt::Key_Right: return move_(watched, 1);
+        default: return false;
+        }
+    }
+
+private:
+    std::function<bool(QObject*, int)> move_;
+};
+
+}  // namespace
 
 // --- QuilDialog ---
 
@@ -93,6 +124,8 @@ QtDialogPeer::~QtDialogPeer()
             line->Detach();
         else if (auto* plain = dynamic_cast<FilteredTextEdit*>(control))
             plain->Detach();
+        else if (auto* list = dynamic_cast<PickList*>(control))
+            list->onRowPressed = list->onSpace = nullptr;
     }
 }
 
@@ -162,33 +195,26 @@ void QtDialogPeer::Connect(int index)
         }
         return;
     case TControlKind::ListBox: {
-        auto* list = static_cast<QListWidget*>(widget);
+        auto* list = static_cast<PickList*>(widget);
         if (!definition.notify)
             return;
         list->installEventFilter(dialogWidget_);
+        auto pick = [this, index](int row, TNotification notification) {
+            if (TControl* control = ControlAt(index))
+                control->SetSelectionFromPlatform(row);
+            Notify(index, notification);
+        };
         // The selection, not the current row: tabbing into a list makes a row
-        // current without picking it.
-        // A click on the row that is already selected picks it too, as the
-        // trainee expects of the row a list opens with.
-        auto changed = std::make_shared<bool>(false);
-        QObject::connect(list, &QListWidget::itemSelectionChanged, guard, [this, index, list, changed] {
+        // current without picking it. A press on a row is reported once, by
+        // the press, also on the row already selected, as the trainee expects
+        // of the row a list opens with.
+        QObject::connect(list, &QListWidget::itemSelectionChanged, guard, [list, pick] {
             const QList<QListWidgetItem*> picked = list->selectedItems();
-            if (picked.isEmpty())
-                return;
-            *changed = true;
-            if (TControl* control = ControlAt(index))
-                control->SetSelectionFromPlatform(list->row(picked.front()));
-            Notify(index, TNotification::SelectionChange);
+            if (!picked.isEmpty() && !list->Pressing())
+                pick(list->row(picked.front()), TNotification::SelectionChange);
         });
-        QObject::connect(list, &QListWidget::itemClicked, guard, [this, index, list, changed](QListWidgetItem* item) {
-            const bool alreadyNotified = *changed;
-            *changed = false;
-            if (alreadyNotified || !item->isSelected())
-                return;
-            if (TControl* control = ControlAt(index))
-                control->SetSelectionFromPlatform(list->row(item));
-            Notify(index, TNotification::SelectionChange);
-        });
+        list->onRowPressed = [pick](int row) { pick(row, TNotification::SelectionChange); };
+        list->onSpace = [pick](int row) { pick(row, TNotification::Space); };
         QObject::connect(list, &QListWidget::itemDoubleClicked, guard, [this, index, list](QListWidgetItem* item) {
             if (TControl* control = ControlAt(index))
                 control->SetSelectionFromPlatform(list->row(item));
@@ -216,6 +242,10 @@ void QtDialogPeer::Connect(int index)
         });
         return;
     case TControlKind::RadioButton:
+        if (!radioKeys_)
+            radioKeys_ = new RadioArrowKeys([this](QObject* radio, int step) { return MoveInRadioGroup(radio, step); });
+        radioKeys_->setParent(guard);  // gone with the peer's routes
+        widget->installEventFilter(radioKeys_);
         QObject::connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, guard, [this, index, id] {
             // A click always checks a radio button; the model unchecks the
             // others of its group.
@@ -229,6 +259,30 @@ void QtDialogPeer::Connect(int index)
     default:
         return;
     }
+}
+
+bool QtDialogPeer::MoveInRadioGroup(QObject* radio, int step)
+{
+    auto from = std::find(controls_.begin(), controls_.end(), radio);
+    TControl* control = from != controls_.end() ? ControlAt(static_cast<int>(from - controls_.begin())) : nullptr;
+    if (!control)
+        return false;
+    const std::vector<TControl*> group = control->RadioGroup();
+    const auto size = static_cast<int>(group.size());
+    const int at = static_cast<int>(std::find(group.begin(), group.end(), control) - group.begin());
+    for (int i = 1; i < size; ++i) {
+        TControl* next = group[static_cast<std::size_t>(((at + step * i) % size + size) % size)];
+        QAbstractButton* button = nullptr;
+        for (std::size_t index = 0; index < controls_.size(); ++index)
+            if (ControlAt(static_cast<int>(index)) == next)
+                button = qobject_cast<QAbstractButton*>(controls_[index]);
+        if (next->IsEnabled() && button) {
+            button->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            button->click();
+            break;
+        }
+    }
+    return true;
 }
 
 void QtDialogPeer::Command(int controlId)

@@ -60,6 +60,8 @@ public:
     void EscapePressed();
     void CloseRequested();
     void FocusLost(QObject* widget);
+    // An arrow key on a radio button: checks the next one of its group.
+    bool MoveInRadioGroup(QObject* radio, int step);
 
 protected:
     bool ShowsItself() const override { return dialog_.IsModal(); }
@@ -75,6 +77,7 @@ private:
     TDialog& dialog_;
     QuilDialog* dialogWidget_;
     std::vector<QWidget*> controls_;
+    QObject* radioKeys_ = nullptr;  // a child of the guard
 };
 
 }  // namespace quil

@@ -305,6 +305,14 @@ ScriptedDialog& ScriptedDialog::DoubleClick(int listId, int row)
     return *this;
 }
 
+ScriptedDialog& ScriptedDialog::PressSpace(int listId)
+{
+    TControl& control = Control(listId);
+    EXPECT_GE(control.Selection(), 0) << "list " << listId << " has no current row";
+    dialog_.EvNotify(listId, TNotification::Space);
+    return *this;
+}
+
 ScriptedDialog& ScriptedDialog::LoseFocus(int controlId)
 {
     Control(controlId);

@@ -40,6 +40,7 @@ public:
     ScriptedDialog& Select(int listId, int row);
     ScriptedDialog& SelectText(int listId, const std::string& row);
     ScriptedDialog& DoubleClick(int listId, int row);
+    ScriptedDialog& PressSpace(int listId);  // Space on the list's current row
     ScriptedDialog& LoseFocus(int controlId);
     // Lets the virtual clock run while the dialog is open.
     ScriptedDialog& Wait(int milliseconds);
