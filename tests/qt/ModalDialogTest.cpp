@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "ControlsDialog.h"
 #include "QtTestSupport.h"
@@ -111,6 +112,45 @@ TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_TRUE(stayed);
     EXPECT_FALSE(closeButton);
+}
+
+// A long finding is read from the keyboard: the view takes no focus, so the
+// keys on the focused button scroll it.
+TEST_F(ModalDialogTest, TheScrollingKeysOnAButtonScrollTheReadOnlyView)
+{
+    TDialog dialog(nullptr, kInformationDialog);
+    std::string text;
+    for (int line = 1; line <= 80; ++line)
+        text += "Line " + std::to_string(line) + "\r\n";
+    dialog.Control(kFindingText)->SetText(text);
+    std::vector<std::string> failures;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        auto& view = ControlWidget<QPlainTextEdit>(dialog, kFindingText);
+        auto& ok = Button(shown, "OK");
+        ok.setFocus();
+        QScrollBar& bar = *view.verticalScrollBar();
+        auto expect = [&](Qt::Key key, const std::function<bool(int before, int after)>& moved, const char* what) {
+            const int before = bar.value();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            if (!moved(before, bar.value()))
+                failures.push_back(std::string(what) + ": " + std::to_string(before) + " to " +
+                                   std::to_string(bar.value()));
+            if (!ok.hasFocus())
+                failures.push_back(std::string(what) + " took the focus from OK");
+        };
+        expect(Qt::Key_PageDown, [&](int b, int a) { return a >= b + bar.pageStep() - 1 && a > b; }, "Page Down");
+        expect(Qt::Key_Down, [](int b, int a) { return a > b; }, "Down");
+        expect(Qt::Key_Up, [](int b, int a) { return a < b; }, "Up");
+        expect(Qt::Key_End, [&](int, int a) { return a == bar.maximum() && a > 0; }, "End");
+        expect(Qt::Key_PageUp, [](int b, int a) { return a < b; }, "Page Up");
+        expect(Qt::Key_Right, [](int b, int a) { return a == b; }, "Right");
+        expect(Qt::Key_Home, [](int, int a) { return a == 0; }, "Home");
+        if (view.hasFocus() || view.focusPolicy() != Qt::NoFocus)
+            failures.push_back("the view takes the focus");
+        QTest::keyClick(&ok, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
 TEST_F(ModalDialogTest, AMessageBoxOverADialogLeavesItOpen)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <memory>
@@ -49,6 +50,38 @@ public:
 
 private:
     std::function<bool(QObject*, int)> move_;
+};
+
+// The scrolling keys on a dialog's buttons scroll its read-only text view,
+// which takes no focus of its own; the focus stays on the button.
+class ViewScrollKeys : public QObject {
+public:
+    ViewScrollKeys(QPlainTextEdit& view, QObject* parent) : QObject(parent), view_(&view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !view_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        QScrollBar* bar = view_->verticalScrollBar();
+        switch (key->key()) {
+        case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+        case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+        case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+        case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+        case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+        case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+        // The text wraps: nothing to scroll across, and the focus stays.
+        case Qt::Key_Left:
+        case Qt::Key_Right: return true;
+        default: return false;
+        }
+    }
+
+private:
+    QPointer<QPlainTextEdit> view_;
 };
 
 }  // namespace
@@ -155,8 +188,25 @@ void QtDialogPeer::BuildControls()
             widget->lower();  // a frame behind the controls it surrounds
         Connect(index);
     }
+    ConnectViewScrolling();
     const TDialogTemplate& definition = dialog_.Template();
     SetClientSize(ToPixels(scale, 0, 0, definition.width, definition.height).size());
+}
+
+void QtDialogPeer::ConnectViewScrolling()
+{
+    QPlainTextEdit* view = nullptr;
+    for (std::size_t index = 0; index < controls_.size() && !view; ++index) {
+        const TControlTemplate& d = ControlAt(static_cast<int>(index))->Definition();
+        if (d.kind == TControlKind::Edit && d.readOnlyView && d.multiLine)
+            view = qobject_cast<QPlainTextEdit*>(controls_[index]);
+    }
+    if (!view)
+        return;
+    auto* keys = new ViewScrollKeys(*view, Guard());
+    for (QWidget* widget : controls_)
+        if (qobject_cast<QPushButton*>(widget))
+            widget->installEventFilter(keys);
 }
 
 void QtDialogPeer::PlaceOnScreen()

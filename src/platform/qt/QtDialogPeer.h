@@ -69,6 +69,7 @@ protected:
 private:
     void BuildControls();
     void Connect(int index);
+    void ConnectViewScrolling();
     void Notify(int index, TNotification notification);
     void Command(int controlId);
     void PlaceOnScreen();
