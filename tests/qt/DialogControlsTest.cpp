@@ -195,6 +195,12 @@ TEST_F(DialogControlsTest, PastedTextIsFilteredToo)
     notes.setFocus();
     QTest::keySequence(&notes, QKeySequence::Paste);
     EXPECT_EQ(Control(kNotesEdit).Text(), "one\r\ntwo");
+
+    // A CR LF pair from the clipboard is one line break, not two.
+    QGuiApplication::clipboard()->setText("\r\nthree");
+    QTest::keySequence(&notes, QKeySequence::Paste);
+    EXPECT_EQ(Control(kNotesEdit).Text(), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(notes.toPlainText(), "one\ntwo\nthree");
 }
 
 TEST_F(DialogControlsTest, AReadOnlyViewTakesNoTyping)
