@@ -110,9 +110,16 @@ esac
 LC_ALL=C head -1 "$saved" | tr -d '\r' |
   grep -Eq '^(Sun|Mon|Tue|Wed|Thu|Fri|Sat) [A-Z][a-z]{2} [0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}$' ||
   fail "the first line is no date: $(head -1 "$saved")"
+# The expected text follows the apple sample: after a change to the sample,
+# run the test once with QUIL_UPDATE_EXPECTED=1 and review the new text.
+if [ "${QUIL_UPDATE_EXPECTED:-}" = 1 ]; then
+  tail -n +2 "$saved" | tr -d '\r' >"$expected"
+  echo "wrote $expected"
+fi
 if ! diff -u "$expected" <(tail -n +2 "$saved" | tr -d '\r') >"$shots/$test_name.diff"; then
   cat "$shots/$test_name.diff"
-  fail "the saved results differ from $expected (after the date line; the file is $shots/$test_name.qlm)"
+  fail "the saved results differ from $expected (after the date line; the file is $shots/$test_name.qlm;" \
+    "if the apple sample changed on purpose, run with QUIL_UPDATE_EXPECTED=1)"
 fi
 
 choose "Apples Scenario" alt+f e "Exit"
