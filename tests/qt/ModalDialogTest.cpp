@@ -80,13 +80,19 @@ TEST_F(ModalDialogTest, TheCropTypeIsChosenWithArrowsAndEnter)
     selection[0] = 1;
     ScenarioTypeDialog dialog(nullptr, selection);
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
         auto& apples = ControlWidget<QRadioButton>(dialog, 170);
         apples.setFocus();
-        QTest::keyClick(&apples, Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused) {
+                ADD_FAILURE() << "nothing has the focus";
+                dialog.EndDialog(IDCANCEL);
+                return;
+            }
+            QTest::keyClick(focused, key);
+        }
     });
     EXPECT_EQ(dialog.Execute(), IDOK);
     // Bananas, Berry Crops, Brassicas, back to Berry Crops: order 2.
@@ -125,13 +131,16 @@ TEST_F(ModalDialogTest, TheScrollingKeysOnAButtonScrollTheReadOnlyView)
     dialog.Control(kFindingText)->SetText(text);
     std::vector<std::string> failures;
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        shown.activateWindow();
+        if (!QTest::qWaitForWindowActive(&shown))
+            failures.push_back("the dialog did not become active");
         auto& view = ControlWidget<QPlainTextEdit>(dialog, kFindingText);
         auto& ok = Button(shown, "OK");
         ok.setFocus();
         QScrollBar& bar = *view.verticalScrollBar();
         auto expect = [&](Qt::Key key, const std::function<bool(int before, int after)>& moved, const char* what) {
             const int before = bar.value();
-            QTest::keyClick(QApplication::focusWidget(), key);
+            QTest::keyClick(&ok, key);
             if (!moved(before, bar.value()))
                 failures.push_back(std::string(what) + ": " + std::to_string(before) + " to " +
                                    std::to_string(bar.value()));
