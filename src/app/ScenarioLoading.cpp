@@ -53,6 +53,8 @@ void QuilWindow::ResetToNoScenario()
     }
     ResetWindowState();
     ShutDownScenarioWindows();
+    // The sponsor's logo belongs to the scenario given up.
+    ReplaceGraphics({});
     SetMenu(LoadMenuResource(kMainMenu));
     SetCaption(kMainCaption);
     DrawMenuBar();

@@ -90,7 +90,7 @@ void ShowInsectsDialog::Collect()
         return;
     }
     CountAction(session_, false);
-    TDialog confirmation(this, kItemCollectedDialog);
+    CentredDialog confirmation(this, kItemCollectedDialog);
     confirmation.SetCaption(row);
     confirmation.Execute();
     collected_ = true;

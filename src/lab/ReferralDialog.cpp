@@ -55,18 +55,25 @@ void ReferralDialog::Fill()
 
 void ReferralDialog::EvNotify(int controlId, TNotification notification)
 {
-    if (controlId == kReferralList && notification == TNotification::DoubleClick)
-        Toggle(Control(kReferralList)->SelectedText());
+    // Space marks the test under the cursor as a double click does.
+    if (controlId == kReferralList &&
+        (notification == TNotification::DoubleClick || notification == TNotification::Space))
+        Toggle();
 }
 
-void ReferralDialog::Toggle(std::string line)
+void ReferralDialog::Toggle()
 {
+    TControl* lines = Control(kReferralList);
+    const int row = lines->Selection();
+    std::string line = lines->SelectedText();
     if (!line.empty() && line.back() == *kSelectedMark)
         line.pop_back();
     for (ReferralEntry& entry : list_.entries) {
         if (DecodeText(entry.name) == line) {
             entry.selected = entry.selected ? 0 : 1;
             Fill();
+            // The cursor stays on the row, so the keyboard goes on from there.
+            lines->SetSelection(row);
             return;
         }
     }

@@ -22,7 +22,8 @@ protected:
 
 private:
     void Fill();
-    void Toggle(std::string line);
+    // Marks or unmarks the test of the selected line.
+    void Toggle();
     void TestForAll();
 
     ReferralList& list_;

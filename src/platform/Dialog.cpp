@@ -41,29 +41,37 @@ void TControl::SetCheck(bool checked)
 void TControl::SetCheckFromPlatform(bool checked)
 {
     checked_ = checked;
-    // Radio buttons of one group exclude each other. A group runs from a
-    // button marked as its start to the next such button; other controls
-    // between them (frames, labels) do not end it.
+    // Radio buttons of one group exclude each other.
     if (!checked || Kind() != TControlKind::RadioButton)
         return;
-    int group = 0;
-    int ownGroup = -1;
-    std::vector<std::pair<int, TControl*>> radios;
-    for (const auto& control : dialog_.Controls()) {
-        if (control->Kind() != TControlKind::RadioButton)
-            continue;
-        if (control->Definition().groupStart)
-            ++group;
-        radios.emplace_back(group, control.get());
-        if (control.get() == this)
-            ownGroup = group;
-    }
-    for (auto& [radioGroup, radio] : radios) {
-        if (radioGroup == ownGroup && radio != this && radio->checked_) {
+    for (TControl* radio : RadioGroup()) {
+        if (radio != this && radio->checked_) {
             radio->checked_ = false;
             radio->Changed();
         }
     }
+}
+
+std::vector<TControl*> TControl::RadioGroup() const
+{
+    // A group runs from a button marked as its start to the next such button;
+    // other controls between them (frames, labels) do not end it.
+    if (Kind() != TControlKind::RadioButton)
+        return {};
+    std::vector<TControl*> group;
+    bool own = false;
+    for (const auto& control : dialog_.Controls()) {
+        if (control->Kind() != TControlKind::RadioButton)
+            continue;
+        if (control->Definition().groupStart) {
+            if (own)
+                break;
+            group.clear();
+        }
+        group.push_back(control.get());
+        own = own || control.get() == this;
+    }
+    return group;
 }
 
 void TControl::SetMaxLength(int maxLength)
@@ -112,15 +120,38 @@ void TControl::TypeChar(char32_t typed)
         Changed();
         return;
     }
-    const std::string insert = FilterChar(typed);
+    const std::string insert = Admit(std::u32string_view(&typed, 1), Utf8Length(text_), false);
     if (insert.empty())
         return;
-    if (maxLength_ > 0 && Utf8Length(text_) + Utf8Length(insert) > static_cast<std::size_t>(maxLength_)) {
-        dialog_.Beep();
-        return;
-    }
     text_ += insert;
     Changed();
+}
+
+std::string TControl::Admit(std::u32string_view typed, std::size_t kept, bool paste)
+{
+    // Each piece is one line break or one other character, never split.
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char32_t c = typed[i];
+        if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n')
+            ++i;
+        std::string piece = FilterChar(c);
+        if (!piece.empty())
+            pieces.push_back(std::move(piece));
+    }
+    std::string accepted;
+    std::size_t length = kept;
+    const auto limit = static_cast<std::size_t>(maxLength_);
+    for (const std::string& piece : pieces) {
+        const std::size_t pieceLength = Utf8Length(piece);
+        if (maxLength_ > 0 && length + pieceLength > limit) {
+            dialog_.Beep();
+            return paste ? accepted : std::string();
+        }
+        length += pieceLength;
+        accepted += piece;
+    }
+    return accepted;
 }
 
 TDialog::TDialog(TWindow* parent, int templateId) : TWindow(parent, {}), template_(FindDialogTemplate(templateId))
@@ -181,6 +212,16 @@ void TDialog::SetupWindow()
 }
 
 void TDialog::EvNotify(int, TNotification) {}
+
+void TDialog::EvClose()
+{
+    if (!style.systemMenu)
+        return;
+    if (modal_)
+        EvCommand(IDCANCEL);
+    else
+        TWindow::EvClose();
+}
 
 bool TDialog::HandleCommand(int commandId)
 {

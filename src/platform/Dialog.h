@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
@@ -16,7 +17,8 @@ namespace quil {
 
 class TDialog;
 
-enum class TNotification { SelectionChange, DoubleClick, FocusLost };
+// Space: the Space key on a list's current row, which is its selection then.
+enum class TNotification { SelectionChange, DoubleClick, Space, FocusLost };
 
 class TControl {
 public:
@@ -54,12 +56,20 @@ public:
     virtual bool TakesEnterKey() const { return false; }
     // Applies a typed character at the end of the text, as a keyboard would.
     void TypeChar(char32_t typed);
+    // What typed or pasted characters put into the text when it keeps `kept`
+    // characters besides the selection they replace: each as FilterChar lets
+    // it through, a CR LF pair being one line break, within the maximum
+    // length. Beyond it a paste is cut to fit and a key is refused, with a beep.
+    std::string Admit(std::u32string_view typed, std::size_t kept, bool paste);
 
     // State changed by the platform's widget itself (the user edited, picked,
     // checked); no echo back to the platform.
     void SetTextFromPlatform(const std::string& text) { text_ = text; }
     void SetCheckFromPlatform(bool checked);
     void SetSelectionFromPlatform(int row) { selection_ = row; }
+
+    // Radio buttons: the buttons of this one's group, in template order.
+    std::vector<TControl*> RadioGroup() const;
 
 protected:
     TDialog& dialog_;
@@ -102,6 +112,9 @@ public:
 
     // Input routed back from the platform.
     virtual void EvNotify(int controlId, TNotification notification);
+    // The close box of a modal dialog is Cancel; without a close box the
+    // request is ignored.
+    void EvClose() override;
 
     void Beep();
 

@@ -46,6 +46,9 @@ void TWindow::CloseWindow()
 
 void TWindow::EvClose()
 {
+    // A window without a close box stays, whatever the window manager asks.
+    if (!style.systemMenu)
+        return;
     CloseWindow();
 }
 

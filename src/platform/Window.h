@@ -102,7 +102,8 @@ public:
     void EvCommand(int commandId);
     virtual void EvTimer(int timerId);
     virtual void EvLeftButtonDown(int x, int y);
-    // Close box or system menu: asks CanClose first.
+    // Close box or system menu: asks CanClose first. Ignored by a window
+    // without a close box (no system menu).
     virtual void EvClose();
 
     TWindowPeer* Peer() const { return peer_.get(); }

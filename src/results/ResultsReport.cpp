@@ -34,14 +34,22 @@ std::string FormatReportDate(const std::tm& when)
     return line.data();
 }
 
+// Every line ends in CR LF exactly once. Texts typed into a multi-line edit
+// or read from a scenario may already hold CR LF, or a lone CR; each counts
+// as one line break.
 std::string WithCrLf(std::string_view text)
 {
     std::string converted;
     converted.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            converted += '\r';
-        converted += c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            converted += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            converted += c;
+        }
     }
     return converted;
 }

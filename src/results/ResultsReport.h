@@ -14,8 +14,8 @@ namespace quil {
 std::string ComposeReportFeedback(const TraineeSession& session);
 
 // The whole report exactly as written, dated with the given local time. Every
-// line feed becomes CR LF, also one that a stored text already preceded by a
-// CR (that line then ends in CR CR LF).
+// line ends in CR LF once: a CR LF already in a stored text, a lone LF and a
+// lone CR are each one line break.
 std::string ComposeResultsReport(const TraineeSession& session, const std::tm& localTime);
 
 // Writes the report, dated now, and leaves the file read-only. False when it

@@ -24,6 +24,8 @@ void ReportSaveFailure(TWindow* owner)
 ResultsNameDialog::ResultsNameDialog(TWindow* parent, std::string& fileName)
     : TDialog(parent, kResultsNameDialog), fileName_(fileName)
 {
+    // No close box: OK, or the keyboard's cancel key, are the only ways out.
+    style.systemMenu = false;
 }
 
 void ResultsNameDialog::TransferIn()

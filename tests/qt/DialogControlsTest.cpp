@@ -195,6 +195,12 @@ TEST_F(DialogControlsTest, PastedTextIsFilteredToo)
     notes.setFocus();
     QTest::keySequence(&notes, QKeySequence::Paste);
     EXPECT_EQ(Control(kNotesEdit).Text(), "one\r\ntwo");
+
+    // A CR LF pair from the clipboard is one line break, not two.
+    QGuiApplication::clipboard()->setText("\r\nthree");
+    QTest::keySequence(&notes, QKeySequence::Paste);
+    EXPECT_EQ(Control(kNotesEdit).Text(), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(notes.toPlainText(), "one\ntwo\nthree");
 }
 
 TEST_F(DialogControlsTest, AReadOnlyViewTakesNoTyping)
@@ -237,6 +243,40 @@ TEST_F(DialogControlsTest, ClickingTheRowTheProgramSelectedPicksIt)
     Settle();
     EXPECT_EQ(Control(kList).Selection(), 0);
     EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::SelectionChange});
+}
+
+// A pick may open a dialog whose nested loop takes the mouse release; the
+// next click on the same row must still be a pick.
+TEST_F(DialogControlsTest, EveryClickOnARowPicksItWhateverBecameOfTheRelease)
+{
+    for (const char* row : {"Leaves", "Stems"})
+        Control(kList).AddString(row);
+    auto& list = Of<QListWidget>(kList);
+    const QPoint leaves = list.visualItemRect(list.item(0)).center();
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, leaves);
+    Settle();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ClickRow(list, 0);
+    Settle();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ClickRow(list, 0);
+    Settle();
+    EXPECT_EQ(Control(kList).Selection(), 0);
+    EXPECT_EQ(NotificationsOf(kList), std::vector<TNotification>(3, TNotification::SelectionChange));
+}
+
+TEST_F(DialogControlsTest, SpaceReportsTheRowUnderTheCursor)
+{
+    for (const char* row : {"Leaves", "Stems", "Roots"})
+        Control(kList).AddString(row);
+    auto& list = Of<QListWidget>(kList);
+    ClickRow(list, 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(Control(kList).Selection(), 1);
+    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::SelectionChange,
+                                                   TNotification::Space}));
 }
 
 TEST_F(DialogControlsTest, TabbingIntoAListPicksNothing)
@@ -318,6 +358,41 @@ TEST_F(DialogControlsTest, RadioButtonsExcludeEachOtherWithinTheirGroup)
     EXPECT_TRUE(Of<QRadioButton>(kRadioTwo).isChecked());
     EXPECT_TRUE(Of<QRadioButton>(kRadioOther).isChecked());
     EXPECT_EQ(dialog.commands, (std::vector<int>{kRadioOther, kRadioOne, kRadioTwo, kRadioTwo}));
+}
+
+TEST_F(DialogControlsTest, ArrowKeysMoveTheCheckWithinTheGroup)
+{
+    QTest::mouseClick(&Of<QRadioButton>(kRadioOne), Qt::LeftButton);
+    QTest::mouseClick(&Of<QRadioButton>(kRadioOther), Qt::LeftButton);
+    Of<QRadioButton>(kRadioOne).setFocus();
+    dialog.commands.clear();
+
+    const struct {
+        Qt::Key key;
+        int checked;  // and focused
+    } steps[] = {
+        {Qt::Key_Down, kRadioTwo},
+        {Qt::Key_Down, kRadioOne},  // round to the group's first
+        {Qt::Key_Left, kRadioTwo},
+        {Qt::Key_Right, kRadioOne},
+        {Qt::Key_Up, kRadioTwo},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        const int other = step.checked == kRadioOne ? kRadioTwo : kRadioOne;
+        EXPECT_TRUE(Control(step.checked).IsChecked()) << step.checked;
+        EXPECT_FALSE(Control(other).IsChecked());
+        EXPECT_TRUE(Of<QRadioButton>(step.checked).hasFocus());
+        EXPECT_FALSE(Of<QRadioButton>(other).isChecked());
+    }
+    EXPECT_TRUE(Control(kRadioOther).IsChecked()) << "another group is untouched";
+    EXPECT_EQ(dialog.commands, (std::vector<int>{kRadioTwo, kRadioOne, kRadioTwo, kRadioOne, kRadioTwo}));
+
+    // A group of one keeps its check and the focus.
+    Of<QRadioButton>(kRadioOther).setFocus();
+    QTest::keyClick(&Of<QRadioButton>(kRadioOther), Qt::Key_Down);
+    EXPECT_TRUE(Of<QRadioButton>(kRadioOther).hasFocus());
+    EXPECT_TRUE(Control(kRadioOther).IsChecked());
 }
 
 TEST_F(DialogControlsTest, ADisabledButtonSendsNothing)

@@ -50,6 +50,7 @@ TEST_F(DialogLayoutTest, NoTextIsCutAtAnyUsualFontSize)
                            kNematodeMethodsDialog, kNutrientsReferralDialog, kFungicideReferralDialog,
                            kBacteriaReferralDialog, kVirusReferralDialog, kBaitingReferralDialog,
                            kInsecticideReferralDialog, kPesticideReferralDialog, kReferralResultsDialog,
+                           kAbortDialog, kPrinterSetupDialog, kFeedbackDialog, kResultsNameDialog,
                            ControlsTemplateId()};
     for (int points : {7, 9, 11, 14, 18}) {
         QFont font = original_;

@@ -1,5 +1,5 @@
 // The help viewer: the help file opened at a keyword's section, usable while
-// a modal dialog is up, and closed when told to quit.
+// a modal dialog is up, closed from the keyboard and when told to quit.
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,6 +83,19 @@ TEST_F(HelpTest, IsUsableWhileAModalDialogIsUp)
     });
     dialog.Execute();
     EXPECT_GT(endOfHelp, 0);
+    platform.QuitHelp("quil.hlp");
+}
+
+TEST_F(HelpTest, EscapeAndCtrlWCloseIt)
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
+        platform.ShowHelp("quil.hlp", "Lab Menu");
+        ASSERT_TRUE(WaitFor([] { return HelpWindow() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
+        Browser().setFocus();
+        QTest::keyClick(&Browser(), keys.key(), keys.keyboardModifiers());
+        EXPECT_TRUE(WaitFor([] { return HelpWindow() == nullptr; })) << QKeySequence(keys).toString().toStdString();
+    }
     platform.QuitHelp("quil.hlp");
 }
 

@@ -6,12 +6,16 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "ControlsDialog.h"
 #include "QtTestSupport.h"
+#include "app/ScenarioTypeDialog.h"
 #include "app/SignInDialog.h"
 #include "resources/DialogIds.h"
+#include "results/SaveResults.h"
 
 namespace quil::testing {
 namespace {
@@ -66,6 +70,96 @@ TEST_F(ModalDialogTest, EscapeAndTheCloseBoxAreCancel)
         EXPECT_EQ(dialog.Execute(), IDCANCEL) << c.how;
         EXPECT_EQ(dialog.commands, std::vector<int>{IDCANCEL}) << c.how;
     }
+}
+
+// A trainee without a mouse: the arrows move the check from Apples, Enter
+// takes the crop that is checked.
+TEST_F(ModalDialogTest, TheCropTypeIsChosenWithArrowsAndEnter)
+{
+    std::array<std::int16_t, kCropTypes> selection{};
+    selection[0] = 1;
+    ScenarioTypeDialog dialog(nullptr, selection);
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        auto& apples = ControlWidget<QRadioButton>(dialog, 170);
+        apples.setFocus();
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused) {
+                ADD_FAILURE() << "nothing has the focus";
+                dialog.EndDialog(IDCANCEL);
+                return;
+            }
+            QTest::keyClick(focused, key);
+        }
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    // Bananas, Berry Crops, Brassicas, back to Berry Crops: order 2.
+    std::array<std::int16_t, kCropTypes> expected{};
+    expected[2] = 1;
+    EXPECT_EQ(selection, expected);
+}
+
+TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
+{
+    std::string name;
+    ResultsNameDialog dialog(nullptr, name);
+    bool stayed = false;
+    bool closeButton = true;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        closeButton = shown.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        shown.close();
+        QTimer::singleShot(50, &shown, [&] {
+            stayed = shown.isVisible();
+            QTest::keyClick(&shown, Qt::Key_Escape);  // the keyboard's cancel key still ends it
+        });
+    });
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(closeButton);
+}
+
+// A long finding is read from the keyboard: the view takes no focus, so the
+// keys on the focused button scroll it.
+TEST_F(ModalDialogTest, TheScrollingKeysOnAButtonScrollTheReadOnlyView)
+{
+    TDialog dialog(nullptr, kInformationDialog);
+    std::string text;
+    for (int line = 1; line <= 80; ++line)
+        text += "Line " + std::to_string(line) + "\r\n";
+    dialog.Control(kFindingText)->SetText(text);
+    std::vector<std::string> failures;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        shown.activateWindow();
+        if (!QTest::qWaitForWindowActive(&shown))
+            failures.push_back("the dialog did not become active");
+        auto& view = ControlWidget<QPlainTextEdit>(dialog, kFindingText);
+        auto& ok = Button(shown, "OK");
+        ok.setFocus();
+        QScrollBar& bar = *view.verticalScrollBar();
+        auto expect = [&](Qt::Key key, const std::function<bool(int before, int after)>& moved, const char* what) {
+            const int before = bar.value();
+            QTest::keyClick(&ok, key);
+            if (!moved(before, bar.value()))
+                failures.push_back(std::string(what) + ": " + std::to_string(before) + " to " +
+                                   std::to_string(bar.value()));
+            if (!ok.hasFocus())
+                failures.push_back(std::string(what) + " took the focus from OK");
+        };
+        expect(Qt::Key_PageDown, [&](int b, int a) { return a >= b + bar.pageStep() - 1 && a > b; }, "Page Down");
+        expect(Qt::Key_Down, [](int b, int a) { return a > b; }, "Down");
+        expect(Qt::Key_Up, [](int b, int a) { return a < b; }, "Up");
+        expect(Qt::Key_End, [&](int, int a) { return a == bar.maximum() && a > 0; }, "End");
+        expect(Qt::Key_PageUp, [](int b, int a) { return a < b; }, "Page Up");
+        expect(Qt::Key_Right, [](int b, int a) { return a == b; }, "Right");
+        expect(Qt::Key_Home, [](int, int a) { return a == 0; }, "Home");
+        if (view.hasFocus() || view.focusPolicy() != Qt::NoFocus)
+            failures.push_back("the view takes the focus");
+        QTest::keyClick(&ok, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
 TEST_F(ModalDialogTest, AMessageBoxOverADialogLeavesItOpen)

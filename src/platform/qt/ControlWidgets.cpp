@@ -3,8 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -108,12 +109,33 @@ void ShowRows(QComboBox& combo, const TControl& control)
 
 }  // namespace
 
+void PickList::mousePressEvent(QMouseEvent* event)
+{
+    pressing_ = true;
+    QListWidget::mousePressEvent(event);
+    pressing_ = false;
+    QListWidgetItem* item = itemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && item && item->isSelected() && onRowPressed)
+        onRowPressed(row(item));
+}
+
+void PickList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && onSpace && currentRow() >= 0) {
+        setCurrentRow(currentRow());  // selected too, as the row under the cursor
+        onSpace(currentRow());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
 QWidget* MakeControlWidget(const TControlTemplate& definition, ControlLookup control, QWidget* parent)
 {
     switch (definition.kind) {
     case TControlKind::Static: return MakeLabel(definition, parent);
     case TControlKind::Edit: return MakeEdit(definition, std::move(control), parent);
-    case TControlKind::ListBox: return new QListWidget(parent);
+    case TControlKind::ListBox: return new PickList(parent);
     case TControlKind::ComboBox: return new QComboBox(parent);
     case TControlKind::PushButton: return MakePushButton(definition, parent);
     case TControlKind::RadioButton: return MakeRadioButton(parent);

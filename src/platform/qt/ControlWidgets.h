@@ -2,13 +2,36 @@
 // One widget for each kind of control, and the widget brought in line with
 // its control's state (text, enabled, check mark, rows, selection).
 
+#include <QListWidget>
 #include <QRect>
+
+#include <functional>
 
 #include "platform/qt/TextInput.h"
 
 class QWidget;
 
 namespace quil {
+
+// A list box that reports a pick from the mouse press itself, also on the row
+// already selected: nothing waits for the release, which a dialog opened by
+// the pick may take. Space reports the current row.
+class PickList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+    std::function<void(int row)> onRowPressed;
+    std::function<void(int row)> onSpace;
+    // A press is being handled: its selection change is reported as the press.
+    bool Pressing() const { return pressing_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool pressing_ = false;
+};
 
 struct TControlTemplate;
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -39,6 +40,11 @@ bool HelpViewer::Show(const QString& path, const QString& keyword)
         QRect place(QPoint(), kHelpWindowSize);
         place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
         window_->setGeometry(place);
+        // Closed from the keyboard as well as by its close box.
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            auto* shortcut = new QShortcut(keys, window_);
+            QObject::connect(shortcut, &QShortcut::activated, window_, &QWidget::close);
+        }
         path_.clear();
     }
     const QString canonical = file.canonicalFilePath();

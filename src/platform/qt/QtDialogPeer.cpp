@@ -6,12 +6,14 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +24,68 @@
 #include "platform/qt/QtSystem.h"
 
 namespace quil {
+
+namespace {
+
+// The arrow keys within a radio group move the check with the focus, as in
+// any native radio group; the group is the control model's.
+class RadioArrowKeys : public QObject {
+public:
+    explicit RadioArrowKeys(std::function<bool(QObject*, int)> move) : move_(std::move(move)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: return move_(watched, -1);
+        case Qt::Key_Down:
+        case Qt::Key_Right: return move_(watched, 1);
+        default: return false;
+        }
+    }
+
+private:
+    std::function<bool(QObject*, int)> move_;
+};
+
+// The scrolling keys on a dialog's buttons scroll its read-only text view,
+// which takes no focus of its own; the focus stays on the button.
+class ViewScrollKeys : public QObject {
+public:
+    ViewScrollKeys(QPlainTextEdit& view, QObject* parent) : QObject(parent), view_(&view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !view_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        QScrollBar* bar = view_->verticalScrollBar();
+        switch (key->key()) {
+        case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+        case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+        case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+        case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+        case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+        case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+        // The text wraps: nothing to scroll across, and the focus stays.
+        case Qt::Key_Left:
+        case Qt::Key_Right: return true;
+        default: return false;
+        }
+    }
+
+private:
+    QPointer<QPlainTextEdit> view_;
+};
+
+}  // namespace
 
 // --- QuilDialog ---
 
@@ -94,6 +158,8 @@ QtDialogPeer::~QtDialogPeer()
             line->Detach();
         else if (auto* plain = dynamic_cast<FilteredTextEdit*>(control))
             plain->Detach();
+        else if (auto* list = dynamic_cast<PickList*>(control))
+            list->onRowPressed = list->onSpace = nullptr;
     }
 }
 
@@ -124,6 +190,7 @@ void QtDialogPeer::BuildControls()
             widget->lower();  // a frame behind the controls it surrounds
         Connect(index);
     }
+    ConnectViewScrolling();
     const TDialogTemplate& definition = dialog_.Template();
     SetClientSize(ToPixels(scale, 0, 0, definition.width, definition.height).size());
 }
@@ -146,6 +213,22 @@ void QtDialogPeer::GiveLabelsTheirBuddies()
             }
         }
     }
+}
+
+void QtDialogPeer::ConnectViewScrolling()
+{
+    QPlainTextEdit* view = nullptr;
+    for (std::size_t index = 0; index < controls_.size() && !view; ++index) {
+        const TControlTemplate& d = ControlAt(static_cast<int>(index))->Definition();
+        if (d.kind == TControlKind::Edit && d.readOnlyView && d.multiLine)
+            view = qobject_cast<QPlainTextEdit*>(controls_[index]);
+    }
+    if (!view)
+        return;
+    auto* keys = new ViewScrollKeys(*view, Guard());
+    for (QWidget* widget : controls_)
+        if (qobject_cast<QPushButton*>(widget))
+            widget->installEventFilter(keys);
 }
 
 void QtDialogPeer::PlaceOnScreen()
@@ -184,33 +267,26 @@ void QtDialogPeer::Connect(int index)
         }
         return;
     case TControlKind::ListBox: {
-        auto* list = static_cast<QListWidget*>(widget);
+        auto* list = static_cast<PickList*>(widget);
         if (!definition.notify)
             return;
         list->installEventFilter(dialogWidget_);
+        auto pick = [this, index](int row, TNotification notification) {
+            if (TControl* control = ControlAt(index))
+                control->SetSelectionFromPlatform(row);
+            Notify(index, notification);
+        };
         // The selection, not the current row: tabbing into a list makes a row
-        // current without picking it.
-        // A click on the row that is already selected picks it too, as the
-        // trainee expects of the row a list opens with.
-        auto changed = std::make_shared<bool>(false);
-        QObject::connect(list, &QListWidget::itemSelectionChanged, guard, [this, index, list, changed] {
+        // current without picking it. A press on a row is reported once, by
+        // the press, also on the row already selected, as the trainee expects
+        // of the row a list opens with.
+        QObject::connect(list, &QListWidget::itemSelectionChanged, guard, [list, pick] {
             const QList<QListWidgetItem*> picked = list->selectedItems();
-            if (picked.isEmpty())
-                return;
-            *changed = true;
-            if (TControl* control = ControlAt(index))
-                control->SetSelectionFromPlatform(list->row(picked.front()));
-            Notify(index, TNotification::SelectionChange);
+            if (!picked.isEmpty() && !list->Pressing())
+                pick(list->row(picked.front()), TNotification::SelectionChange);
         });
-        QObject::connect(list, &QListWidget::itemClicked, guard, [this, index, list, changed](QListWidgetItem* item) {
-            const bool alreadyNotified = *changed;
-            *changed = false;
-            if (alreadyNotified || !item->isSelected())
-                return;
-            if (TControl* control = ControlAt(index))
-                control->SetSelectionFromPlatform(list->row(item));
-            Notify(index, TNotification::SelectionChange);
-        });
+        list->onRowPressed = [pick](int row) { pick(row, TNotification::SelectionChange); };
+        list->onSpace = [pick](int row) { pick(row, TNotification::Space); };
         QObject::connect(list, &QListWidget::itemDoubleClicked, guard, [this, index, list](QListWidgetItem* item) {
             if (TControl* control = ControlAt(index))
                 control->SetSelectionFromPlatform(list->row(item));
@@ -238,6 +314,10 @@ void QtDialogPeer::Connect(int index)
         });
         return;
     case TControlKind::RadioButton:
+        if (!radioKeys_)
+            radioKeys_ = new RadioArrowKeys([this](QObject* radio, int step) { return MoveInRadioGroup(radio, step); });
+        radioKeys_->setParent(guard);  // gone with the peer's routes
+        widget->installEventFilter(radioKeys_);
         QObject::connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, guard, [this, index, id] {
             // A click always checks a radio button; the model unchecks the
             // others of its group.
@@ -251,6 +331,30 @@ void QtDialogPeer::Connect(int index)
     default:
         return;
     }
+}
+
+bool QtDialogPeer::MoveInRadioGroup(QObject* radio, int step)
+{
+    auto from = std::find(controls_.begin(), controls_.end(), radio);
+    TControl* control = from != controls_.end() ? ControlAt(static_cast<int>(from - controls_.begin())) : nullptr;
+    if (!control)
+        return false;
+    const std::vector<TControl*> group = control->RadioGroup();
+    const auto size = static_cast<int>(group.size());
+    const int at = static_cast<int>(std::find(group.begin(), group.end(), control) - group.begin());
+    for (int i = 1; i < size; ++i) {
+        TControl* next = group[static_cast<std::size_t>(((at + step * i) % size + size) % size)];
+        QAbstractButton* button = nullptr;
+        for (std::size_t index = 0; index < controls_.size(); ++index)
+            if (ControlAt(static_cast<int>(index)) == next)
+                button = qobject_cast<QAbstractButton*>(controls_[index]);
+        if (next->IsEnabled() && button) {
+            button->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            button->click();
+            break;
+        }
+    }
+    return true;
 }
 
 void QtDialogPeer::Command(int controlId)
@@ -287,10 +391,7 @@ void QtDialogPeer::EscapePressed()
 
 void QtDialogPeer::CloseRequested()
 {
-    if (dialog_.IsModal())
-        Command(IDCANCEL);
-    else
-        Deliver([](TWindow& window) { window.EvClose(); });
+    Deliver([](TWindow& window) { window.EvClose(); });
 }
 
 TRect QtDialogPeer::ClientRect() const

@@ -2,8 +2,8 @@
 // A dialog on Qt: a QDialog laid out from the dialog's template, one widget
 // per control. The controls hold the state; the widgets show it and hand the
 // trainee's input back: typing through the control's filter, clicks as
-// commands, list picks and lost focus as notifications. Escape and the close
-// box of a modal dialog are Cancel; only the core ends a dialog.
+// commands, list picks and lost focus as notifications. Escape is Cancel and
+// the close box goes to the core's EvClose; only the core ends a dialog.
 
 #include <QDialog>
 
@@ -60,6 +60,8 @@ public:
     void EscapePressed();
     void CloseRequested();
     void FocusLost(QObject* widget);
+    // An arrow key on a radio button: checks the next one of its group.
+    bool MoveInRadioGroup(QObject* radio, int step);
 
 protected:
     bool ShowsItself() const override { return dialog_.IsModal(); }
@@ -68,6 +70,7 @@ private:
     void BuildControls();
     void GiveLabelsTheirBuddies();
     void Connect(int index);
+    void ConnectViewScrolling();
     void Notify(int index, TNotification notification);
     void Command(int controlId);
     void PlaceOnScreen();
@@ -76,6 +79,7 @@ private:
     TDialog& dialog_;
     QuilDialog* dialogWidget_;
     std::vector<QWidget*> controls_;
+    QObject* radioKeys_ = nullptr;  // a child of the guard
 };
 
 }  // namespace quil

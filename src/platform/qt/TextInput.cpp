@@ -15,34 +15,6 @@ namespace quil {
 
 namespace {
 
-// What a typed or pasted text puts into a field that keeps `kept`
-// characters besides its selection: each character as the control filters
-// it, within the control's maximum length. A paste is cut to fit; a key that
-// does not fit is refused with a beep.
-QString Admit(TControl& control, const QString& typed, std::size_t kept, bool paste)
-{
-    std::string accepted;
-    for (char32_t c : typed.toUcs4())
-        accepted += control.FilterChar(c);
-    const QString insertion = ToQt(accepted);
-    const auto limit = static_cast<std::size_t>(control.MaxLength());
-    if (control.MaxLength() <= 0 || kept + CoreLength(insertion) <= limit)
-        return insertion;
-    Platform().Beep();
-    if (!paste)
-        return {};
-    QString cut;
-    std::size_t length = kept;
-    for (char32_t c : insertion.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        length += CoreLength(one);
-        if (length > limit)
-            break;
-        cut += one;
-    }
-    return cut;
-}
-
 // A key that types text, as opposed to a shortcut or a control key
 // (Tab, Backspace, Escape, Enter).
 bool IsTyping(const QKeyEvent& event)
@@ -73,7 +45,7 @@ void FilteredInput<Edit>::InsertFiltered(const QString& typed, bool paste)
     TControl* control = control_ ? control_() : nullptr;
     if (!control || this->isReadOnly())
         return;
-    const QString insertion = Admit(*control, typed, KeptLength(), paste);
+    const QString insertion = ToQt(control->Admit(typed.toStdU32String(), KeptLength(), paste));
     if (!insertion.isEmpty())
         Insert(insertion);
 }

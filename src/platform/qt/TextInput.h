@@ -1,8 +1,8 @@
 #pragma once
 // Edit widgets whose typing goes through their control: every typed or
-// pasted character is offered to TControl::FilterChar, which may drop it or
-// replace it (Enter becomes a line break in a field that keeps the key), and
-// the control's maximum length holds. A read-only field only shows its text:
+// pasted text is offered to TControl::Admit, which filters each character
+// (dropping it, or making Enter a line break in a field that keeps the key)
+// and holds the control's maximum length. A read-only field only shows its text:
 // no caret, no selection, the ordinary arrow pointer.
 
 #include <QLineEdit>

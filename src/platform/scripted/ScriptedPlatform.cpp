@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "graphics/GWindow.h"
+#include "platform/Utf8.h"
 
 namespace quil {
 
@@ -213,6 +214,16 @@ ScriptedDialog& ScriptedDialog::Type(int controlId, const std::string& utf8)
     return *this;
 }
 
+ScriptedDialog& ScriptedDialog::Paste(int controlId, const std::string& utf8)
+{
+    TControl& control = Control(controlId);
+    EXPECT_TRUE(control.IsEnabled()) << "pasting into disabled control " << controlId;
+    const std::string admitted = control.Admit(CodePoints(utf8), Utf8Length(control.Text()), true);
+    if (!admitted.empty())
+        control.SetText(control.Text() + admitted);
+    return *this;
+}
+
 ScriptedDialog& ScriptedDialog::PressEnter(int controlId)
 {
     TControl& control = Control(controlId);
@@ -244,6 +255,13 @@ ScriptedDialog& ScriptedDialog::PressEscape()
 {
     if (IsOpen())
         dialog_.EvCommand(IDCANCEL);
+    return *this;
+}
+
+ScriptedDialog& ScriptedDialog::PressCloseBox()
+{
+    if (IsOpen())
+        dialog_.EvClose();
     return *this;
 }
 
@@ -284,6 +302,14 @@ ScriptedDialog& ScriptedDialog::DoubleClick(int listId, int row)
     Select(listId, row);
     if (IsOpen())
         dialog_.EvNotify(listId, TNotification::DoubleClick);
+    return *this;
+}
+
+ScriptedDialog& ScriptedDialog::PressSpace(int listId)
+{
+    TControl& control = Control(listId);
+    EXPECT_GE(control.Selection(), 0) << "list " << listId << " has no current row";
+    dialog_.EvNotify(listId, TNotification::Space);
     return *this;
 }
 

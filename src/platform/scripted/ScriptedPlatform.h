@@ -30,13 +30,17 @@ public:
 
     // Types the characters one by one into an edit, through its filter.
     ScriptedDialog& Type(int controlId, const std::string& utf8);
+    // Pastes text at the end of an edit, through its filter, cut to fit.
+    ScriptedDialog& Paste(int controlId, const std::string& utf8);
     ScriptedDialog& PressEnter(int controlId);  // Enter with the focus in that control
     ScriptedDialog& Press(int buttonId);        // a click on a push button
     ScriptedDialog& PressEscape();
+    ScriptedDialog& PressCloseBox();            // a close request from the window manager
     ScriptedDialog& Check(int buttonId);        // a click on a radio button or check box
     ScriptedDialog& Select(int listId, int row);
     ScriptedDialog& SelectText(int listId, const std::string& row);
     ScriptedDialog& DoubleClick(int listId, int row);
+    ScriptedDialog& PressSpace(int listId);  // Space on the list's current row
     ScriptedDialog& LoseFocus(int controlId);
     // Lets the virtual clock run while the dialog is open.
     ScriptedDialog& Wait(int milliseconds);

@@ -454,6 +454,31 @@ TEST_F(SponsorGraphics, LogoSitsAtTheBottomCentre)
     EXPECT_EQ(FindWindow<ScenarioPictureWindow>(), nullptr);
 }
 
+TEST_F(SponsorGraphics, GivingTheScenarioUpClearsTheLogo)
+{
+    LoadWithLogo(200);
+    ASSERT_EQ(window->Graphics().size(), 1u);
+    window->EvCommand(cmd::AnotherScenario);
+    platform.FlushDeletedWindows();
+    EXPECT_TRUE(window->Graphics().empty()) << "no scenario, empty client area";
+    EXPECT_EQ(FindWindow<ScenarioPictureWindow>(), nullptr);
+}
+
+TEST_F(SponsorGraphics, ALaterScenarioWithoutGraphicsShowsNoLogo)
+{
+    LoadWithLogo(200);
+    auto plain = AppleScenario("Plain");
+    Write(*plain, "t.app");
+    platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) { d.PressEscape(); });
+    ExpectType(kApples);
+    ExpectList("Plain");
+    ExpectInitialInformation();
+    window->EvCommand(cmd::LoadScenario);
+    EXPECT_EQ(window->scenario->phrase, "Plain");
+    EXPECT_TRUE(window->Graphics().empty());
+    platform.ExpectScriptDone();
+}
+
 TEST_F(SponsorGraphics, AWideLogoIsCutOffOnBothSides)
 {
     LoadWithLogo(1000);
@@ -482,6 +507,8 @@ TEST_F(Loading, ExitWithAScenarioLoadedOffersTheResultsFirst)
     LoadApples();
     platform.ExpectMessage("Do you really want to exit Quillomar?", "Exit", IDYES);
     platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) {
+        d.PressCloseBox();
+        EXPECT_TRUE(d.IsOpen()) << "the name dialog has no close box";
         d.Press(IDOK_CONTROL);
         d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL);
     });

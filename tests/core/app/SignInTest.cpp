@@ -81,18 +81,77 @@ TEST_F(SignIn, RefusedCharactersBeepAndAddNothing)
     EXPECT_EQ(window->session->studentNumber, "S12 b");
 }
 
-TEST_F(SignIn, EnterBreaksTheLineInsteadOfPressingOk)
+// The field shows the line break; the report's NAME and NUMBER lines must
+// stay single lines, so each break is stored as one blank.
+TEST_F(SignIn, EnterBreaksTheLineInsteadOfPressingOkAndIsStoredAsOneBlank)
 {
     platform.ExpectDialog(kSignInDialog, std::nullopt, [](ScriptedDialog& d) {
         d.Type(kTraineeNameEdit, "Ann").PressEnter(kTraineeNameEdit).Type(kTraineeNameEdit, "Lee");
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.Text(kTraineeNameEdit), "Ann\r\nLee");
         d.Type(kStudentNumberEdit, "7").PressEnter(kStudentNumberEdit);
         EXPECT_TRUE(d.IsOpen());
         d.Press(IDOK_CONTROL);
     });
     Start();
-    EXPECT_EQ(window->session->traineeName, "Ann\r\nLee");
-    EXPECT_EQ(window->session->studentNumber, "7\r\n");
+    EXPECT_EQ(window->session->traineeName, "Ann Lee");
+    EXPECT_EQ(window->session->studentNumber, "7 ");
+}
+
+TEST_F(SignIn, APastedLineBreakIsOneBreakInTheFieldAndOneBlankStored)
+{
+    platform.ExpectDialog(kSignInDialog, std::nullopt, [&](ScriptedDialog& d) {
+        d.Paste(kTraineeNameEdit, "Ann\r\nLee\nKim\rBo");
+        EXPECT_EQ(d.Text(kTraineeNameEdit), "Ann\r\nLee\r\nKim\r\nBo");
+        d.Paste(kStudentNumberEdit, "S1-2\r\n");
+        EXPECT_EQ(d.Text(kStudentNumberEdit), "S12\r\n");
+        EXPECT_EQ(platform.beeps, 1) << "only the refused dash beeps";
+        d.Press(IDOK_CONTROL);
+    });
+    Start();
+    EXPECT_EQ(window->session->traineeName, "Ann Lee Kim Bo");
+    EXPECT_EQ(window->session->studentNumber, "S12 ");
+}
+
+TEST_F(SignIn, APasteIsCutToFitAndNeverSplitsALineBreak)
+{
+    platform.ExpectDialog(kSignInDialog, std::nullopt, [&](ScriptedDialog& d) {
+        d.Type(kTraineeNameEdit, std::string(48, 'a')).Paste(kTraineeNameEdit, "b\r\nc");
+        EXPECT_EQ(d.Text(kTraineeNameEdit), std::string(48, 'a') + "b");
+        EXPECT_EQ(platform.beeps, 1);
+        d.Type(kStudentNumberEdit, "1").Press(IDOK_CONTROL);
+    });
+    Start();
+    EXPECT_EQ(window->session->traineeName, std::string(48, 'a') + "b");
+}
+
+TEST_F(SignIn, OnlyBlanksAndLineBreaksAreRefusedLikeAnEmptyField)
+{
+    const struct {
+        const char* name;
+        const char* number;
+    } cases[] = {
+        {" ", "42"},
+        {"Ann", "  "},
+        {"\r\n", "42"},
+        {"Ann", " \r\n \r\n"},
+    };
+    platform.ExpectDialog(kSignInDialog, std::nullopt, [&](ScriptedDialog& d) {
+        for (const auto& c : cases) {
+            d.Control(kTraineeNameEdit).SetText("");
+            d.Control(kStudentNumberEdit).SetText("");
+            d.Paste(kTraineeNameEdit, c.name).Paste(kStudentNumberEdit, c.number).Press(IDOK_CONTROL);
+            EXPECT_TRUE(d.IsOpen()) << "name " << testing::PrintToString(c.name) << ", number "
+                                    << testing::PrintToString(c.number);
+        }
+        d.Paste(kStudentNumberEdit, "7").Press(IDOK_CONTROL);
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        platform.ExpectMessage("A name and student number must be entered.", "Please Note!");
+    Start();
+    EXPECT_EQ(window->session->traineeName, "Ann");
+    EXPECT_EQ(window->session->studentNumber, "    7") << "each line break one blank";
+    platform.ExpectScriptDone();
 }
 
 TEST_F(SignIn, FieldsHoldFiftyCharacters)

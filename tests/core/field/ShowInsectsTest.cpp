@@ -88,7 +88,14 @@ protected:
     // Collects the dialog's current insect, expecting the confirmation.
     void ExpectCollectedAs(ScriptedDialog& d, const std::string& row)
     {
-        platform.ExpectDialog(kItemCollectedDialog, row, [](ScriptedDialog& c) { c.Press(IDOK_CONTROL); });
+        platform.ExpectDialog(kItemCollectedDialog, row, [this](ScriptedDialog& c) {
+            const TDialogTemplate& t = c.Dialog().Template();
+            const TScreenMetrics screen = platform.ScreenMetrics();
+            EXPECT_EQ(c.Dialog().WindowRect(), (TRect{(screen.screenWidth - t.width) / 2,
+                                                      (screen.screenHeight - t.height) / 2, t.width, t.height}))
+                << "centred like the other collection dialogs";
+            c.Press(IDOK_CONTROL);
+        });
         d.Press(kCollectInsectButton);
     }
 

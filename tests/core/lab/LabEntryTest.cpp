@@ -121,6 +121,10 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(Bench()->Caption(), "Collected Items");
     EXPECT_EQ(Bench()->Control(kCollectedObjectsList)->Rows(), Texts{"Leaves"});
     EXPECT_FALSE(Bench()->style.systemMenu) << "the bench has no close box";
+    Bench()->EvClose();  // the window manager's close request
+    platform.FlushDeletedWindows();
+    ASSERT_NE(Bench(), nullptr) << "the bench stays until Exit Lab";
+    EXPECT_TRUE(Bench()->IsCreated());
 
     // The grower on the phone: titled by the lab menu, counted, free, and
     // without the picture the answer had in the field.
@@ -163,6 +167,21 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(window->Caption(), caption + " - In the Lab");
     Choose(cmd::ExitLab);
     EXPECT_EQ(window->Caption(), caption);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(LabEntry, QuittingTheProgramFromTheLabStillWorks)
+{
+    LoadOrchard({});
+    LookAndCollectLeaves();
+    ExpectPreliminaryDiagnosis();
+    Choose(cmd::GoLab);
+    ASSERT_NE(Bench(), nullptr);
+    platform.ExpectMessage("Do you really want to exit Quillomar?", "Exit", IDYES);
+    platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) { d.PressEscape(); });
+    platform.ExpectHelpQuit();
+    window->EvClose();
+    EXPECT_TRUE(platform.quitRequested);
     platform.ExpectScriptDone();
 }
 

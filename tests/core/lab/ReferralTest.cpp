@@ -82,6 +82,29 @@ TEST_F(Referral, ThePriceFollowsTheMarksAndAWholeListCostsNineTenths)
     EXPECT_EQ(Nutrients().entries.At(2).selected, 1) << "Cancel keeps the marks";
 }
 
+// The keyboard: arrows move the cursor (a selection change, which marks
+// nothing), Space marks or unmarks the test under it and the cursor stays
+// there; Enter is still OK.
+TEST_F(Referral, SpaceMarksTheTestUnderTheCursorAsADoubleClickDoes)
+{
+    Refer(kNutrientAnalysisButton, kNutrientsReferralDialog, "Select Nutrients", [](ScriptedDialog& d) {
+        d.Select(kReferralList, 1);
+        EXPECT_EQ(d.Rows(kReferralList), (Texts{"Nitrogen", "Potassium", "Zinc"}));
+        d.PressSpace(kReferralList);
+        EXPECT_EQ(d.Rows(kReferralList), (Texts{"Nitrogen", "Potassium*", "Zinc"}));
+        EXPECT_EQ(d.Text(kReferralPrice), "25");
+        EXPECT_EQ(d.Control(kReferralList).Selection(), 1) << "the cursor stays on the marked row";
+        d.PressSpace(kReferralList);
+        EXPECT_EQ(d.Rows(kReferralList), (Texts{"Nitrogen", "Potassium", "Zinc"}));
+        d.Select(kReferralList, 2).PressSpace(kReferralList);
+        EXPECT_EQ(d.Rows(kReferralList), (Texts{"Nitrogen", "Potassium", "Zinc*"}));
+        d.PressEnter(kReferralList);
+    });
+    ExpectResults("Leaf analysis\r\n\r\nZinc:   High\r\n");
+    OpenLeaves();
+    EXPECT_EQ(Session().totalCost, 25);
+}
+
 TEST_F(Referral, AnOrderIsChargedCountedAndAnsweredAndItsMarksStay)
 {
     window->session->unsavedChanges = 0;

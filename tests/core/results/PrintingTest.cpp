@@ -130,6 +130,8 @@ TEST_F(Printing, PrintsTheReportUnderTheHeadingAndLeavesNoPrintFile)
     EnterSolutionMenu();
     ASSERT_NE(window->printer, nullptr);
     EXPECT_EQ(window->printer->Name(), kLaser);
+    // A typed line break prints as it is saved: one line end, no stray CR.
+    window->session->finalDiagnosis = "Scab\r\nor mildew";
     bool enabledWhilePrinting = true;
     std::vector<std::string> abortTexts;
     platform.pendingMessages = [&] {

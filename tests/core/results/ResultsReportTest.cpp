@@ -92,7 +92,8 @@ Spray a fungicide.
 )"));
 }
 
-// A multi-line edit stores CR LF; the stored CR stays and the LF becomes CR LF.
+// A multi-line edit stores CR LF and scenario texts may hold any line end;
+// each is written as one CR LF, so no line ends in CR CR LF.
 TEST(ResultsReport, EnteredTextsWithLineBreaksNegativeCostAndNoSolutionItem)
 {
     auto scenario = CreateScenario();
@@ -106,7 +107,7 @@ TEST(ResultsReport, EnteredTextsWithLineBreaksNegativeCostAndNoSolutionItem)
     session.preliminaryJustification = "Spots on leaves.\nCracked fruit.";
     session.preliminaryRecommendation = "Wait";
     session.finalDiagnosis = "Apple scab";
-    session.finalJustification = "Olive spots.\r\nSpores seen.";
+    session.finalJustification = "Olive spots.\r\nSpores seen.\rAsci found.";
     session.finalRecommendation = "";
 
     EXPECT_EQ(ComposeResultsReport(session, LocalTime(1999, 12, 31, 5, 23, 59, 59)), GoldenReport(R"(
@@ -137,8 +138,9 @@ Apple scab
 
 FINAL JUSTIFICATION:··
 
-Olive spots.<CR>
+Olive spots.
 Spores seen.
+Asci found.
 
 FINAL RECOMMENDATION:··
 
