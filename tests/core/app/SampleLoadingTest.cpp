@@ -31,6 +31,7 @@ const Sample kSamples[] = {
     {"cereal-take-all.crl", 171, "Cereal Scenario"},
     {"banana-burrowing-nematode.bna", 188, "Banana Scenario"},
     {"brassica-molybdenum.brs", 183, "Brassica Scenario"},
+    {"pear-fire-blight.tre", 173, "Tree Crop Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

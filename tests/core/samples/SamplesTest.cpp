@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ const CropMenu kStrawberryMenu{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 8, true};
 const CropMenu kCerealMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
 const CropMenu kBananaMenu{{0, 1, 2, 3, 4, 5, 7, 8}, 8, true};
 const CropMenu kBrassicaMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kCottonMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kTreeCropMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
+const CropMenu kSugarCaneMenu{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 9, true};
+const CropMenu kPeanutMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
+const CropMenu kLegumeMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
+const CropMenu kCommonMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
 
 struct SampleCase {
     const char* file;
@@ -69,6 +76,8 @@ const std::array kSamples = {
                "banana_roots.bmp"},
     SampleCase{"brassica-molybdenum.brs", "Strappy cauliflowers", &kBrassicaMenu, 0, 0, "Molybdenum deficiency", 0,
                "whiptail.bmp"},
+    SampleCase{"pear-fire-blight.tre", "Pear shoots scorched", &kTreeCropMenu, 1, 0, "Erwinia amylovora", 1,
+               "blight_shoot.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -180,6 +189,45 @@ std::set<std::string> MediaNames(const Scenario& scenario)
     return names;
 }
 
+// The debriefing's reproaches left after a trainee's work: the important
+// clues, of the records the points to note read, not obtained.
+void ForEachMissedClue(const Scenario& scenario, const std::function<void(const std::string&)>& visit)
+{
+    auto item = [&](const std::optional<InfoItem>& clue) {
+        if (clue && clue->importantClue && !clue->done && !clue->debriefNotCarriedOut.empty())
+            visit(clue->debriefNotCarriedOut);
+    };
+    auto list = [&](const std::optional<ReferralList>& clue) {
+        if (clue && clue->importantClue && !clue->referred && !clue->debriefNotCarriedOut.empty())
+            visit(clue->debriefNotCarriedOut);
+    };
+    auto insects = [&](const std::optional<InsectList>& records) {
+        if (records)
+            for (const InsectRecord& insect : *records)
+                for (const auto* clue : {&insect.examine, &insect.sample, &insect.microscope, &insect.rearing,
+                                         &insect.identification})
+                    item(*clue);
+    };
+    for (const PlantPart& part : scenario.parts) {
+        for (const auto* clue : {&part.look, &part.cutInto, &part.microscope, &part.humidityChambers,
+                                 &part.nematodeExtraction})
+            item(*clue);
+        insects(part.insects);
+        for (const auto* clue : {&part.nutrients, &part.pesticides, &part.bacteria, &part.viruses})
+            list(*clue);
+        if (part.fungi)
+            for (const FungusRecord& fungus : *part.fungi)
+                for (const auto* clue : {&fungus.examine, &fungus.pathogenicity, &fungus.identification})
+                    item(*clue);
+    }
+    if (const auto& soil = scenario.soil) {
+        for (const auto* clue : {&soil->examineClosely, &soil->examine, &soil->centrifugeFlotation,
+                                 &soil->baermannFunnel})
+            item(*clue);
+        insects(soil->insects);
+    }
+}
+
 class SampleTest : public testing::TestWithParam<SampleCase> {};
 
 TEST_P(SampleTest, PassesTheToolkitCheck)
@@ -258,6 +306,286 @@ TEST_P(SampleTest, DebriefingReportsTheKeyClue)
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleTest, testing::ValuesIn(kSamples),
                          [](const testing::TestParamInfo<SampleCase>& info) {
+                             std::string name = fs::path(info.param.file).stem().string();
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// The optimal route of a case, played step by step as a trainee would take
+// it: each step names the record it obtains, in the order the trainee meets
+// them. Field steps: "look P", "cut P", "insect P N examine|sample",
+// "soil look", "soilinsect N examine|sample", "command C". Laboratory steps:
+// "microscope P", "humidityChambers P", "nematodeExtraction P",
+// "nutrients|pesticides|bacteria|viruses P TESTS", "fungus P N
+// examine|pathogenicity|identification", "fungus P N resistance TESTS",
+// "insect P N microscope|rearing|identification", "insect P N resistance
+// TESTS", "soil examine|centrifugeFlotation|baermannFunnel", "soil
+// nutrients|pesticides|baiting TESTS", "soilinsect N microscope|...". N counts
+// from 1 as the dialogs do.
+struct PlayedRoute {
+    const char* file;
+    const CropMenu* menu;
+    std::vector<std::string> steps;
+    int cost;                             // what the route costs, as the route's text and the README say
+    std::vector<std::string> lessons;     // phrases the points to note must hold after the route
+};
+
+
+const std::vector<PlayedRoute> kRoutes = {
+    {"pear-fire-blight.tre",
+     &kTreeCropMenu,
+     {"look 1", "cut 1", "look 4", "look 2", "look 7", "command 612", "command 527", "command 532", "command 533",
+      "command 536", "command 543", "command 541", "microscope 1", "bacteria 1 2", "command 624"},
+     177,
+     {"shepherd's crook", "ahead of the visible margin", "bacterial streaming", "confirmed Erwinia amylovora",
+      "hawthorn is a host"}},
+};
+
+void PrintTo(const PlayedRoute& route, std::ostream* out)
+{
+    *out << route.file;
+}
+
+// Plays the steps on the scenario, marking what they obtain as the program
+// would, and says what a trainee could not do.
+class RoutePlayer {
+public:
+    RoutePlayer(Scenario& scenario, const CropMenu& menu) : scenario_(scenario), menu_(menu) {}
+
+    void Play(const std::string& step)
+    {
+        SCOPED_TRACE(step);
+        std::istringstream words(step);
+        std::string kind;
+        words >> kind;
+        if (kind == "command")
+            PlayCommand(words);
+        else if (kind == "soil")
+            PlaySoil(words);
+        else if (kind == "soilinsect")
+            PlayInsect(scenario_.soil ? &scenario_.soil->insects : nullptr, words, soilLooked_);
+        else
+            PlayPart(kind, words);
+    }
+
+    int totalCost = 0;
+
+private:
+    static int Dollars(const std::string& cost) { return cost.empty() ? 0 : std::stoi(cost); }
+
+    void Obtain(std::optional<InfoItem>& item, bool charged)
+    {
+        ASSERT_TRUE(item.has_value()) << "the route names a finding the case does not have";
+        item->done = 1;
+        if (charged)
+            totalCost += Dollars(item->cost);
+    }
+
+    void Refer(std::optional<ReferralList>& list, std::istringstream& words)
+    {
+        ASSERT_TRUE(list.has_value()) << "the route names a referral the case does not have";
+        int tests = 0;
+        words >> tests;
+        ASSERT_GE(tests, 1);
+        ASSERT_LE(tests, list->entries.Count()) << "more tests than the list offers";
+        list->referred = 1;
+        totalCost += tests * Dollars(list->costPerTest);
+    }
+
+    void EnterLab() { inLab_ = true; }
+
+    void InField()
+    {
+        EXPECT_FALSE(inLab_) << "the field's actions are greyed once the trainee is in the laboratory";
+    }
+
+    void PlayCommand(std::istringstream& words)
+    {
+        int command = 0;
+        words >> command;
+        InfoItem* item = FindCommandItem(scenario_, command);
+        ASSERT_NE(item, nullptr) << "no answer for command " << command;
+        const bool grower = command >= 532 && command <= 546;
+        const bool quantitative = command >= 612 && command <= 614;
+        if (command == 624)
+            EnterLab();  // the weather record is on the laboratory's menu only
+        else if (!grower && !quantitative)
+            InField();
+        EXPECT_TRUE(command != 614 || nematodesExtracted_) << "the nematode count needs a soil extraction first";
+        EXPECT_TRUE(command != kSeedDrillCommand || menu_.seedDrill) << "no seed drill on this crop's menu";
+        item->done = 1;
+        if (quantitative)
+            totalCost += Dollars(item->cost);
+    }
+
+    void PlaySoil(std::istringstream& words)
+    {
+        ASSERT_TRUE(scenario_.soil.has_value()) << "the case has no soil";
+        SoilRecord& soil = *scenario_.soil;
+        std::string what;
+        words >> what;
+        if (what == "look") {
+            InField();
+            Obtain(soil.examineClosely, false);
+            soilLooked_ = true;
+            return;
+        }
+        EXPECT_TRUE(soilLooked_) << "the soil is collected only after its Look";
+        EnterLab();
+        if (what == "examine")
+            Obtain(soil.examine, true);
+        else if (what == "centrifugeFlotation" || what == "baermannFunnel") {
+            Obtain(what == "baermannFunnel" ? soil.baermannFunnel : soil.centrifugeFlotation, true);
+            nematodesExtracted_ = true;
+        } else if (what == "nutrients")
+            Refer(soil.nutrients, words);
+        else if (what == "pesticides")
+            Refer(soil.pesticides, words);
+        else if (what == "baiting")
+            Refer(soil.baiting, words);
+        else
+            ADD_FAILURE() << "unknown soil step";
+    }
+
+    void PlayInsect(std::optional<InsectList>* insects, std::istringstream& words, bool unlocked)
+    {
+        ASSERT_NE(insects, nullptr);
+        ASSERT_TRUE(insects->has_value()) << "no insects there";
+        int number = 0;
+        std::string what;
+        words >> number >> what;
+        ASSERT_GE(number, 1);
+        ASSERT_LE(number, (*insects)->Count());
+        InsectRecord& insect = (*insects)->At(number - 1);
+        EXPECT_TRUE(unlocked) << "Insects... stays greyed until the Look";
+        if (what == "examine" || what == "sample") {
+            InField();
+            Obtain(what == "examine" ? insect.examine : insect.sample, false);
+            return;
+        }
+        EnterLab();
+        if (what == "microscope")
+            Obtain(insect.microscope, true);
+        else if (what == "rearing")
+            Obtain(insect.rearing, true);
+        else if (what == "identification")
+            Obtain(insect.identification, true);
+        else if (what == "resistance")
+            Refer(insect.resistance, words);
+        else
+            ADD_FAILURE() << "unknown insect step";
+    }
+
+    void PlayPart(const std::string& kind, std::istringstream& words)
+    {
+        int number = -1;
+        words >> number;
+        ASSERT_TRUE(menu_.parts.count(number)) << "part " << number << " is on no popup";
+        PlantPart* part = FindPart(scenario_, number);
+        ASSERT_NE(part, nullptr);
+        const bool looked = looked_.count(number) != 0;
+        if (kind == "look") {
+            InField();
+            Obtain(part->look, false);
+            looked_.insert(number);
+            return;
+        }
+        EXPECT_TRUE(looked) << "the part's other commands stay greyed until its Look";
+        if (kind == "cut") {
+            InField();
+            EXPECT_NE(number, menu_.weeds) << "the Weeds popup has no Cut Into";
+            Obtain(part->cutInto, false);
+            return;
+        }
+        if (kind == "insect") {
+            PlayInsect(&part->insects, words, looked);
+            return;
+        }
+        EnterLab();
+        if (kind == "microscope")
+            Obtain(part->microscope, true);
+        else if (kind == "humidityChambers")
+            Obtain(part->humidityChambers, true);
+        else if (kind == "nematodeExtraction")
+            Obtain(part->nematodeExtraction, true);
+        else if (kind == "nutrients")
+            Refer(part->nutrients, words);
+        else if (kind == "pesticides")
+            Refer(part->pesticides, words);
+        else if (kind == "bacteria")
+            Refer(part->bacteria, words);
+        else if (kind == "viruses")
+            Refer(part->viruses, words);
+        else if (kind == "fungus")
+            PlayFungus(*part, words);
+        else
+            ADD_FAILURE() << "unknown step";
+    }
+
+    void PlayFungus(PlantPart& part, std::istringstream& words)
+    {
+        ASSERT_TRUE(part.fungi.has_value()) << "nothing grows on the plates";
+        int number = 0;
+        std::string what;
+        words >> number >> what;
+        ASSERT_GE(number, 1);
+        ASSERT_LE(number, part.fungi->Count());
+        FungusRecord& fungus = part.fungi->At(number - 1);
+        if (what == "examine")
+            Obtain(fungus.examine, true);
+        else if (what == "pathogenicity")
+            Obtain(fungus.pathogenicity, true);
+        else if (what == "identification")
+            Obtain(fungus.identification, true);
+        else if (what == "resistance")
+            Refer(fungus.resistance, words);
+        else
+            ADD_FAILURE() << "unknown fungus step";
+    }
+
+    Scenario& scenario_;
+    const CropMenu& menu_;
+    std::set<int> looked_;
+    bool soilLooked_ = false;
+    bool inLab_ = false;
+    bool nematodesExtracted_ = false;
+};
+
+class RouteTest : public testing::TestWithParam<PlayedRoute> {};
+
+// The route is playable on the crop's menus, costs what its text says, and
+// leaves the trainee with the debriefing's praise only: no important clue
+// reproaches a trainee who took it.
+TEST_P(RouteTest, TheOptimalRouteReachesTheSolutionAndTheLessons)
+{
+    const PlayedRoute& route = GetParam();
+    auto scenario = ReadSample(route.file);
+    ASSERT_EQ(scenario->solutionAvailable, 1) << "the debriefing must be there to read";
+    RoutePlayer player(*scenario, *route.menu);
+    for (const std::string& step : route.steps) {
+        player.Play(step);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(player.totalCost, route.cost);
+
+    const InfoItem* text = FindCommandItem(*scenario, 626);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(Contains(text->text, "$" + std::to_string(route.cost))) << text->text;
+    for (int command : {625, 629, 630})
+        EXPECT_NE(FindCommandItem(*scenario, command), nullptr) << "command " << command;
+
+    const std::string points = CollectPointsToNote(*scenario, kWindowPointSeparator);
+    for (const std::string& lesson : route.lessons)
+        EXPECT_TRUE(Contains(points, lesson)) << lesson;
+    ForEachMissedClue(*scenario, [](const std::string& notCarriedOut) {
+        ADD_FAILURE() << "the route misses a clue: " << notCarriedOut;
+    });
+
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, RouteTest, testing::ValuesIn(kRoutes),
+                         [](const testing::TestParamInfo<PlayedRoute>& info) {
                              std::string name = fs::path(info.param.file).stem().string();
                              std::erase(name, '-');
                              return name;
