@@ -32,6 +32,7 @@ const Sample kSamples[] = {
     {"banana-burrowing-nematode.bna", 188, "Banana Scenario"},
     {"brassica-molybdenum.brs", 183, "Brassica Scenario"},
     {"pear-fire-blight.tre", 173, "Tree Crop Scenario"},
+    {"cucumber-downy-mildew.cur", 179, "Curcurbit Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

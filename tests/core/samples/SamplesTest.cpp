@@ -78,6 +78,8 @@ const std::array kSamples = {
                "whiptail.bmp"},
     SampleCase{"pear-fire-blight.tre", "Pear shoots scorched", &kTreeCropMenu, 1, 0, "Erwinia amylovora", 1,
                "blight_shoot.bmp"},
+    SampleCase{"cucumber-downy-mildew.cur", "Blotchy cucumber leaves", &kCommonMenu, 1, 0,
+               "Pseudoperonospora cubensis", 0, "dm_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -339,6 +341,12 @@ const std::vector<PlayedRoute> kRoutes = {
      177,
      {"shepherd's crook", "ahead of the visible margin", "bacterial streaming", "confirmed Erwinia amylovora",
       "hawthorn is a host"}},
+    {"cucumber-downy-mildew.cur",
+     &kCommonMenu,
+     {"look 0", "look 4", "command 527", "command 612", "command 532", "command 533", "command 538", "command 539",
+      "microscope 0", "humidityChambers 0", "command 624"},
+     57,
+     {"signature of downy mildew", "lemon-shaped sporangia", "sporulate freely", "does not attack the fruit"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
