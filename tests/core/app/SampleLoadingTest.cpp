@@ -33,6 +33,7 @@ const Sample kSamples[] = {
     {"brassica-molybdenum.brs", 183, "Brassica Scenario"},
     {"pear-fire-blight.tre", 173, "Tree Crop Scenario"},
     {"cucumber-downy-mildew.cur", 179, "Curcurbit Scenario"},
+    {"sugarcane-white-leaf.sgr", 174, "Sugar Cane Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

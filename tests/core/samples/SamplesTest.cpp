@@ -80,6 +80,8 @@ const std::array kSamples = {
                "blight_shoot.bmp"},
     SampleCase{"cucumber-downy-mildew.cur", "Blotchy cucumber leaves", &kCommonMenu, 1, 0,
                "Pseudoperonospora cubensis", 0, "dm_leaf.bmp"},
+    SampleCase{"sugarcane-white-leaf.sgr", "White, grassy cane", &kSugarCaneMenu, 1, 0,
+               "sugarcane white leaf phytoplasma", 0, "swl_leaves.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -347,6 +349,13 @@ const std::vector<PlayedRoute> kRoutes = {
       "microscope 0", "humidityChambers 0", "command 624"},
      57,
      {"signature of downy mildew", "lemon-shaped sporangia", "sporulate freely", "does not attack the fruit"}},
+    {"sugarcane-white-leaf.sgr",
+     &kSugarCaneMenu,
+     {"look 0", "look 2", "look 5", "look 3", "insect 0 1 examine", "command 528", "command 527", "command 612",
+      "command 539", "command 540", "command 541", "microscope 0", "insect 0 1 identification", "bacteria 0 2"},
+     275,
+     {"white leaf, a phytoplasma disease", "proliferation typical of a phytoplasma", "cannot be cultured",
+      "phloem-feeding vector", "spreading in the field as well as with the setts"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
