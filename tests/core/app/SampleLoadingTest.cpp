@@ -34,6 +34,7 @@ const Sample kSamples[] = {
     {"pear-fire-blight.tre", 173, "Tree Crop Scenario"},
     {"cucumber-downy-mildew.cur", 179, "Curcurbit Scenario"},
     {"sugarcane-white-leaf.sgr", 174, "Sugar Cane Scenario"},
+    {"peanut-root-knot.pnt", 177, "Peanut Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

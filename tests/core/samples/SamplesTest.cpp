@@ -82,6 +82,8 @@ const std::array kSamples = {
                "Pseudoperonospora cubensis", 0, "dm_leaf.bmp"},
     SampleCase{"sugarcane-white-leaf.sgr", "White, grassy cane", &kSugarCaneMenu, 1, 0,
                "sugarcane white leaf phytoplasma", 0, "swl_leaves.bmp"},
+    SampleCase{"peanut-root-knot.pnt", "Patchy, stunted peanuts", &kPeanutMenu, 1, 0, "Meloidogyne arenaria", 6,
+               "rkn_roots.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -356,6 +358,14 @@ const std::vector<PlayedRoute> kRoutes = {
      275,
      {"white leaf, a phytoplasma disease", "proliferation typical of a phytoplasma", "cannot be cultured",
       "phloem-feeding vector", "spreading in the field as well as with the setts"}},
+    {"peanut-root-knot.pnt",
+     &kPeanutMenu,
+     {"look 0", "look 6", "cut 6", "look 4", "command 527", "command 612", "command 540", "command 546",
+      "command 539", "command 544", "soil look", "nematodeExtraction 6", "microscope 6", "soil centrifugeFlotation",
+      "command 614"},
+     185,
+     {"galls of the root itself", "nodules rub off", "identified Meloidogyne arenaria", "8,400 eggs a gram",
+      "far above the risk threshold of 25", "drought on sandy ground did not explain them"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
