@@ -35,6 +35,7 @@ const Sample kSamples[] = {
     {"cucumber-downy-mildew.cur", 179, "Curcurbit Scenario"},
     {"sugarcane-white-leaf.sgr", 174, "Sugar Cane Scenario"},
     {"peanut-root-knot.pnt", 177, "Peanut Scenario"},
+    {"bean-halo-blight.leg", 178, "Legume Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

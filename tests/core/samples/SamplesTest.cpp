@@ -84,6 +84,8 @@ const std::array kSamples = {
                "sugarcane white leaf phytoplasma", 0, "swl_leaves.bmp"},
     SampleCase{"peanut-root-knot.pnt", "Patchy, stunted peanuts", &kPeanutMenu, 1, 0, "Meloidogyne arenaria", 6,
                "rkn_roots.bmp"},
+    SampleCase{"bean-halo-blight.leg", "Haloed spots on beans", &kLegumeMenu, 1, 0,
+               "Pseudomonas savastanoi pv. phaseolicola", 0, "halo_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -366,6 +368,13 @@ const std::vector<PlayedRoute> kRoutes = {
      185,
      {"galls of the root itself", "nodules rub off", "identified Meloidogyne arenaria", "8,400 eggs a gram",
       "far above the risk threshold of 25", "drought on sandy ground did not explain them"}},
+    {"bean-halo-blight.leg",
+     &kLegumeMenu,
+     {"look 0", "cut 0", "look 4", "look 2", "command 527", "command 612", "command 539", "command 532",
+      "command 534", "command 545", "microscope 0", "bacteria 0 2", "bacteria 2 1"},
+     362,
+     {"wide lime-yellow halo", "not a virus mosaic", "bacteria streaming", "grew only an epiphyte",
+      "found the halo blight bacterium in the seed"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
