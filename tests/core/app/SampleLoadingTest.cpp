@@ -36,6 +36,7 @@ const Sample kSamples[] = {
     {"sugarcane-white-leaf.sgr", 174, "Sugar Cane Scenario"},
     {"peanut-root-knot.pnt", 177, "Peanut Scenario"},
     {"bean-halo-blight.leg", 178, "Legume Scenario"},
+    {"raspberry-spotted-wing-drosophila.bry", 180, "Berry Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

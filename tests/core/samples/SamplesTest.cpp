@@ -86,6 +86,8 @@ const std::array kSamples = {
                "rkn_roots.bmp"},
     SampleCase{"bean-halo-blight.leg", "Haloed spots on beans", &kLegumeMenu, 1, 0,
                "Pseudomonas savastanoi pv. phaseolicola", 0, "halo_leaf.bmp"},
+    SampleCase{"raspberry-spotted-wing-drosophila.bry", "Leaky raspberries", &kCommonMenu, 1, 0,
+               "Drosophila suzukii", 4, "swd_fruit.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -375,6 +377,14 @@ const std::vector<PlayedRoute> kRoutes = {
      362,
      {"wide lime-yellow halo", "not a virus mosaic", "bacteria streaming", "grew only an epiphyte",
       "found the halo blight bacterium in the seed"}},
+    {"raspberry-spotted-wing-drosophila.bry",
+     &kCommonMenu,
+     {"look 4", "cut 4", "insect 4 1 sample", "insect 4 2 examine", "look 6", "command 528", "command 527",
+      "command 612", "command 535", "command 544", "command 541", "microscope 4", "insect 4 2 microscope",
+      "insect 4 1 rearing", "insect 4 1 resistance 1"},
+     162,
+     {"lays in sound fruit", "46 larvae in 100 berries", "males with a dark", "saw-toothed ovipositor",
+      "reared the maggots to adults", "wild hosts"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
