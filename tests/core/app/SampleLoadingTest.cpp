@@ -37,6 +37,7 @@ const Sample kSamples[] = {
     {"peanut-root-knot.pnt", 177, "Peanut Scenario"},
     {"bean-halo-blight.leg", 178, "Legume Scenario"},
     {"raspberry-spotted-wing-drosophila.bry", 180, "Berry Scenario"},
+    {"cotton-hormone-drift.cot", 172, "Cotton Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

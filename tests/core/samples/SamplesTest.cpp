@@ -88,6 +88,8 @@ const std::array kSamples = {
                "Pseudomonas savastanoi pv. phaseolicola", 0, "halo_leaf.bmp"},
     SampleCase{"raspberry-spotted-wing-drosophila.bry", "Leaky raspberries", &kCommonMenu, 1, 0,
                "Drosophila suzukii", 4, "swd_fruit.bmp"},
+    SampleCase{"cotton-hormone-drift.cot", "Strappy cotton leaves", &kCottonMenu, 1, 0, "2,4-D", 0,
+               "drift_leaves.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -385,6 +387,13 @@ const std::vector<PlayedRoute> kRoutes = {
      162,
      {"lays in sound fruit", "46 larvae in 100 berries", "males with a dark", "saw-toothed ovipositor",
       "reared the maggots to adults", "wild hosts"}},
+    {"cotton-hormone-drift.cot",
+     &kCottonMenu,
+     {"look 0", "look 1", "look 6", "command 527", "command 612", "command 529", "command 534", "command 541",
+      "command 545", "command 623", "pesticides 0 2", "command 624"},
+     315,
+     {"mark of a phenoxy herbicide", "growth-regulator symptoms", "grasses unharmed",
+      "found 2,4-D in the young cotton leaves"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
