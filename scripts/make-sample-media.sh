@@ -408,6 +408,20 @@ bmp8 "$work/whiptail.png" "$out/whiptail.bmp"
 # Each case below restarts the pseudo-random sequence, so a change above
 # leaves these pictures as they are.
 
+# The field maps: calls "CELL COLUMN ROW X Y" for each place of a grid,
+# column by column, with a fresh r (0-99) for each; CELL adds its drawing to
+# $cells. Usage: grid COLUMNS ROWS X0 DX Y0 DY CELL
+grid() {
+  local c k
+  cells=""
+  for ((c = 0; c < $1; c++)); do
+    for ((k = 0; k < $2; k++)); do
+      rnd 100
+      "$7" "$c" "$k" $(($3 + c * $4)) $(($5 + k * $6))
+    done
+  done
+}
+
 # --- Tree Crops: fire blight of pear --------------------------------------
 
 seed=1201
@@ -485,23 +499,18 @@ rle4 "$work/blight_streaming.png" "$out/blight_streaming.rle"
 # The block from above: rows of trees, each dot darker with more strikes;
 # the hawthorn hedge on the west side, the hail from the west, the pruned
 # rows and the nearly clean pollinators.
-trees=""
-for row in $(seq 0 9); do
-  x=$((52 + row * 18))
-  for t in $(seq 0 9); do
-    y=$((32 + t * 14))
-    rnd 100
-    chance=$(( 95 - row * 10 + (row == 6 || row == 7 ? 35 : 0) ))
-    if (( t % 5 == 2 )); then fill='#7ab04a'; (( r < 15 )) && fill='#c08a3a'
-    elif (( r < chance )); then fill='#2a1e16'
-    elif (( r < chance + 15 )); then fill='#8a5a2a'
-    else fill='#4f8a32'; fi
-    trees+="fill '$fill' circle $x,$y $((x + 5)),$y "
-  done
-done
+pear_tree() {
+  local fill chance=$(( 95 - $1 * 10 + ($1 == 6 || $1 == 7 ? 35 : 0) ))
+  if (( $2 % 5 == 2 )); then fill='#7ab04a'; (( r < 15 )) && fill='#c08a3a'
+  elif (( r < chance )); then fill='#2a1e16'
+  elif (( r < chance + 15 )); then fill='#8a5a2a'
+  else fill='#4f8a32'; fi
+  cells+="fill '$fill' circle $3,$4 $(($3 + 5)),$4 "
+}
+grid 10 10 52 18 32 14 pear_tree
 "$im" -size 260x204 xc:'#dce8c8' +antialias \
   -fill '#2f5a2a' -draw "rectangle 14,20 32,170" \
-  -draw "$trees" \
+  -draw "$cells" \
   -stroke '#a03020' -strokewidth 1 -fill none -draw "rectangle 157,22 193,166" -stroke none \
   -fill '#333' -font "$font" -pointsize 10 \
   -draw "text 4,14 'hawthorn hedge'" -draw "text 150,14 'pruned last week'" \
@@ -565,21 +574,16 @@ rle4 "$work/dm_sporangia.png" "$out/dm_sporangia.rle"
 # The field from above: beds running north-south, the sprinkler reach over
 # the southern half, the dewy corner by the windbreak, spotted volunteers in
 # the headland.
-plants=""
-for bed in $(seq 0 11); do
-  x=$((30 + bed * 17))
-  for p in $(seq 0 10); do
-    y=$((28 + p * 13))
-    rnd 100
-    level=$(( p * 7 + (bed < 3 && p > 6 ? 30 : 0) ))
-    if (( r < level - 10 )); then fill='#8a6a2a'; elif (( r < level + 25 )); then fill='#d8cc50'; else fill='#4f8a32'; fi
-    plants+="fill '$fill' circle $x,$y $((x + 4)),$y "
-  done
-done
+cucumber_plant() {
+  local fill level=$(( $2 * 7 + ($1 < 3 && $2 > 6 ? 30 : 0) ))
+  if (( r < level - 10 )); then fill='#8a6a2a'; elif (( r < level + 25 )); then fill='#d8cc50'; else fill='#4f8a32'; fi
+  cells+="fill '$fill' circle $3,$4 $(($3 + 4)),$4 "
+}
+grid 12 11 30 17 28 13 cucumber_plant
 "$im" -size 260x200 xc:'#e2dcc8' +antialias \
   -fill '#c8d8e8' -draw "rectangle 22,96 222,170" \
   -fill '#2f5a2a' -draw "rectangle 4,20 16,170" \
-  -draw "$plants" \
+  -draw "$cells" \
   -fill '#8a6a2a' -draw "circle 236,40 236,36 circle 244,70 244,66 circle 238,120 238,116" \
   -fill '#333' -font "$font" -pointsize 10 \
   -draw "text 4,14 'windbreak'" -draw "text 150,14 'N: outside sprinklers'" \
@@ -880,20 +884,15 @@ rle8 "$work/swd_adults.png" "$out/swd_adults.rle"
 
 # The plantation: infestation highest by the wood with wild hosts and around
 # the cull heaps at the row ends, lowest in the farm-shop rows picked often.
-rows=""
-for row in $(seq 0 11); do
-  x=$((30 + row * 16))
-  for k in $(seq 0 13); do
-    y=$((30 + k * 10))
-    rnd 100
-    level=$(( 10 + row * 5 + ((k == 0 || k == 13) ? 30 : 0) - (row < 2 ? 20 : 0) ))
-    if (( r < level - 15 )); then fill='#6a1a28'; elif (( r < level + 15 )); then fill='#c0504a'; else fill='#4f8a32'; fi
-    rows+="fill '$fill' rectangle $((x - 4)),$((y - 3)) $((x + 4)),$((y + 3)) "
-  done
-done
+raspberry_plot() {
+  local fill level=$(( 10 + $1 * 5 + (($2 == 0 || $2 == 13) ? 30 : 0) - ($1 < 2 ? 20 : 0) ))
+  if (( r < level - 15 )); then fill='#6a1a28'; elif (( r < level + 15 )); then fill='#c0504a'; else fill='#4f8a32'; fi
+  cells+="fill '$fill' rectangle $(($3 - 4)),$(($4 - 3)) $(($3 + 4)),$(($4 + 3)) "
+}
+grid 12 14 30 16 30 10 raspberry_plot
 "$im" -size 260x200 xc:'#d8dcc0' +antialias \
   -fill '#2f5a2a' -draw "rectangle 222,16 250,174" \
-  -draw "$rows" \
+  -draw "$cells" \
   -fill '#7a5a3a' -draw "ellipse 60,18 8,4 0,360 ellipse 140,18 8,4 0,360 ellipse 100,182 8,4 0,360 ellipse 180,182 8,4 0,360" \
   -fill '#222' -font "$font" -pointsize 10 \
   -draw "text 200,12 'wood, wild'" -draw "text 200,196 'blackberries'" \
@@ -933,17 +932,12 @@ bmp8 "$work/drift_weeds.png" "$out/drift_weeds.bmp"
 # The field: injury severe at the east edge by the pasture, fading westward
 # across the rows; the grower's sprayer passes drawn north-south do not
 # match it.
-cells=""
-for col in $(seq 0 19); do
-  x=$((10 + col * 10))
-  for rowy in $(seq 0 13); do
-    y=$((28 + rowy * 10))
-    rnd 100
-    score=$(( col * 5 + r / 4 ))
-    if (( score > 88 )); then fill='#8a3a2a'; elif (( score > 58 )); then fill='#d8a040'; else fill='#4f8a32'; fi
-    cells+="fill '$fill' rectangle $x,$y $((x + 8)),$((y + 8)) "
-  done
-done
+cotton_plot() {
+  local fill score=$(( $1 * 5 + r / 4 ))
+  if (( score > 88 )); then fill='#8a3a2a'; elif (( score > 58 )); then fill='#d8a040'; else fill='#4f8a32'; fi
+  cells+="fill '$fill' rectangle $3,$4 $(($3 + 8)),$(($4 + 8)) "
+}
+grid 20 14 10 10 28 10 cotton_plot
 "$im" -size 260x200 xc:'#e4e0cc' +antialias \
   -draw "$cells" \
   -fill '#b8c070' -draw "rectangle 214,24 256,168" \

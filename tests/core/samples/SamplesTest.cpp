@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "debrief/PointsToNote.h"
@@ -447,6 +448,25 @@ private:
         totalCost += tests * Dollars(list->costPerTest);
     }
 
+    using NamedItems = std::initializer_list<std::pair<std::string_view, std::optional<InfoItem>*>>;
+    using NamedLists = std::initializer_list<std::pair<std::string_view, std::optional<ReferralList>*>>;
+
+    // A laboratory procedure (charged) or referral of a record, by its field's name.
+    void ObtainNamed(const std::string& what, NamedItems items, NamedLists lists, std::istringstream& words)
+    {
+        for (const auto& [name, item] : items)
+            if (what == name) {
+                Obtain(*item, true);
+                return;
+            }
+        for (const auto& [name, list] : lists)
+            if (what == name) {
+                Refer(*list, words);
+                return;
+            }
+        ADD_FAILURE() << "unknown step " << what;
+    }
+
     void EnterLab() { inLab_ = true; }
 
     void InField()
@@ -487,19 +507,14 @@ private:
         }
         EXPECT_TRUE(soilLooked_) << "the soil is collected only after its Look";
         EnterLab();
-        if (what == "examine")
-            Obtain(soil.examine, true);
-        else if (what == "centrifugeFlotation" || what == "baermannFunnel") {
-            Obtain(what == "baermannFunnel" ? soil.baermannFunnel : soil.centrifugeFlotation, true);
+        if (what == "centrifugeFlotation" || what == "baermannFunnel")
             nematodesExtracted_ = true;
-        } else if (what == "nutrients")
-            Refer(soil.nutrients, words);
-        else if (what == "pesticides")
-            Refer(soil.pesticides, words);
-        else if (what == "baiting")
-            Refer(soil.baiting, words);
-        else
-            ADD_FAILURE() << "unknown soil step";
+        ObtainNamed(what,
+                    {{"examine", &soil.examine},
+                     {"centrifugeFlotation", &soil.centrifugeFlotation},
+                     {"baermannFunnel", &soil.baermannFunnel}},
+                    {{"nutrients", &soil.nutrients}, {"pesticides", &soil.pesticides}, {"baiting", &soil.baiting}},
+                    words);
     }
 
     void PlayInsect(std::optional<InsectList>* insects, std::istringstream& words, bool unlocked)
@@ -519,16 +534,11 @@ private:
             return;
         }
         EnterLab();
-        if (what == "microscope")
-            Obtain(insect.microscope, true);
-        else if (what == "rearing")
-            Obtain(insect.rearing, true);
-        else if (what == "identification")
-            Obtain(insect.identification, true);
-        else if (what == "resistance")
-            Refer(insect.resistance, words);
-        else
-            ADD_FAILURE() << "unknown insect step";
+        ObtainNamed(what,
+                    {{"microscope", &insect.microscope},
+                     {"rearing", &insect.rearing},
+                     {"identification", &insect.identification}},
+                    {{"resistance", &insect.resistance}}, words);
     }
 
     void PlayPart(const std::string& kind, std::istringstream& words)
@@ -557,24 +567,19 @@ private:
             return;
         }
         EnterLab();
-        if (kind == "microscope")
-            Obtain(part->microscope, true);
-        else if (kind == "humidityChambers")
-            Obtain(part->humidityChambers, true);
-        else if (kind == "nematodeExtraction")
-            Obtain(part->nematodeExtraction, true);
-        else if (kind == "nutrients")
-            Refer(part->nutrients, words);
-        else if (kind == "pesticides")
-            Refer(part->pesticides, words);
-        else if (kind == "bacteria")
-            Refer(part->bacteria, words);
-        else if (kind == "viruses")
-            Refer(part->viruses, words);
-        else if (kind == "fungus")
+        if (kind == "fungus") {
             PlayFungus(*part, words);
-        else
-            ADD_FAILURE() << "unknown step";
+            return;
+        }
+        ObtainNamed(kind,
+                    {{"microscope", &part->microscope},
+                     {"humidityChambers", &part->humidityChambers},
+                     {"nematodeExtraction", &part->nematodeExtraction}},
+                    {{"nutrients", &part->nutrients},
+                     {"pesticides", &part->pesticides},
+                     {"bacteria", &part->bacteria},
+                     {"viruses", &part->viruses}},
+                    words);
     }
 
     void PlayFungus(PlantPart& part, std::istringstream& words)
@@ -586,16 +591,11 @@ private:
         ASSERT_GE(number, 1);
         ASSERT_LE(number, part.fungi->Count());
         FungusRecord& fungus = part.fungi->At(number - 1);
-        if (what == "examine")
-            Obtain(fungus.examine, true);
-        else if (what == "pathogenicity")
-            Obtain(fungus.pathogenicity, true);
-        else if (what == "identification")
-            Obtain(fungus.identification, true);
-        else if (what == "resistance")
-            Refer(fungus.resistance, words);
-        else
-            ADD_FAILURE() << "unknown fungus step";
+        ObtainNamed(what,
+                    {{"examine", &fungus.examine},
+                     {"pathogenicity", &fungus.pathogenicity},
+                     {"identification", &fungus.identification}},
+                    {{"resistance", &fungus.resistance}}, words);
     }
 
     Scenario& scenario_;
