@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "graphics/GWindow.h"
@@ -85,6 +86,7 @@ public:
     ScriptedPeer(ScriptedPlatform& platform, TWindow& window) : platform_(platform), window_(window)
     {
         rect_ = window.initialRect;
+        MenuChanged();  // a window is made with its menu bar drawn
     }
     ~ScriptedPeer() override { platform_.ForgetWindow(&window_); }
 
@@ -107,9 +109,14 @@ public:
             height -= metrics.menuBarHeight;
         return {0, 0, rect_.width, std::max(0, height)};
     }
-    void MenuChanged() override { ++menuRedraws; }
+    // Keeps the menu bar as drawn: what the trainee sees until the next redraw.
+    void MenuChanged() override
+    {
+        ++menuRedraws;
+        drawnMenu = window_.Menu() ? std::make_unique<TMenu>(*window_.Menu()) : nullptr;
+    }
     void ContentsChanged() override {}
-    void ControlChanged(int) override {}
+    void ControlChanged(int controlId) override { ++controlChanges[controlId]; }
     void EndModal(int result) override
     {
         ended = true;
@@ -119,6 +126,8 @@ public:
     bool ended = false;
     int result = 0;
     int menuRedraws = 0;
+    std::unique_ptr<TMenu> drawnMenu;
+    std::map<int, int> controlChanges;
 
 private:
     ScriptedPlatform& platform_;
@@ -198,6 +207,15 @@ TControl& ScriptedDialog::Control(int id)
         throw std::runtime_error("no control");
     }
     return *control;
+}
+
+int ScriptedDialog::Changes(int controlId) const
+{
+    auto* peer = dynamic_cast<ScriptedPeer*>(dialog_.Peer());
+    if (!peer)
+        return 0;
+    auto found = peer->controlChanges.find(controlId);
+    return found == peer->controlChanges.end() ? 0 : found->second;
 }
 
 bool ScriptedDialog::IsOpen() const
@@ -451,6 +469,12 @@ void ScriptedPlatform::ForgetWindow(TWindow* window)
     KillTimersOf(window);
     if (focus == window)
         focus = nullptr;
+}
+
+const TMenu* ScriptedPlatform::DrawnMenu(const TWindow& window) const
+{
+    auto* peer = dynamic_cast<ScriptedPeer*>(window.Peer());
+    return peer ? peer->drawnMenu.get() : nullptr;
 }
 
 std::vector<TWindow*> ScriptedPlatform::Windows() const

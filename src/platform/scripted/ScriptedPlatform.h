@@ -50,6 +50,8 @@ public:
     bool Checked(int controlId) { return Control(controlId).IsChecked(); }
     std::vector<std::string> Rows(int controlId) { return Control(controlId).Rows(); }
     bool IsOpen() const;
+    // How often the platform was told that the control changed since the dialog was made.
+    int Changes(int controlId) const;
 
 private:
     ScriptedPlatform& platform_;
@@ -220,6 +222,9 @@ public:
 
     // Live windows, for checks on what is on the screen.
     std::vector<TWindow*> Windows() const;
+    // A window's menu bar as last drawn (made, SetMenu or DrawMenuBar): the
+    // trainee sees a change to the menu only once it is drawn. Null without one.
+    const TMenu* DrawnMenu(const TWindow& window) const;
     void ForgetWindow(TWindow* window);
     std::string helpFileOpened;
 

@@ -72,7 +72,7 @@ protected:
                               [](ScriptedDialog& d) { d.SelectText(kScenarioList, "Scab").Press(IDOK_CONTROL); });
         platform.ExpectMessage("No information entered.", "Initial Scenario Information");
         Choose(cmd::LoadScenario);
-        fieldMenuBar = DescribeMenu(*window->Menu());
+        fieldMenuBar = DescribeMenu(MenuBar());
         window->finalEntered = 1;
     }
 
@@ -136,7 +136,7 @@ TEST_F(Solution, WithoutAFinalDiagnosisNothingIsSavedOrShown)
         .WithIcon(TIcon::Exclamation)
         .WithButtons(TButtons::Ok);
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), fieldMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), fieldMenuBar);
     EXPECT_EQ(window->results.saved, 0);
     platform.ExpectScriptDone();
 }
@@ -152,7 +152,7 @@ TEST_F(Solution, SavesFirstThenInstallsTheSolutionMenuAndShowsTheDebriefing)
     Choose(cmd::ShowSolution);
     ASSERT_TRUE(fs::exists("ann.qlm"));
     EXPECT_EQ(window->results.saved, 1);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), kSolutionMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), kSolutionMenuBar);
     EXPECT_EQ(window->Caption(), "Apples Scenario");
 
     EXPECT_EQ(Debriefing(cmd::SolutionAndFeedback, "Solution and Feedback"),
@@ -176,7 +176,7 @@ TEST_F(Solution, ADebriefingMenuWithoutRouteOrActionOffersTheFeedbackAlone)
     s->commandItems = BoundedList<InfoItem>(kCommandItemsCapacity);
     s->commandItems.Add(Item("Apple scab.", cmd::SolutionItem));
     EnterWithYes(*s);
-    EXPECT_EQ(DescribeMenu(*window->Menu()->PopupAt(1)), "&Solution and Feedback 112\n");
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(1)), "&Solution and Feedback 112\n");
     // The commands still reach the main window, which has nothing to show.
     EXPECT_EQ(Debriefing(cmd::OptimalRoute, "Optimal Route", false), "No information entered.");
     platform.ExpectScriptDone();
@@ -193,7 +193,7 @@ TEST_F(Solution, WithheldSolutionSavesOnceAndRefusesEveryTime)
     EXPECT_TRUE(fs::exists("ann.qlm"));
     ExpectUnavailable();
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), fieldMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), fieldMenuBar);
     platform.ExpectScriptDone();
 }
 
@@ -203,11 +203,11 @@ TEST_F(Solution, AnsweringNoKeepsTheFieldAndTheSavedResults)
     ExpectSave("ann");
     ExpectQuestion(IDNO);
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), fieldMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), fieldMenuBar);
     EXPECT_EQ(window->results.saved, 1);
     ExpectQuestion(IDYES);
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), kSolutionMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), kSolutionMenuBar);
     platform.ExpectScriptDone();
 }
 
@@ -219,12 +219,12 @@ TEST_F(Solution, AFailedSaveStillOpensTheSolutionAndAnotherScenarioDoesNotAskAga
     ExpectQuestion(IDYES);
     Choose(cmd::ShowSolution);
     EXPECT_EQ(window->results.saved, 0);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), kSolutionMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), kSolutionMenuBar);
     Choose(cmd::AnotherScenario);
     EXPECT_EQ(window->scenario, nullptr);
     EXPECT_EQ(window->finalEntered, 0);
     EXPECT_EQ(window->Caption(), "Quillomar for Crop Protection");
-    EXPECT_EQ(DescribeMenu(*window->Menu()), DescribeMenu(*LoadMenuResource(kMainMenu)));
+    EXPECT_EQ(DescribeMenu(MenuBar()), DescribeMenu(*LoadMenuResource(kMainMenu)));
     platform.ExpectScriptDone();
 }
 

@@ -44,7 +44,7 @@ protected:
         platform.ExpectScriptDone();
     }
 
-    bool NematodesGreyed() const { return window->Menu()->FindByCommand(cmd::QuantitativeNematodes)->greyed; }
+    bool NematodesGreyed() const { return MenuBar().FindByCommand(cmd::QuantitativeNematodes)->greyed; }
 };
 
 TEST_F(SoilProcedures, ButtonsFollowTheRecordAndExamineIsCharged)

@@ -47,7 +47,7 @@ protected:
         platform.FlushDeletedWindows();
     }
 
-    bool NotepadItemGreyed() const { return window->Menu()->FindByCommand(cmd::Notepad)->greyed; }
+    bool NotepadItemGreyed() const { return MenuBar().FindByCommand(cmd::Notepad)->greyed; }
 
     void ExpectChangedQuestion(const std::string& text, int answer)
     {

@@ -40,7 +40,7 @@ TEST_F(NotepadTest, OpensWithItsMenuAndCaptionAndGreysItsItem)
               "  C&lear All\tCtrl+Del 24324\n"
               "&Help\n"
               "  &Notepad Help 304\n");
-    EXPECT_EQ(DescribeMenu(*window->Menu()->PopupAt(1)),
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(1)),
               "&Collected Items 205\n"
               "&Initial Scenario Information 628\n"
               "&Running Totals 4487\n"
