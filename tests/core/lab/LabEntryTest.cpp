@@ -208,6 +208,25 @@ TEST_F(LabEntry, TheLabMenuOffersOnlyWhatTheScenarioAnswers)
     platform.ExpectScriptDone();
 }
 
+// Without questions there is no "&Ask": the fourth popup is "&Lab", which
+// the first visit must leave usable.
+TEST_F(LabEntry, WithoutAskTheLabCanBeEnteredAgain)
+{
+    LoadOrchard({});
+    ASSERT_EQ(MenuBar().ItemAt(3)->text, "&Lab");
+    CollectPart("Leaves", 0);
+    EnterLab();
+    Choose(cmd::ExitLab);
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(3)), "&Go Lab 201\n");
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(4)), "&Final Diagnosis 207\n");
+    Choose(cmd::GoLab);  // no second preliminary diagnosis
+    ASSERT_NE(Bench(), nullptr);
+    EXPECT_EQ(window->Caption(), "Apples Scenario - In the Lab");
+    Choose(cmd::ExitLab);
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(3)), "&Go Lab 201\n");
+    platform.ExpectScriptDone();
+}
+
 TEST_F(LabEntry, WithOnlyTheSoilTheBenchListsJustSoil)
 {
     LoadOrchard({});
