@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "app/CropTypes.h"
 #include "app/ScenarioListDialog.h"
@@ -207,6 +208,70 @@ TEST_F(Loading, PruningKeepsOnlyWhatTheScenarioHolds)
     EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(3)), "&Ask Neighbour 623\n");
     // The titles were recorded before pruning.
     EXPECT_EQ(window->actionMenuTitles[3], "Examine Fruit");
+    platform.ExpectScriptDone();
+}
+
+// Each laboratory entry alone keeps the part's or the soil's "Collect...";
+// without any it goes.
+TEST_F(Loading, AnyOneLabEntryKeepsCollect)
+{
+    struct Case {
+        const char* entry;
+        std::function<void(Scenario&)> fill;
+        int collect;  // the command that must stay, or the soil's or the leaves' that must go
+        bool kept;
+    };
+    auto leaves = [](Scenario& s) -> PlantPart& { return *FindPart(s, 0); };
+    // A list is stored only with a test in it.
+    auto OneTest = [] {
+        ReferralList list;
+        list.entries.Add(ReferralEntry{});
+        return list;
+    };
+    auto soil = [](Scenario& s) -> SoilRecord& { return s.soil.emplace(); };
+    const Case cases[] = {
+        {"nutrients", [&](Scenario& s) { leaves(s).nutrients = OneTest(); }, cmd::FirstCollect, true},
+        {"pesticides", [&](Scenario& s) { leaves(s).pesticides = OneTest(); }, cmd::FirstCollect, true},
+        {"microscope", [&](Scenario& s) { leaves(s).microscope = Item("m"); }, cmd::FirstCollect, true},
+        {"fungi", [&](Scenario& s) { leaves(s).fungi.emplace(kFungiCapacity).Add(FungusRecord{}); }, cmd::FirstCollect, true},
+        {"humidity chambers", [&](Scenario& s) { leaves(s).humidityChambers = Item("h"); }, cmd::FirstCollect, true},
+        {"nematode extraction", [&](Scenario& s) { leaves(s).nematodeExtraction = Item("n"); }, cmd::FirstCollect,
+         true},
+        {"bacteria", [&](Scenario& s) { leaves(s).bacteria = OneTest(); }, cmd::FirstCollect, true},
+        {"viruses", [&](Scenario& s) { leaves(s).viruses = OneTest(); }, cmd::FirstCollect, true},
+        {"a look and cut into only",
+         [&](Scenario& s) {
+             leaves(s).look = Item("l");
+             leaves(s).cutInto = Item("c");
+             leaves(s).insects.emplace(kInsectsCapacity);
+         },
+         cmd::FirstCollect, false},
+        {"soil examine", [&](Scenario& s) { soil(s).examine = Item("e"); }, cmd::CollectSoil, true},
+        {"soil nutrients", [&](Scenario& s) { soil(s).nutrients = OneTest(); }, cmd::CollectSoil, true},
+        {"soil pesticides", [&](Scenario& s) { soil(s).pesticides = OneTest(); }, cmd::CollectSoil, true},
+        {"soil centrifuge flotation", [&](Scenario& s) { soil(s).centrifugeFlotation = Item("c"); },
+         cmd::CollectSoil, true},
+        {"soil Baermann funnel", [&](Scenario& s) { soil(s).baermannFunnel = Item("b"); }, cmd::CollectSoil, true},
+        {"soil baiting", [&](Scenario& s) { soil(s).baiting = OneTest(); }, cmd::CollectSoil, true},
+        {"soil looked at only",
+         [&](Scenario& s) {
+             soil(s).examineClosely = Item("l");
+             s.soil->insects.emplace(kInsectsCapacity);
+         },
+         cmd::CollectSoil, false},
+    };
+    for (const Case& c : cases) {
+        auto s = CreateScenario();
+        s->phrase = "Collect";
+        c.fill(*s);
+        Write(*s, "c.app");
+        ExpectType(kApples);
+        ExpectList("Collect");
+        platform.ExpectMessage("No information entered.", "Initial Scenario Information");
+        Choose(cmd::LoadScenario);
+        EXPECT_EQ(MenuBar().FindByCommand(c.collect) != nullptr, c.kept) << c.entry;
+        Send(cmd::AnotherScenario);
+    }
     platform.ExpectScriptDone();
 }
 
@@ -482,26 +547,42 @@ TEST_F(Loading, TheBananaMenuAndAnotherScenarioOpensOnApplesAgain)
     platform.ExpectScriptDone();
 }
 
-TEST_F(Loading, CreditsAreOfferedWhenAcknowledgementsAreFilled)
+// Either text alone offers the credits; each is cut to its view's length.
+TEST_F(Loading, CreditsAreOfferedForEitherTextAndCut)
 {
-    auto s = AppleScenario("Credits");
-    s->acknowledgements = "Thanks to the growers\r\nof the valley.";
-    s->author = std::string(45, 'x');
-    Write(*s, "c.app");
-    ExpectType(kApples);
-    ExpectList("Credits");
-    ExpectInitialInformation();
-    Choose(cmd::LoadScenario);
-    const TMenu& help = *MenuBar().PopupAt(MenuBar().ItemCount() - 1);
-    EXPECT_EQ(help.ItemAt(help.ItemCount() - 1)->text, "&About This Scenario");
-    platform.ExpectDialog(kScenarioCreditsDialog, "Scenario Credits", [](ScriptedDialog& d) {
-        EXPECT_EQ(d.Text(kAuthorView), std::string(40, 'x'));
-        EXPECT_EQ(d.Text(kAcknowledgementsView), "Thanks to the growers\r\nof the valley.");
-        d.Type(kAcknowledgementsView, "typed");
-        EXPECT_EQ(d.Text(kAcknowledgementsView), "Thanks to the growers\r\nof the valley.");
-        d.Press(IDOK_CONTROL);
-    });
-    Choose(cmd::AboutThisScenario);
+    const std::string thanks = "Thanks to the growers\r\nof the valley.";
+    const std::string longThanks = thanks + std::string(1000, 'k');
+    const struct {
+        std::string author;
+        std::string acknowledgements;
+        std::string authorShown;
+        std::string acknowledgementsShown;
+    } cases[] = {
+        {"", thanks, "", thanks},
+        {"", longThanks, "", longThanks.substr(0, 1000)},
+        {std::string(45, 'x'), "", std::string(40, 'x'), ""},
+    };
+    for (const auto& c : cases) {
+        auto s = AppleScenario("Credits");
+        s->author = c.author;
+        s->acknowledgements = c.acknowledgements;
+        Write(*s, "c.app");
+        ExpectType(kApples);
+        ExpectList("Credits");
+        ExpectInitialInformation();
+        Choose(cmd::LoadScenario);
+        const TMenu& help = *MenuBar().PopupAt(MenuBar().ItemCount() - 1);
+        EXPECT_EQ(help.ItemAt(help.ItemCount() - 1)->text, "&About This Scenario");
+        platform.ExpectDialog(kScenarioCreditsDialog, "Scenario Credits", [&](ScriptedDialog& d) {
+            EXPECT_EQ(d.Text(kAuthorView), c.authorShown);
+            EXPECT_EQ(d.Text(kAcknowledgementsView), c.acknowledgementsShown);
+            d.Type(kAcknowledgementsView, "typed");
+            EXPECT_EQ(d.Text(kAcknowledgementsView), c.acknowledgementsShown) << "the views cannot be edited";
+            d.Press(IDOK_CONTROL);
+        });
+        Choose(cmd::AboutThisScenario);
+        Send(cmd::AnotherScenario);
+    }
     platform.ExpectScriptDone();
 }
 
