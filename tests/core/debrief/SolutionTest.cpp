@@ -170,15 +170,40 @@ TEST_F(Solution, SavesFirstThenInstallsTheSolutionMenuAndShowsTheDebriefing)
     platform.ExpectScriptDone();
 }
 
-TEST_F(Solution, ADebriefingMenuWithoutRouteOrActionOffersTheFeedbackAlone)
+// The route and the action are each offered only when the scenario has them.
+TEST_F(Solution, TheDebriefingMenuOffersTheRouteAndTheActionEachOnItsOwn)
 {
-    auto s = DebriefedScenario();
-    s->commandItems = BoundedList<InfoItem>(kCommandItemsCapacity);
-    s->commandItems.Add(Item("Apple scab.", cmd::SolutionItem));
-    EnterWithYes(*s);
-    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(1)), "&Solution and Feedback 112\n");
-    // The commands still reach the main window, which has nothing to show.
-    EXPECT_EQ(Debriefing(cmd::OptimalRoute, "Optimal Route", false), "No information entered.");
+    const struct {
+        bool route;
+        bool action;
+        const char* debriefing;
+    } cases[] = {
+        {false, false, "&Solution and Feedback 112\n"},
+        {true, false, "&Solution and Feedback 112\n&Optimal Route 111\n"},
+        {false, true, "&Solution and Feedback 112\n&Recommended Action 299\n"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        auto s = DebriefedScenario();
+        s->commandItems = BoundedList<InfoItem>(kCommandItemsCapacity);
+        s->commandItems.Add(Item("Apple scab.", cmd::SolutionItem));
+        if (c.route)
+            s->commandItems.Add(Item("Look, then cut.", cmd::OptimalRouteItem));
+        if (c.action)
+            s->commandItems.Add(Item("Spray captan.", cmd::RecommendedActionItem));
+        Load(*s);
+        ExpectSave("ann" + std::to_string(++run));
+        ExpectQuestion(IDYES);
+        Choose(cmd::ShowSolution);
+        EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(1)), c.debriefing);
+        if (!c.route) {
+            // The command still reaches the main window, which has nothing to show.
+            EXPECT_EQ(Debriefing(cmd::OptimalRoute, "Optimal Route", false), "No information entered.");
+        }
+        if (!c.action)
+            EXPECT_EQ(Debriefing(cmd::RecommendedAction, "Recommended Action", false), "No information entered.");
+        Choose(cmd::AnotherScenario);
+    }
     platform.ExpectScriptDone();
 }
 
