@@ -784,8 +784,11 @@ namespace {
 
 class ScriptedPrintContext : public TPrintContext {
 public:
-    ScriptedPrintContext(ScriptedPlatform& platform, TPrinterName printer, std::string outputFile)
-        : platform_(platform), printer_(std::move(printer)), outputFile_(std::move(outputFile))
+    ScriptedPrintContext(ScriptedPlatform& platform, TPrinterName printer, std::string outputFile, int driverSetups)
+        : platform_(platform),
+          printer_(std::move(printer)),
+          outputFile_(std::move(outputFile)),
+          driverSetups_(driverSetups)
     {
     }
 
@@ -812,7 +815,7 @@ public:
     int StartDocument(const std::string& title) override
     {
         platform_.log.push_back("print document " + Quote(title) + " on " + Quote(printer_.device));
-        platform_.printJobs.push_back({printer_, title, {}, {}, false, false, outputFile_});
+        platform_.printJobs.push_back({printer_, title, {}, {}, false, false, outputFile_, driverSetups_});
         job_ = platform_.printJobs.size();
         return Status("StartDocument");
     }
@@ -861,6 +864,7 @@ private:
     ScriptedPlatform& platform_;
     TPrinterName printer_;
     std::string outputFile_;
+    int driverSetups_;
     std::size_t job_ = 0;  // 1-based index into the platform's jobs; 0 before the document
     bool inPage_ = false;
 };
@@ -876,13 +880,14 @@ public:
     {
         platform_.log.push_back("printer setup " + Quote(printer_.device));
         platform_.printerSetups.push_back(printer_);
+        ++setups_;  // the settings changed in the dialog stay with this driver
     }
 
     std::unique_ptr<TPrintContext> CreateContext() override
     {
         if (platform_.refuseContext)
             return nullptr;
-        return std::make_unique<ScriptedPrintContext>(platform_, printer_, outputFile_);
+        return std::make_unique<ScriptedPrintContext>(platform_, printer_, outputFile_, setups_);
     }
 
     bool PrintsToFile() const override { return printer_ == PdfFilePrinter(); }
@@ -892,6 +897,7 @@ private:
     ScriptedPlatform& platform_;
     TPrinterName printer_;
     std::string outputFile_;
+    int setups_ = 0;
 };
 
 }  // namespace
@@ -900,6 +906,7 @@ std::unique_ptr<TPrintDriver> ScriptedPlatform::LoadPrintDriver(const TPrinterNa
 {
     if (printer.device.empty() || (refuseDriver && refuseDriver(printer)))
         return nullptr;
+    ++driverLoads;
     return std::make_unique<ScriptedPrintDriver>(*this, printer);
 }
 

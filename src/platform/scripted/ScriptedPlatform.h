@@ -194,6 +194,7 @@ public:
         bool ended = false;
         bool aborted = false;
         std::string outputFile;  // the PDF file's name, for the PDF printer
+        int driverSetups = 0;    // setup dialogs run on the driver that printed it: its settings
     };
     std::vector<TInstalledPrinter> printers;
     TPrinterName defaultPrinter;
@@ -211,6 +212,7 @@ public:
     std::function<void()> pendingMessages;
     std::vector<PrintJob> printJobs;
     std::vector<TPrinterName> printerSetups;  // every driver setup dialog, in order
+    int driverLoads = 0;                      // drivers loaded, for any printer
 
     std::vector<TInstalledPrinter> InstalledPrinters() override { return printers; }
     TPrinterName DefaultPrinter() override { return defaultPrinter; }
