@@ -26,7 +26,8 @@ TEST_F(NotepadTest, OpensWithItsMenuAndCaptionAndGreysItsItem)
     EXPECT_FALSE(notepad.style.horizontalScroll);
     EXPECT_TRUE(notepad.style.verticalScroll);
     EXPECT_EQ(notepad.style.icon, kNoteIcon);
-    EXPECT_EQ(DescribeMenu(*notepad.Menu()),
+    ASSERT_NE(platform.DrawnMenu(notepad), nullptr);
+    EXPECT_EQ(DescribeMenu(*platform.DrawnMenu(notepad)),
               "&File\n"
               "  &Save 24333\n"
               "  Save &As ... 24334\n"
