@@ -181,22 +181,21 @@ TEST_F(SoilProcedures, TheSoilsReferralsOpenTheirOwnDialogs)
         EXPECT_TRUE(d.Enabled(kSoilPesticidesButton));
         d.Press(kSoilNutrientsButton).Press(kSoilPesticidesButton).Press(IDOK_CONTROL);
     });
-    platform.ExpectDialog(kNutrientsReferralDialog, "Select Nutrients", [](ScriptedDialog& d) {
-        EXPECT_EQ(d.Rows(kReferralList), std::vector<std::string>{"Phosphorus"});
-        d.DoubleClick(kReferralList, 0).Press(IDOK_CONTROL);
-    });
-    platform.ExpectDialog(kReferralResultsDialog, "Referral Results", [](ScriptedDialog& d) {
-        EXPECT_EQ(d.Text(kReferralResultsView), "Soil analysis\r\n\r\nPhosphorus:   Low\r\n");
-        d.Press(IDOK_CONTROL);
-    });
-    platform.ExpectDialog(kPesticideReferralDialog, "Select Pesticides", [](ScriptedDialog& d) {
-        EXPECT_EQ(d.Rows(kReferralList), std::vector<std::string>{"Atrazine"});
-        d.DoubleClick(kReferralList, 0).Press(IDOK_CONTROL);
-    });
-    platform.ExpectDialog(kReferralResultsDialog, "Referral Results", [](ScriptedDialog& d) {
-        EXPECT_EQ(d.Text(kReferralResultsView), "Residues\r\n\r\nAtrazine:   Traces\r\n");
-        d.Press(IDOK_CONTROL);
-    });
+    // Each button's own dialog and caption, ordering its one test.
+    auto expectOrder = [&](int dialog, const std::string& caption, const std::string& test,
+                           const std::string& results) {
+        platform.ExpectDialog(dialog, caption, [=](ScriptedDialog& d) {
+            EXPECT_EQ(d.Rows(kReferralList), std::vector<std::string>{test});
+            d.DoubleClick(kReferralList, 0).Press(IDOK_CONTROL);
+        });
+        platform.ExpectDialog(kReferralResultsDialog, "Referral Results", [=](ScriptedDialog& d) {
+            EXPECT_EQ(d.Text(kReferralResultsView), results);
+            d.Press(IDOK_CONTROL);
+        });
+    };
+    expectOrder(kNutrientsReferralDialog, "Select Nutrients", "Phosphorus",
+                "Soil analysis\r\n\r\nPhosphorus:   Low\r\n");
+    expectOrder(kPesticideReferralDialog, "Select Pesticides", "Atrazine", "Residues\r\n\r\nAtrazine:   Traces\r\n");
     Run();
     EXPECT_EQ(Session().totalCost, 75);
     EXPECT_EQ(window->scenario->soil->nutrients->referred, 1);
