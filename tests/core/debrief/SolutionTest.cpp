@@ -200,8 +200,9 @@ TEST_F(Solution, TheDebriefingMenuOffersTheRouteAndTheActionEachOnItsOwn)
             // The command still reaches the main window, which has nothing to show.
             EXPECT_EQ(Debriefing(cmd::OptimalRoute, "Optimal Route", false), "No information entered.");
         }
-        if (!c.action)
+        if (!c.action) {
             EXPECT_EQ(Debriefing(cmd::RecommendedAction, "Recommended Action", false), "No information entered.");
+        }
         Choose(cmd::AnotherScenario);
     }
     platform.ExpectScriptDone();
