@@ -3,9 +3,7 @@
 // nobody else's file is written over unasked.
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "support/FieldSession.h"
 
@@ -15,14 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::FieldSession;
 using test::TempFolder;
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class SavingResults : public FieldSession {
 protected:
@@ -73,7 +63,7 @@ TEST_F(SavingResults, ATakenNameIsRefusedAndTheOtherTraineesFileStays)
     ExpectTaken();
     ExpectUnavailable();
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(Contents("bob.qlm"), "Bob's results");
+    EXPECT_EQ(TempFolder::ReadFile("bob.qlm"), "Bob's results");
     EXPECT_TRUE(fs::exists("ann.qlm"));
     EXPECT_EQ(window->results.saved, 1);
     EXPECT_EQ(window->results.lastFileName, "ann");
@@ -124,7 +114,7 @@ TEST_F(SavingResults, UnderTheNumberTheFirstEightCharactersNameTheFile)
     window->session->unsavedChanges = 1;
     Send(cmd::SaveResultsUnderNumber);
     EXPECT_TRUE(fs::exists("S1234567.qlm"));
-    EXPECT_NE(Contents("S1234567.qlm").find("S1234567890"), std::string::npos);
+    EXPECT_NE(TempFolder::ReadFile("S1234567.qlm").find("S1234567890"), std::string::npos);
     EXPECT_EQ(window->session->unsavedChanges, 0);
     EXPECT_EQ(window->results.saved, 0) << "the saved flag is the named save's alone";
     platform.ExpectScriptDone();
@@ -137,13 +127,13 @@ TEST_F(SavingResults, UnderTheNumberAnExistingFileIsReplacedOnlyWhenTheTraineeSa
     TempFolder::WriteFile("S123.qlm", "earlier results");
     ExpectOverwriteQuestion(IDNO);
     Send(cmd::SaveResultsUnderNumber);
-    EXPECT_EQ(Contents("S123.qlm"), "earlier results") << "No writes nothing";
+    EXPECT_EQ(TempFolder::ReadFile("S123.qlm"), "earlier results") << "No writes nothing";
     EXPECT_EQ(window->session->unsavedChanges, 1);
 
     ExpectOverwriteQuestion(IDYES);
     Send(cmd::SaveResultsUnderNumber);
-    EXPECT_NE(Contents("S123.qlm").find("S123"), std::string::npos);
-    EXPECT_NE(Contents("S123.qlm"), "earlier results");
+    EXPECT_NE(TempFolder::ReadFile("S123.qlm").find("S123"), std::string::npos);
+    EXPECT_NE(TempFolder::ReadFile("S123.qlm"), "earlier results");
     EXPECT_EQ(window->session->unsavedChanges, 0);
     platform.ExpectScriptDone();
 }
