@@ -1,14 +1,20 @@
-// Filling the scenario list from a folder of 100 scenario files, beside only
-// reading the first line of each. Run with --benchmark_counters_tabular=true;
-// the ratio of the two times is the figure of interest.
+// Listing a folder for the scenario list dialog (its subfolders and the
+// phrases of the scenario files of one crop), beside the least any listing
+// must do: read the directory once and the first line of each file of the
+// mask. Program and floor run alternately in the same iterations; the
+// counter "ratio" is program time over floor time of those iterations.
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "app/ScenarioListDialog.h"
 #include "scenario/ScenarioFile.h"
@@ -16,13 +22,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kFiles = 100;
+constexpr int kScenarios = 100;
+constexpr const char* kMask = "*.app";
 
-// A folder of 100 realistic scenario files, made once, current while measuring.
-class ScenarioFolder {
+// A folder made once per shape: 100 realistic apple scenarios beside other
+// subfolders or files.
+class BenchFolder {
 public:
-    ScenarioFolder()
+    BenchFolder(int subfolders, int otherFiles)
     {
         std::string pattern = (fs::temp_directory_path() / "quil-bench-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -33,51 +42,99 @@ public:
             item.commandId = static_cast<std::int16_t>(527 + i);
             scenario->commandItems.Add(std::move(item));
         }
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < kScenarios; ++i) {
             scenario->phrase = "Scenario number " + std::to_string(i);
             quil::WriteScenario(*scenario, (path_ / ("s" + std::to_string(100 + i) + ".app")).string());
         }
-        fs::current_path(path_);
+        for (int i = 0; i < subfolders; ++i)
+            fs::create_directory(path_ / ("folder" + std::to_string(i)));
+        const std::string otherBytes = "Quillomar2a      Potato crop\r\n" + std::string(2000, 'y');
+        for (int i = 0; i < otherFiles; ++i)
+            std::ofstream(path_ / ("other" + std::to_string(i) + ".pot"), std::ios::binary) << otherBytes;
     }
-    ~ScenarioFolder() { fs::remove_all(path_); }
+    ~BenchFolder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
 
 private:
     fs::path path_;
 };
 
-ScenarioFolder& Folder()
+// Reads the directory once and the first line of each file named like the
+// mask: what no listing of it can avoid.
+std::size_t ReadFolderFloor()
 {
-    static ScenarioFolder folder;
-    return folder;
-}
-
-void FillScenarioList(benchmark::State& state)
-{
-    Folder();
-    for (auto _ : state) {
-        auto entries = quil::ListScenarioFiles("*.app");
-        benchmark::DoNotOptimize(entries);
-        if (entries.size() != kFiles)
-            state.SkipWithError("not every file was listed");
-    }
-}
-
-void ReadFirstLines(benchmark::State& state)
-{
-    Folder();
-    for (auto _ : state) {
-        std::size_t total = 0;
-        for (const auto& file : fs::directory_iterator(fs::current_path())) {
-            std::ifstream in(file.path(), std::ios::binary);
-            std::string line;
-            std::getline(in, line);
-            total += line.size();
+    std::size_t total = 0;
+    DIR* dir = opendir(".");
+    if (!dir)
+        return 0;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        ++total;
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".app")
+            continue;
+        if (std::FILE* file = std::fopen(entry->d_name, "rb")) {
+            char line[256];
+            if (std::fgets(line, sizeof line, file))
+                total += std::string_view(line).size();
+            std::fclose(file);
         }
-        benchmark::DoNotOptimize(total);
     }
+    closedir(dir);
+    return total;
 }
 
-BENCHMARK(FillScenarioList)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadFirstLines)->Unit(benchmark::kMicrosecond);
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void ListFolderBeside(benchmark::State& state, BenchFolder& folder, std::size_t expectedRows)
+{
+    fs::current_path(folder.Path());
+    double programTime = 0;
+    double floorTime = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        // Alternate which goes first, so that neither always finds the caches warmed by the other.
+        Clock::duration program{};
+        Clock::duration floor{};
+        for (int round = 0; round < 2; ++round) {
+            const auto start = Clock::now();
+            if (floorFirst == (round == 0)) {
+                benchmark::DoNotOptimize(ReadFolderFloor());
+                floor = Clock::now() - start;
+            } else {
+                quil::FolderListing listing = quil::ListFolder(kMask);
+                benchmark::DoNotOptimize(listing);
+                program = Clock::now() - start;
+                if (listing.scenarios.size() != kScenarios || listing.folderRows.size() != expectedRows)
+                    state.SkipWithError("the folder was not listed whole");
+            }
+        }
+        floorFirst = !floorFirst;
+        state.SetIterationTime(Seconds(program));
+        programTime += Seconds(program);
+        floorTime += Seconds(floor);
+    }
+    state.counters["floor_us"] = benchmark::Counter(floorTime * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = floorTime > 0 ? programTime / floorTime : 0;
+}
+
+// 5,000 subfolders and 100 scenarios.
+void ListFolderOfSubfolders(benchmark::State& state)
+{
+    static BenchFolder folder(5000, 0);
+    ListFolderBeside(state, folder, 5000 + 1);  // and the parent folder's row
+}
+
+// 10,000 files, of which 100 are apple scenarios.
+void ListFolderOfFiles(benchmark::State& state)
+{
+    static BenchFolder folder(0, 10000 - kScenarios);
+    ListFolderBeside(state, folder, 1);
+}
+
+BENCHMARK(ListFolderOfSubfolders)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(ListFolderOfFiles)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

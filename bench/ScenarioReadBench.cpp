@@ -77,7 +77,6 @@ int main(int argc, char** argv)
     // Each measurement beside its baseline from the same run.
     const std::pair<const char*, const char*> pairs[] = {
         {"ReadMaximalScenario", "ReadMaximalFileBytes"},
-        {"FillScenarioList", "ReadFirstLines"},
     };
     for (const auto& [measured, baseline] : pairs) {
         const double time = reporter.times[measured];

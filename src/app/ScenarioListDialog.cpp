@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "app/FilteredEdit.h"
 #include "app/QuilWindow.h"
+#include "platform/DirectoryListing.h"
+#include "platform/Utf8.h"
 #include "resources/DialogIds.h"
 #include "scenario/TextDecoding.h"
 
@@ -20,6 +23,7 @@ namespace {
 constexpr std::size_t kTagWordLength = 15;
 constexpr const char* kTagPrefix = "Quillomar";
 constexpr std::size_t kTagPrefixLength = 9;
+constexpr std::size_t kPhraseByteLimit = kListPhraseLength * 4;
 
 char Lower(char c)
 {
@@ -27,7 +31,7 @@ char Lower(char c)
 }
 
 // File masks match without regard to case, as on the systems scenarios come from.
-bool MatchesMask(const std::string& name, const std::string& mask)
+bool MatchesMask(std::string_view name, std::string_view mask)
 {
     std::size_t n = 0;
     std::size_t m = 0;
@@ -57,9 +61,29 @@ bool IsBlank(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// A line cut at the byte limit may end inside a UTF-8 character; that piece
+// must not make the whole phrase read as Windows-1252.
+std::string DecodePhrase(std::string bytes, bool cut)
+{
+    if (cut && !IsValidUtf8(bytes)) {
+        for (std::size_t drop = 1; drop <= 3 && drop < bytes.size(); ++drop) {
+            if (IsValidUtf8(std::string_view(bytes).substr(0, bytes.size() - drop))) {
+                bytes.resize(bytes.size() - drop);
+                break;
+            }
+        }
+    }
+    return Utf8Truncate(DecodeText(bytes), kListPhraseLength);
+}
+
 std::string DirectoryRow(const std::string& name)
 {
-    return "[" + name + "]";
+    std::string row;
+    row.reserve(name.size() + 2);
+    row += '[';
+    row += name;
+    row += ']';
+    return row;
 }
 
 }  // namespace
@@ -82,39 +106,53 @@ std::optional<std::string> ReadScenarioPhrase(const std::string& path)
         return std::nullopt;
     while (c == ' ')
         c = std::getc(in);
-    std::string phrase;
-    while (c != EOF && c != '\n' && phrase.size() < kListPhraseLength) {
-        phrase.push_back(static_cast<char>(c));
+    // The limit counts characters of the decoded text; a character takes at
+    // most four bytes.
+    std::string bytes;
+    while (c != EOF && c != '\n' && bytes.size() < kPhraseByteLimit) {
+        bytes.push_back(static_cast<char>(c));
         c = std::getc(in);
     }
-    if (!phrase.empty() && phrase.back() == '\r')
-        phrase.pop_back();
-    return phrase;
+    const bool cut = c != EOF && c != '\n';
+    if (!cut && !bytes.empty() && bytes.back() == '\r')
+        bytes.pop_back();
+    return DecodePhrase(std::move(bytes), cut);
 }
 
-std::vector<ScenarioListEntry> ListScenarioFiles(const std::string& fileMask)
+FolderListing ListFolder(const std::string& fileMask)
 {
+    FolderListing listing;
     std::error_code error;
+    const fs::path current = fs::current_path(error);
+    std::vector<std::string> folders;
     std::vector<std::string> files;
-    for (fs::directory_iterator it(fs::current_path(error), fs::directory_options::skip_permission_denied,
-                                   error),
-         end;
-         !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        const std::string name = it->path().filename().string();
-        if (!it->is_directory(typeError) && MatchesMask(name, fileMask))
-            files.push_back(name);
+    if (auto entries = ReadDirectory(current.string())) {
+        for (auto& entry : *entries) {
+            if (entry.kind == TEntryKind::Directory) {
+                if (!entry.name.starts_with('.'))  // hidden folders stay hidden
+                    folders.push_back(std::move(entry.name));
+            } else if (MatchesMask(entry.name, fileMask)) {
+                files.push_back(std::move(entry.name));
+            }
+        }
     }
     // Directory order is the name order, so that listings are the same on every machine.
+    std::sort(folders.begin(), folders.end());
     std::sort(files.begin(), files.end());
-    std::vector<ScenarioListEntry> entries;
+
+    listing.folder = current.string();
+    listing.folderRows.reserve(folders.size() + 1);
+    if (current.has_parent_path() && current != current.root_path())
+        listing.folderRows.push_back(kParentDirectoryRow);
+    for (const auto& name : folders)
+        listing.folderRows.push_back(DirectoryRow(name));
     for (const auto& name : files) {
-        if (entries.size() == kMaxScenarioEntries)
+        if (listing.scenarios.size() == kMaxScenarioEntries)
             break;
         if (std::optional<std::string> phrase = ReadScenarioPhrase(name))
-            entries.push_back({name, DecodeText(*phrase)});
+            listing.scenarios.push_back({name, std::move(*phrase)});
     }
-    return entries;
+    return listing;
 }
 
 ScenarioListDialog::ScenarioListDialog(TWindow* parent, std::string& scenarioPath)
@@ -134,44 +172,21 @@ void ScenarioListDialog::SetupWindow()
 
 void ScenarioListDialog::FillLists()
 {
-    FillDirectoryList();
-    FillScenarioList();
-}
-
-void ScenarioListDialog::FillDirectoryList()
-{
     if (directorySpec_ != "*.*") {
         std::error_code error;
         fs::current_path(directorySpec_, error);  // a directory that went away keeps us where we are
         directorySpec_ = "*.*";
     }
-    std::error_code error;
-    const fs::path current = fs::current_path(error);
-    Control(kCurrentDirectoryStatic)->SetText(current.string());
-
-    std::vector<std::string> names;
-    for (fs::directory_iterator it(current, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        if (it->is_directory(typeError))
-            names.push_back(it->path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    TControl* list = Control(kDirectoryList);
-    list->ClearList();
-    if (current.has_parent_path() && current != current.root_path())
-        list->AddString(kParentDirectoryRow);
-    for (const auto& name : names)
-        list->AddString(DirectoryRow(name));
-}
-
-void ScenarioListDialog::FillScenarioList()
-{
-    entries_ = ListScenarioFiles(fileMask_);
-    TControl* list = Control(kScenarioList);
-    list->ClearList();
+    FolderListing listing = ListFolder(fileMask_);
+    Control(kCurrentDirectoryStatic)->SetText(listing.folder);
+    // Each list is filled in one step: the platform shows it once, not once a row.
+    Control(kDirectoryList)->SetRows(std::move(listing.folderRows));
+    entries_ = std::move(listing.scenarios);
+    std::vector<std::string> phrases;
+    phrases.reserve(entries_.size());
     for (const auto& entry : entries_)
-        list->AddString(entry.phrase);
+        phrases.push_back(entry.phrase);
+    Control(kScenarioList)->SetRows(std::move(phrases));
 }
 
 const ScenarioListEntry* ScenarioListDialog::FindEntry(const std::string& phrase) const
@@ -183,7 +198,7 @@ const ScenarioListEntry* ScenarioListDialog::FindEntry(const std::string& phrase
 void ScenarioListDialog::ChooseRow()
 {
     TControl* list = Control(kScenarioList);
-    currentPhrase_ = list->SelectedText().substr(0, kListPhraseLength);
+    currentPhrase_ = Utf8Truncate(list->SelectedText(), kListPhraseLength);
     if (const ScenarioListEntry* entry = FindEntry(currentPhrase_))
         scenarioPath_ = entry->fileName;
     Control(kSelectedScenarioEdit)->SetText(currentPhrase_);
@@ -221,7 +236,7 @@ bool ScenarioListDialog::HandleCommand(int commandId)
 
 void ScenarioListDialog::Ok()
 {
-    currentPhrase_ = Control(kSelectedScenarioEdit)->Text().substr(0, kChosenPhraseLength);
+    currentPhrase_ = Utf8Truncate(Control(kSelectedScenarioEdit)->Text(), kChosenPhraseLength);
     const ScenarioListEntry* entry = FindEntry(currentPhrase_);
     if (!entry)
         return;

@@ -12,7 +12,7 @@ namespace quil {
 
 struct ScenarioListEntry {
     std::string fileName;
-    std::string phrase;  // at most 25 bytes as stored, decoded for display
+    std::string phrase;  // decoded, at most 25 characters
 };
 
 inline constexpr std::size_t kMaxScenarioEntries = 100;
@@ -23,9 +23,15 @@ inline constexpr const char* kParentDirectoryRow = "[..]";
 // The phrase of a scenario file's header line, or nothing when the file
 // cannot be opened or is not a scenario file.
 std::optional<std::string> ReadScenarioPhrase(const std::string& path);
-// The scenario files of the current directory that match the mask, in name
-// order, at most 100.
-std::vector<ScenarioListEntry> ListScenarioFiles(const std::string& fileMask);
+// What the dialog lists of the current directory, read in one pass: its
+// subfolders (hidden ones left out) as rows of the directory list, and the
+// scenario files that match the mask, in name order, at most 100.
+struct FolderListing {
+    std::string folder;
+    std::vector<std::string> folderRows;
+    std::vector<ScenarioListEntry> scenarios;
+};
+FolderListing ListFolder(const std::string& fileMask);
 
 class ScenarioListDialog : public CentredDialog {
 public:
@@ -42,8 +48,6 @@ protected:
 
 private:
     void FillLists();
-    void FillDirectoryList();
-    void FillScenarioList();
     void ChooseRow();
     const ScenarioListEntry* FindEntry(const std::string& phrase) const;
 

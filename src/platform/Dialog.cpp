@@ -86,6 +86,13 @@ void TControl::AddString(const std::string& row)
     Changed();
 }
 
+void TControl::SetRows(std::vector<std::string> rows)
+{
+    rows_ = std::move(rows);
+    selection_ = -1;
+    Changed();
+}
+
 void TControl::ClearList()
 {
     rows_.clear();

@@ -41,6 +41,8 @@ public:
 
     // List boxes and drop-down lists.
     void AddString(const std::string& row);
+    // Replaces all rows at once and clears the selection.
+    void SetRows(std::vector<std::string> rows);
     void ClearList();
     int Count() const { return static_cast<int>(rows_.size()); }
     const std::vector<std::string>& Rows() const { return rows_; }

@@ -71,6 +71,12 @@ TMenu* TMenu::PopupAt(int position)
     return item ? item->popup.get() : nullptr;
 }
 
+const TMenu* TMenu::PopupAt(int position) const
+{
+    const TMenuItem* item = ItemAt(position);
+    return item ? item->popup.get() : nullptr;
+}
+
 int TMenu::CommandAt(int position) const
 {
     const TMenuItem* item = ItemAt(position);

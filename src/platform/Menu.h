@@ -38,6 +38,7 @@ public:
     TMenuItem* ItemAt(int position);
     const TMenuItem* ItemAt(int position) const;
     TMenu* PopupAt(int position);
+    const TMenu* PopupAt(int position) const;
     // Command of the item at a position, 0 for separators and popups.
     int CommandAt(int position) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "graphics/GWindow.h"
@@ -85,6 +86,7 @@ public:
     ScriptedPeer(ScriptedPlatform& platform, TWindow& window) : platform_(platform), window_(window)
     {
         rect_ = window.initialRect;
+        MenuChanged();  // a window is made with its menu bar drawn
     }
     ~ScriptedPeer() override { platform_.ForgetWindow(&window_); }
 
@@ -107,9 +109,14 @@ public:
             height -= metrics.menuBarHeight;
         return {0, 0, rect_.width, std::max(0, height)};
     }
-    void MenuChanged() override { ++menuRedraws; }
+    // Keeps the menu bar as drawn: what the trainee sees until the next redraw.
+    void MenuChanged() override
+    {
+        ++menuRedraws;
+        drawnMenu = window_.Menu() ? std::make_unique<TMenu>(*window_.Menu()) : nullptr;
+    }
     void ContentsChanged() override {}
-    void ControlChanged(int) override {}
+    void ControlChanged(int controlId) override { ++controlChanges[controlId]; }
     void EndModal(int result) override
     {
         ended = true;
@@ -119,6 +126,8 @@ public:
     bool ended = false;
     int result = 0;
     int menuRedraws = 0;
+    std::unique_ptr<TMenu> drawnMenu;
+    std::map<int, int> controlChanges;
 
 private:
     ScriptedPlatform& platform_;
@@ -198,6 +207,15 @@ TControl& ScriptedDialog::Control(int id)
         throw std::runtime_error("no control");
     }
     return *control;
+}
+
+int ScriptedDialog::Changes(int controlId) const
+{
+    auto* peer = dynamic_cast<ScriptedPeer*>(dialog_.Peer());
+    if (!peer)
+        return 0;
+    auto found = peer->controlChanges.find(controlId);
+    return found == peer->controlChanges.end() ? 0 : found->second;
 }
 
 bool ScriptedDialog::IsOpen() const
@@ -451,6 +469,12 @@ void ScriptedPlatform::ForgetWindow(TWindow* window)
     KillTimersOf(window);
     if (focus == window)
         focus = nullptr;
+}
+
+const TMenu* ScriptedPlatform::DrawnMenu(const TWindow& window) const
+{
+    auto* peer = dynamic_cast<ScriptedPeer*>(window.Peer());
+    return peer ? peer->drawnMenu.get() : nullptr;
 }
 
 std::vector<TWindow*> ScriptedPlatform::Windows() const
@@ -760,8 +784,11 @@ namespace {
 
 class ScriptedPrintContext : public TPrintContext {
 public:
-    ScriptedPrintContext(ScriptedPlatform& platform, TPrinterName printer, std::string outputFile)
-        : platform_(platform), printer_(std::move(printer)), outputFile_(std::move(outputFile))
+    ScriptedPrintContext(ScriptedPlatform& platform, TPrinterName printer, std::string outputFile, int driverSetups)
+        : platform_(platform),
+          printer_(std::move(printer)),
+          outputFile_(std::move(outputFile)),
+          driverSetups_(driverSetups)
     {
     }
 
@@ -788,7 +815,7 @@ public:
     int StartDocument(const std::string& title) override
     {
         platform_.log.push_back("print document " + Quote(title) + " on " + Quote(printer_.device));
-        platform_.printJobs.push_back({printer_, title, {}, {}, false, false, outputFile_});
+        platform_.printJobs.push_back({printer_, title, {}, {}, false, false, outputFile_, driverSetups_});
         job_ = platform_.printJobs.size();
         return Status("StartDocument");
     }
@@ -837,6 +864,7 @@ private:
     ScriptedPlatform& platform_;
     TPrinterName printer_;
     std::string outputFile_;
+    int driverSetups_;
     std::size_t job_ = 0;  // 1-based index into the platform's jobs; 0 before the document
     bool inPage_ = false;
 };
@@ -852,13 +880,14 @@ public:
     {
         platform_.log.push_back("printer setup " + Quote(printer_.device));
         platform_.printerSetups.push_back(printer_);
+        ++setups_;  // the settings changed in the dialog stay with this driver
     }
 
     std::unique_ptr<TPrintContext> CreateContext() override
     {
         if (platform_.refuseContext)
             return nullptr;
-        return std::make_unique<ScriptedPrintContext>(platform_, printer_, outputFile_);
+        return std::make_unique<ScriptedPrintContext>(platform_, printer_, outputFile_, setups_);
     }
 
     bool PrintsToFile() const override { return printer_ == PdfFilePrinter(); }
@@ -868,6 +897,7 @@ private:
     ScriptedPlatform& platform_;
     TPrinterName printer_;
     std::string outputFile_;
+    int setups_ = 0;
 };
 
 }  // namespace
@@ -876,6 +906,7 @@ std::unique_ptr<TPrintDriver> ScriptedPlatform::LoadPrintDriver(const TPrinterNa
 {
     if (printer.device.empty() || (refuseDriver && refuseDriver(printer)))
         return nullptr;
+    ++driverLoads;
     return std::make_unique<ScriptedPrintDriver>(*this, printer);
 }
 

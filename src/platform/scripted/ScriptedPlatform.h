@@ -50,6 +50,8 @@ public:
     bool Checked(int controlId) { return Control(controlId).IsChecked(); }
     std::vector<std::string> Rows(int controlId) { return Control(controlId).Rows(); }
     bool IsOpen() const;
+    // How often the platform was told that the control changed since the dialog was made.
+    int Changes(int controlId) const;
 
 private:
     ScriptedPlatform& platform_;
@@ -192,6 +194,7 @@ public:
         bool ended = false;
         bool aborted = false;
         std::string outputFile;  // the PDF file's name, for the PDF printer
+        int driverSetups = 0;    // setup dialogs run on the driver that printed it: its settings
     };
     std::vector<TInstalledPrinter> printers;
     TPrinterName defaultPrinter;
@@ -209,6 +212,7 @@ public:
     std::function<void()> pendingMessages;
     std::vector<PrintJob> printJobs;
     std::vector<TPrinterName> printerSetups;  // every driver setup dialog, in order
+    int driverLoads = 0;                      // drivers loaded, for any printer
 
     std::vector<TInstalledPrinter> InstalledPrinters() override { return printers; }
     TPrinterName DefaultPrinter() override { return defaultPrinter; }
@@ -220,6 +224,9 @@ public:
 
     // Live windows, for checks on what is on the screen.
     std::vector<TWindow*> Windows() const;
+    // A window's menu bar as last drawn (made, SetMenu or DrawMenuBar): the
+    // trainee sees a change to the menu only once it is drawn. Null without one.
+    const TMenu* DrawnMenu(const TWindow& window) const;
     void ForgetWindow(TWindow* window);
     std::string helpFileOpened;
 

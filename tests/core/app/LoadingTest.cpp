@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "app/CropTypes.h"
 #include "app/ScenarioListDialog.h"
@@ -110,7 +112,7 @@ TEST_F(Loading, LoadsAScenarioWithItsCaptionMenusAndInitialInformation)
     EXPECT_EQ(window->session->actionCount, 1);
     EXPECT_EQ(window->session->unsavedChanges, 1);
     EXPECT_EQ(FindCommandItem(*window->scenario, cmd::InitialScenarioInformation)->done, 1);
-    EXPECT_EQ(DescribeMenu(*window->Menu()),
+    EXPECT_EQ(DescribeMenu(MenuBar()),
               "&File\n"
               "  &Load Scenario 102 greyed\n"
               "  -\n"
@@ -159,8 +161,8 @@ TEST_F(Loading, WithoutInitialInformationNothingIsCounted)
     EXPECT_EQ(window->scenarioLoaded, 1);
     EXPECT_EQ(window->session->actionCount, 0);
     // No Ask items: the Ask menu goes and the Lab menu takes its place.
-    EXPECT_EQ(window->Menu()->ItemAt(3)->text, "&Lab");
-    EXPECT_EQ(window->Menu()->FindByReducedText("Ask"), -1);
+    EXPECT_EQ(MenuBar().ItemAt(3)->text, "&Lab");
+    EXPECT_EQ(MenuBar().FindByReducedText("Ask"), -1);
     platform.ExpectScriptDone();
 }
 
@@ -188,7 +190,7 @@ TEST_F(Loading, PruningKeepsOnlyWhatTheScenarioHolds)
     ExpectList("Pruning");
     ExpectInitialInformation();
     Choose(cmd::LoadScenario);
-    EXPECT_EQ(DescribeMenu(*window->GetActionMenu()),
+    EXPECT_EQ(DescribeMenu(ActionMenu()),
               "&Examine Leaves...\n"
               "  Cut Into 572 greyed\n"
               "  Collect... 592 greyed\n"
@@ -203,9 +205,74 @@ TEST_F(Loading, PruningKeepsOnlyWhatTheScenarioHolds)
               "&Quantitative Assessment\n"
               "  &Plant Damage 612\n"
               "  &Nematodes 614 greyed\n");
-    EXPECT_EQ(DescribeMenu(*window->Menu()->PopupAt(3)), "&Ask Neighbour 623\n");
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(3)), "&Ask Neighbour 623\n");
     // The titles were recorded before pruning.
     EXPECT_EQ(window->actionMenuTitles[3], "Examine Fruit");
+    platform.ExpectScriptDone();
+}
+
+// Each laboratory entry alone keeps the part's or the soil's "Collect...";
+// without any it goes.
+TEST_F(Loading, AnyOneLabEntryKeepsCollect)
+{
+    struct Case {
+        const char* entry;
+        std::function<void(Scenario&)> fill;
+        int collect;  // the command that must stay, or the soil's or the leaves' that must go
+        bool kept;
+    };
+    auto leaves = [](Scenario& s) -> PlantPart& { return *FindPart(s, 0); };
+    // A list is stored only with a test in it.
+    auto OneTest = [] {
+        ReferralList list;
+        list.entries.Add(ReferralEntry{});
+        return list;
+    };
+    auto soil = [](Scenario& s) -> SoilRecord& { return s.soil.emplace(); };
+    const Case cases[] = {
+        {"nutrients", [&](Scenario& s) { leaves(s).nutrients = OneTest(); }, cmd::FirstCollect, true},
+        {"pesticides", [&](Scenario& s) { leaves(s).pesticides = OneTest(); }, cmd::FirstCollect, true},
+        {"microscope", [&](Scenario& s) { leaves(s).microscope = Item("m"); }, cmd::FirstCollect, true},
+        {"fungi", [&](Scenario& s) { leaves(s).fungi.emplace(kFungiCapacity).Add(FungusRecord{}); },
+         cmd::FirstCollect, true},
+        {"humidity chambers", [&](Scenario& s) { leaves(s).humidityChambers = Item("h"); }, cmd::FirstCollect, true},
+        {"nematode extraction", [&](Scenario& s) { leaves(s).nematodeExtraction = Item("n"); }, cmd::FirstCollect,
+         true},
+        {"bacteria", [&](Scenario& s) { leaves(s).bacteria = OneTest(); }, cmd::FirstCollect, true},
+        {"viruses", [&](Scenario& s) { leaves(s).viruses = OneTest(); }, cmd::FirstCollect, true},
+        {"a look and cut into only",
+         [&](Scenario& s) {
+             leaves(s).look = Item("l");
+             leaves(s).cutInto = Item("c");
+             leaves(s).insects.emplace(kInsectsCapacity);
+         },
+         cmd::FirstCollect, false},
+        {"soil examine", [&](Scenario& s) { soil(s).examine = Item("e"); }, cmd::CollectSoil, true},
+        {"soil nutrients", [&](Scenario& s) { soil(s).nutrients = OneTest(); }, cmd::CollectSoil, true},
+        {"soil pesticides", [&](Scenario& s) { soil(s).pesticides = OneTest(); }, cmd::CollectSoil, true},
+        {"soil centrifuge flotation", [&](Scenario& s) { soil(s).centrifugeFlotation = Item("c"); },
+         cmd::CollectSoil, true},
+        {"soil Baermann funnel", [&](Scenario& s) { soil(s).baermannFunnel = Item("b"); }, cmd::CollectSoil, true},
+        {"soil baiting", [&](Scenario& s) { soil(s).baiting = OneTest(); }, cmd::CollectSoil, true},
+        {"soil looked at only",
+         [&](Scenario& s) {
+             soil(s).examineClosely = Item("l");
+             s.soil->insects.emplace(kInsectsCapacity);
+         },
+         cmd::CollectSoil, false},
+    };
+    for (const Case& c : cases) {
+        auto s = CreateScenario();
+        s->phrase = "Collect";
+        c.fill(*s);
+        Write(*s, "c.app");
+        ExpectType(kApples);
+        ExpectList("Collect");
+        platform.ExpectMessage("No information entered.", "Initial Scenario Information");
+        Choose(cmd::LoadScenario);
+        EXPECT_EQ(MenuBar().FindByCommand(c.collect) != nullptr, c.kept) << c.entry;
+        Send(cmd::AnotherScenario);
+    }
     platform.ExpectScriptDone();
 }
 
@@ -225,8 +292,8 @@ TEST_F(Loading, CancellingTheTypeDialogLeavesNoScenarioAndKeepsTheTrainee)
     EXPECT_EQ(window->scenario, nullptr);
     EXPECT_EQ(window->scenarioLoaded, 0);
     EXPECT_EQ(window->Caption(), "Quillomar for Crop Protection");
-    EXPECT_EQ(window->Menu()->ItemCount(), 2);
-    EXPECT_FALSE(window->Menu()->FindByCommand(cmd::LoadScenario)->greyed);
+    EXPECT_EQ(MenuBar().ItemCount(), 2);
+    EXPECT_FALSE(MenuBar().FindByCommand(cmd::LoadScenario)->greyed);
     EXPECT_EQ(window->session->actionCount, 0);
     EXPECT_EQ(window->session->traineeName, "Ann");
     EXPECT_EQ(window->session->studentNumber, "S123");
@@ -244,7 +311,7 @@ TEST_F(Loading, CancellingTheListDialogLeavesNoScenario)
     Choose(cmd::LoadScenario);
     EXPECT_EQ(window->scenarioLoaded, 0);
     EXPECT_EQ(window->scenario, nullptr);
-    EXPECT_EQ(window->Menu()->ItemCount(), 2);
+    EXPECT_EQ(MenuBar().ItemCount(), 2);
     platform.ExpectScriptDone();
 }
 
@@ -320,6 +387,97 @@ TEST_F(Loading, TheListShowsPhrasesOfTheCropsFilesOnly)
     platform.ExpectScriptDone();
 }
 
+// Phrases of files from both eras: the 25 characters of a row and the 24 of
+// the chosen field count characters of the decoded text, not bytes.
+TEST_F(Loading, PhraseLimitsCountDecodedCharacters)
+{
+    const std::string euro = "\xE2\x82\xAC";
+    struct Case {
+        const char* what;
+        std::string stored;  // the header line's phrase, as bytes in the file
+        std::string row;     // UTF-8
+    };
+    std::string euros33;
+    for (int i = 0; i < 34; ++i)
+        euros33 += euro;
+    std::string euros25;
+    for (int i = 0; i < 25; ++i)
+        euros25 += euro;
+    const Case cases[] = {
+        {"Windows-1252, 23 characters", "Pommes tach\xE9""es \xE0 No\xEBl \xE7", "Pommes tachées à Noël ç"},
+        {"Windows-1252, 30 characters", "\xC4pfel mit Sch\xF6rf und M\xFChltau!", "Äpfel mit Schörf und Mühl"},
+        {"UTF-8, 25 two-byte characters", "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜä", "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜä"},
+        // The line is read up to 100 bytes, which here ends inside a character.
+        {"UTF-8, 34 three-byte characters", euros33, euros25},
+    };
+    for (const Case& c : cases) {
+        TempFolder::WriteFile("p.app", "Quillomar2a      " + c.stored + "\r\nrest of the file");
+        const FolderListing listing = ListFolder("*.app");
+        ASSERT_EQ(listing.scenarios.size(), 1u) << c.what;
+        EXPECT_EQ(listing.scenarios[0].phrase, c.row) << c.what;
+    }
+}
+
+TEST_F(Loading, AnAccentedLegacyPhraseOf23CharactersIsChosen)
+{
+    const std::string stored = "Pommes tach\xE9""es \xE0 No\xEBl \xE7";  // Windows-1252
+    ASSERT_EQ(stored.size(), 23u);
+    Write(*AppleScenario(stored), "noel.app");
+    // 24 characters of UTF-8 but 27 bytes: the field's limit of 24 is in characters.
+    Write(*AppleScenario("Vingt-quatre caractères!"), "vingt.app");
+    Write(*AppleScenario("Vingt-cinq caractères ici"), "vingtcinq.app");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        // A row of 25 characters cannot be chosen: the field holds 24.
+        d.SelectText(kScenarioList, "Vingt-cinq caractères ici");
+        EXPECT_EQ(d.Text(kSelectedScenarioEdit), "Vingt-cinq caractères ic");
+        d.Press(IDOK_CONTROL);
+        EXPECT_TRUE(d.IsOpen());
+        d.SelectText(kScenarioList, "Vingt-quatre caractères!");
+        EXPECT_EQ(d.Text(kSelectedScenarioEdit), "Vingt-quatre caractères!");
+        d.SelectText(kScenarioList, "Pommes tachées à Noël ç");
+        EXPECT_EQ(d.Text(kSelectedScenarioEdit), "Pommes tachées à Noël ç");
+        d.Press(IDOK_CONTROL);
+    });
+    ExpectInitialInformation();
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->session->scenarioFileName, "noel.app");
+    EXPECT_EQ(window->scenario->phrase, stored);
+    platform.ExpectScriptDone();
+}
+
+// A folder of many subfolders is listed in one step, not row by row, and
+// hidden folders stay out of the list.
+TEST_F(Loading, TheFolderListFillsInOneStepWithoutHiddenFolders)
+{
+    for (int i = 0; i < 300; ++i)
+        fs::create_directory("folder" + std::to_string(1000 + i));
+    fs::create_directory(".hidden");
+    fs::create_directory("deeper");
+    fs::create_directory("deeper/.git");
+    Write(*AppleScenario("Scab"), "scab.app");
+    Write(*AppleScenario("Deep"), "deeper/deep.app");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        const std::vector<std::string> rows = d.Rows(kDirectoryList);
+        ASSERT_EQ(rows.size(), 302u);
+        EXPECT_EQ(rows[0], "[..]");
+        EXPECT_EQ(rows[1], "[deeper]");
+        EXPECT_EQ(rows[2], "[folder1000]");
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), "[.hidden]"), 0);
+        // Once for the rows; the platform shows each list whole.
+        EXPECT_LE(d.Changes(kDirectoryList), 1);
+        EXPECT_LE(d.Changes(kScenarioList), 2) << "the rows, then the first row selected";
+        d.SelectText(kDirectoryList, "[deeper]");
+        EXPECT_EQ(d.Rows(kDirectoryList), (std::vector<std::string>{"[..]"}));
+        EXPECT_EQ(d.Rows(kScenarioList), (std::vector<std::string>{"Deep"}));
+        EXPECT_LE(d.Changes(kDirectoryList), 3) << "the click's selection and one fill";
+        d.Press(IDCANCEL_CONTROL);
+    });
+    Choose(cmd::LoadScenario);
+    platform.ExpectScriptDone();
+}
+
 TEST_F(Loading, TwoFilesWithTheSamePhraseBothAppearAndLoadTheFirst)
 {
     auto first = AppleScenario("Twins");
@@ -377,7 +535,7 @@ TEST_F(Loading, TheBananaMenuAndAnotherScenarioOpensOnApplesAgain)
     platform.ExpectMessage("No information entered.", "Initial Scenario Information");
     Choose(cmd::LoadScenario);
     EXPECT_EQ(window->Caption(), "Banana Scenario");
-    EXPECT_EQ(DescribeMenu(*window->GetActionMenu()), "&Examine Suckers...\n  Look 519\n");
+    EXPECT_EQ(DescribeMenu(ActionMenu()), "&Examine Suckers...\n  Look 519\n");
     EXPECT_EQ(window->actionMenuTitles[5], "Examine Corms/Rhizomes");
     EXPECT_EQ(window->actionMenuTitles[6], "Examine Suckers");
 
@@ -390,33 +548,49 @@ TEST_F(Loading, TheBananaMenuAndAnotherScenarioOpensOnApplesAgain)
     platform.ExpectScriptDone();
 }
 
-TEST_F(Loading, CreditsAreOfferedWhenAcknowledgementsAreFilled)
+// Either text alone offers the credits; each is cut to its view's length.
+TEST_F(Loading, CreditsAreOfferedForEitherTextAndCut)
 {
-    auto s = AppleScenario("Credits");
-    s->acknowledgements = "Thanks to the growers\r\nof the valley.";
-    s->author = std::string(45, 'x');
-    Write(*s, "c.app");
-    ExpectType(kApples);
-    ExpectList("Credits");
-    ExpectInitialInformation();
-    Choose(cmd::LoadScenario);
-    const TMenu& help = *window->Menu()->PopupAt(window->Menu()->ItemCount() - 1);
-    EXPECT_EQ(help.ItemAt(help.ItemCount() - 1)->text, "&About This Scenario");
-    platform.ExpectDialog(kScenarioCreditsDialog, "Scenario Credits", [](ScriptedDialog& d) {
-        EXPECT_EQ(d.Text(kAuthorView), std::string(40, 'x'));
-        EXPECT_EQ(d.Text(kAcknowledgementsView), "Thanks to the growers\r\nof the valley.");
-        d.Type(kAcknowledgementsView, "typed");
-        EXPECT_EQ(d.Text(kAcknowledgementsView), "Thanks to the growers\r\nof the valley.");
-        d.Press(IDOK_CONTROL);
-    });
-    Choose(cmd::AboutThisScenario);
+    const std::string thanks = "Thanks to the growers\r\nof the valley.";
+    const std::string longThanks = thanks + std::string(1000, 'k');
+    const struct {
+        std::string author;
+        std::string acknowledgements;
+        std::string authorShown;
+        std::string acknowledgementsShown;
+    } cases[] = {
+        {"", thanks, "", thanks},
+        {"", longThanks, "", longThanks.substr(0, 1000)},
+        {std::string(45, 'x'), "", std::string(40, 'x'), ""},
+    };
+    for (const auto& c : cases) {
+        auto s = AppleScenario("Credits");
+        s->author = c.author;
+        s->acknowledgements = c.acknowledgements;
+        Write(*s, "c.app");
+        ExpectType(kApples);
+        ExpectList("Credits");
+        ExpectInitialInformation();
+        Choose(cmd::LoadScenario);
+        const TMenu& help = *MenuBar().PopupAt(MenuBar().ItemCount() - 1);
+        EXPECT_EQ(help.ItemAt(help.ItemCount() - 1)->text, "&About This Scenario");
+        platform.ExpectDialog(kScenarioCreditsDialog, "Scenario Credits", [&](ScriptedDialog& d) {
+            EXPECT_EQ(d.Text(kAuthorView), c.authorShown);
+            EXPECT_EQ(d.Text(kAcknowledgementsView), c.acknowledgementsShown);
+            d.Type(kAcknowledgementsView, "typed");
+            EXPECT_EQ(d.Text(kAcknowledgementsView), c.acknowledgementsShown) << "the views cannot be edited";
+            d.Press(IDOK_CONTROL);
+        });
+        Choose(cmd::AboutThisScenario);
+        Send(cmd::AnotherScenario);
+    }
     platform.ExpectScriptDone();
 }
 
 TEST_F(Loading, NoCreditsWithoutAuthorOrAcknowledgements)
 {
     LoadApples();
-    EXPECT_EQ(window->Menu()->FindByCommand(cmd::AboutThisScenario), nullptr);
+    EXPECT_EQ(MenuBar().FindByCommand(cmd::AboutThisScenario), nullptr);
 }
 
 class SponsorGraphics : public Loading {

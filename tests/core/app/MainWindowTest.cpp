@@ -17,7 +17,7 @@ protected:
 
 TEST_F(MainWindow, ShowsMenuOneThousand)
 {
-    EXPECT_EQ(DescribeMenu(*window->Menu()),
+    EXPECT_EQ(DescribeMenu(MenuBar()),
               "&File\n"
               "  &Load Scenario 102\n"
               "  -\n"

@@ -20,12 +20,6 @@ namespace fs = std::filesystem;
 using test::FileSizeLimit;
 using test::TempFolder;
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::set<std::string> Names(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -78,7 +72,7 @@ TEST_F(TraineeFolder, IsMadeOnTheFirstStartWithTheBundledSamples)
 {
     EXPECT_EQ(Prepare(), mine);
     EXPECT_EQ(Names(mine), (std::set<std::string>{".quillomar-samples", "apple-scab.app", "leaf.bmp"}));
-    EXPECT_EQ(ReadAll(mine / "apple-scab.app"), "apple v1");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), "apple v1");
 }
 
 TEST_F(TraineeFolder, KeepsTheTraineesFilesAndAddsOnlyNewSamples)
@@ -93,9 +87,9 @@ TEST_F(TraineeFolder, KeepsTheTraineesFilesAndAddsOnlyNewSamples)
     TempFolder::WriteFile(samples / "ann.qlm", "a bundled file of the same name");
 
     EXPECT_EQ(Prepare(), mine);
-    EXPECT_EQ(ReadAll(mine / "apple-scab.app"), "the trainee's own edit");
-    EXPECT_EQ(ReadAll(mine / "ann.qlm"), "a result");
-    EXPECT_EQ(ReadAll(mine / "potato.pot"), "potato");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), "the trainee's own edit");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "ann.qlm"), "a result");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "potato.pot"), "potato");
     EXPECT_FALSE(fs::exists(mine / "leaf.bmp")) << "a sample the trainee deleted stays deleted";
     EXPECT_FALSE(fs::exists(mine / "not-a-sample"));
 
@@ -115,7 +109,7 @@ TEST_F(TraineeFolder, ASampleCutShortByAFullDiskIsNotLeftAndComesOnTheNextStart)
     EXPECT_FALSE(fs::exists(mine / "big.app"));
     EXPECT_EQ(Names(mine), (std::set<std::string>{".quillomar-samples", "apple-scab.app", "leaf.bmp"}));
     Prepare();
-    EXPECT_EQ(ReadAll(mine / "big.app"), std::string(4096, 'x'));
+    EXPECT_EQ(TempFolder::ReadFile(mine / "big.app"), std::string(4096, 'x'));
 }
 
 TEST_F(TraineeFolder, ThatCannotBeMadeIsNamed)
@@ -124,7 +118,7 @@ TEST_F(TraineeFolder, ThatCannotBeMadeIsNamed)
     std::string problem;
     EXPECT_FALSE(PrepareTraineeFolder(home, samples, problem));
     EXPECT_NE(problem.find(mine.string()), std::string::npos) << problem;
-    EXPECT_EQ(ReadAll(mine), "a file where the folder should be");
+    EXPECT_EQ(TempFolder::ReadFile(mine), "a file where the folder should be");
 
     // Without bundled samples the folder is still made.
     fs::remove(mine);

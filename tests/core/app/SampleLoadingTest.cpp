@@ -88,7 +88,7 @@ TEST_P(SampleLoading, LoadsWithItsMenusCaptionAndInitialInformation)
     EXPECT_EQ(window->session->actionCount, 1);
 
     const fs::path golden = fs::path(QUIL_TEST_DATA_DIR) / "menus" / (std::string(sample.file) + ".txt");
-    const std::string menus = DescribeMenu(*window->Menu());
+    const std::string menus = DescribeMenu(MenuBar());
     if (std::getenv("QUIL_UPDATE_GOLDEN"))
         std::ofstream(golden, std::ios::binary) << menus;
     EXPECT_EQ(menus, ReadFile(golden)) << "menu bar of " << sample.file;

@@ -92,7 +92,12 @@ TEST_F(Startup, QuickSignInLeavesThePictureUpUntilItsTime)
     Start();
     platform.Advance(1000);
     EXPECT_FALSE(window->Backdrop()->IsCreated());
-    EXPECT_NE(FindWindow<StartupPictureWindow>(), nullptr);
+    auto* picture = FindWindow<StartupPictureWindow>();
+    ASSERT_NE(picture, nullptr);
+    picture->EvLeftButtonDown(10, 10);  // a click does nothing: only the timer ends it
+    platform.FlushDeletedWindows();
+    EXPECT_EQ(FindWindow<StartupPictureWindow>(), picture);
+    EXPECT_TRUE(picture->IsCreated());
     platform.Advance(3000);
     EXPECT_EQ(FindWindow<StartupPictureWindow>(), nullptr);
 }

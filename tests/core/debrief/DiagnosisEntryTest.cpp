@@ -99,7 +99,7 @@ protected:
         EXPECT_EQ(Session().finalRecommendation, texts.recommendation);
     }
 
-    const TMenuItem& MenuItem(int command) const { return *window->Menu()->FindByCommand(command); }
+    const TMenuItem& MenuItem(int command) const { return *MenuBar().FindByCommand(command); }
     const TraineeSession& Session() const { return *window->session; }
 
     TempFolder folder{true};

@@ -72,7 +72,7 @@ protected:
                               [](ScriptedDialog& d) { d.SelectText(kScenarioList, "Scab").Press(IDOK_CONTROL); });
         platform.ExpectMessage("No information entered.", "Initial Scenario Information");
         Choose(cmd::LoadScenario);
-        fieldMenuBar = DescribeMenu(*window->Menu());
+        fieldMenuBar = DescribeMenu(MenuBar());
         window->finalEntered = 1;
     }
 
@@ -136,7 +136,7 @@ TEST_F(Solution, WithoutAFinalDiagnosisNothingIsSavedOrShown)
         .WithIcon(TIcon::Exclamation)
         .WithButtons(TButtons::Ok);
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), fieldMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), fieldMenuBar);
     EXPECT_EQ(window->results.saved, 0);
     platform.ExpectScriptDone();
 }
@@ -152,7 +152,7 @@ TEST_F(Solution, SavesFirstThenInstallsTheSolutionMenuAndShowsTheDebriefing)
     Choose(cmd::ShowSolution);
     ASSERT_TRUE(fs::exists("ann.qlm"));
     EXPECT_EQ(window->results.saved, 1);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), kSolutionMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), kSolutionMenuBar);
     EXPECT_EQ(window->Caption(), "Apples Scenario");
 
     EXPECT_EQ(Debriefing(cmd::SolutionAndFeedback, "Solution and Feedback"),
@@ -170,15 +170,41 @@ TEST_F(Solution, SavesFirstThenInstallsTheSolutionMenuAndShowsTheDebriefing)
     platform.ExpectScriptDone();
 }
 
-TEST_F(Solution, ADebriefingMenuWithoutRouteOrActionOffersTheFeedbackAlone)
+// The route and the action are each offered only when the scenario has them.
+TEST_F(Solution, TheDebriefingMenuOffersTheRouteAndTheActionEachOnItsOwn)
 {
-    auto s = DebriefedScenario();
-    s->commandItems = BoundedList<InfoItem>(kCommandItemsCapacity);
-    s->commandItems.Add(Item("Apple scab.", cmd::SolutionItem));
-    EnterWithYes(*s);
-    EXPECT_EQ(DescribeMenu(*window->Menu()->PopupAt(1)), "&Solution and Feedback 112\n");
-    // The commands still reach the main window, which has nothing to show.
-    EXPECT_EQ(Debriefing(cmd::OptimalRoute, "Optimal Route", false), "No information entered.");
+    const struct {
+        bool route;
+        bool action;
+        const char* debriefing;
+    } cases[] = {
+        {false, false, "&Solution and Feedback 112\n"},
+        {true, false, "&Solution and Feedback 112\n&Optimal Route 111\n"},
+        {false, true, "&Solution and Feedback 112\n&Recommended Action 299\n"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        auto s = DebriefedScenario();
+        s->commandItems = BoundedList<InfoItem>(kCommandItemsCapacity);
+        s->commandItems.Add(Item("Apple scab.", cmd::SolutionItem));
+        if (c.route)
+            s->commandItems.Add(Item("Look, then cut.", cmd::OptimalRouteItem));
+        if (c.action)
+            s->commandItems.Add(Item("Spray captan.", cmd::RecommendedActionItem));
+        Load(*s);
+        ExpectSave("ann" + std::to_string(++run));
+        ExpectQuestion(IDYES);
+        Choose(cmd::ShowSolution);
+        EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(1)), c.debriefing);
+        if (!c.route) {
+            // The command still reaches the main window, which has nothing to show.
+            EXPECT_EQ(Debriefing(cmd::OptimalRoute, "Optimal Route", false), "No information entered.");
+        }
+        if (!c.action) {
+            EXPECT_EQ(Debriefing(cmd::RecommendedAction, "Recommended Action", false), "No information entered.");
+        }
+        Choose(cmd::AnotherScenario);
+    }
     platform.ExpectScriptDone();
 }
 
@@ -193,7 +219,7 @@ TEST_F(Solution, WithheldSolutionSavesOnceAndRefusesEveryTime)
     EXPECT_TRUE(fs::exists("ann.qlm"));
     ExpectUnavailable();
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), fieldMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), fieldMenuBar);
     platform.ExpectScriptDone();
 }
 
@@ -203,11 +229,11 @@ TEST_F(Solution, AnsweringNoKeepsTheFieldAndTheSavedResults)
     ExpectSave("ann");
     ExpectQuestion(IDNO);
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), fieldMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), fieldMenuBar);
     EXPECT_EQ(window->results.saved, 1);
     ExpectQuestion(IDYES);
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), kSolutionMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), kSolutionMenuBar);
     platform.ExpectScriptDone();
 }
 
@@ -219,12 +245,12 @@ TEST_F(Solution, AFailedSaveStillOpensTheSolutionAndAnotherScenarioDoesNotAskAga
     ExpectQuestion(IDYES);
     Choose(cmd::ShowSolution);
     EXPECT_EQ(window->results.saved, 0);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), kSolutionMenuBar);
+    EXPECT_EQ(DescribeMenu(MenuBar()), kSolutionMenuBar);
     Choose(cmd::AnotherScenario);
     EXPECT_EQ(window->scenario, nullptr);
     EXPECT_EQ(window->finalEntered, 0);
     EXPECT_EQ(window->Caption(), "Quillomar for Crop Protection");
-    EXPECT_EQ(DescribeMenu(*window->Menu()), DescribeMenu(*LoadMenuResource(kMainMenu)));
+    EXPECT_EQ(DescribeMenu(MenuBar()), DescribeMenu(*LoadMenuResource(kMainMenu)));
     platform.ExpectScriptDone();
 }
 

@@ -33,7 +33,7 @@ TEST_F(FieldActions, LookShowsThePartAndUnlocksItsPopup)
 {
     ExpectFinding("Examine Leaves Closely", "Spots on the leaves.");
     Choose(cmd::FirstLook);
-    EXPECT_EQ(DescribeMenu(*window->GetActionMenu()->PopupAt(0)),
+    EXPECT_EQ(DescribeMenu(*ActionMenu().PopupAt(0)),
               "Look 512\nCut Into 572\nCollect... 592\n");
     EXPECT_EQ(Session().actionCount, 1);
     EXPECT_EQ(Session().unsavedChanges, 1);
@@ -50,15 +50,16 @@ TEST_F(FieldActions, ExaminingTheSoilUnlocksItsCollectAndInsectsOnlyWhenShown)
 {
     ExpectFinding("Examine Soil Closely", "Wet clay.");
     Choose(cmd::ExamineSoil);
-    EXPECT_FALSE(window->Menu()->FindByCommand(cmd::CollectSoil)->greyed);
-    EXPECT_EQ(window->Menu()->FindByCommand(cmd::SoilInsects), nullptr) << "no soil insects: pruned";
+    EXPECT_FALSE(MenuBar().FindByCommand(cmd::CollectSoil)->greyed);
+    EXPECT_EQ(MenuBar().FindByCommand(cmd::SoilInsects), nullptr) << "no soil insects: pruned";
     EXPECT_EQ(Session().actionCount, 1);
 
     window->scenario->soil->examineClosely.reset();
     window->GetActionMenu()->GreyByCommand(cmd::CollectSoil, true);
+    window->DrawMenuBar();
     platform.ExpectMessage("No information entered.", "Examine Soil Closely");
     Choose(cmd::ExamineSoil);
-    EXPECT_TRUE(window->Menu()->FindByCommand(cmd::CollectSoil)->greyed);
+    EXPECT_TRUE(MenuBar().FindByCommand(cmd::CollectSoil)->greyed);
     EXPECT_EQ(Session().actionCount, 1);
     platform.ExpectScriptDone();
 }

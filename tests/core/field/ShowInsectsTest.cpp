@@ -231,8 +231,8 @@ TEST_F(ShowInsects, AFullCollectionSaysSoInsteadOfConfirming)
 
 TEST_F(ShowInsects, AnEmptyInsectListIsNotOffered)
 {
-    EXPECT_EQ(window->Menu()->FindByCommand(cmd::FirstInsects + 2), nullptr);
-    EXPECT_NE(window->Menu()->FindByCommand(cmd::FirstLook + 2), nullptr);
+    EXPECT_EQ(MenuBar().FindByCommand(cmd::FirstInsects + 2), nullptr);
+    EXPECT_NE(MenuBar().FindByCommand(cmd::FirstLook + 2), nullptr);
     Send(cmd::FirstInsects + 2);
     platform.ExpectScriptDone();
 }

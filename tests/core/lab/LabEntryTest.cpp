@@ -67,10 +67,10 @@ protected:
 TEST_F(LabEntry, NothingCollectedKeepsTheTraineeInTheField)
 {
     LoadOrchard({});
-    const std::string menu = DescribeMenu(*window->Menu());
+    const std::string menu = DescribeMenu(MenuBar());
     platform.ExpectMessage("No items have been collected.", "Collection").WithIcon(TIcon::Exclamation);
     Choose(cmd::GoLab);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), menu);
+    EXPECT_EQ(DescribeMenu(MenuBar()), menu);
     EXPECT_EQ(window->labWindow, nullptr);
     EXPECT_EQ(window->preliminaryEntered, 0);
     platform.ExpectScriptDone();
@@ -80,11 +80,11 @@ TEST_F(LabEntry, CancellingThePreliminaryDiagnosisChangesNothingAndItIsAskedAgai
 {
     LoadOrchard({kNeighbours});
     LookAndCollectLeaves();
-    const std::string menu = DescribeMenu(*window->Menu());
+    const std::string menu = DescribeMenu(MenuBar());
     const std::string caption = window->Caption();
     ExpectPreliminaryDiagnosis(false);
     Choose(cmd::GoLab);
-    EXPECT_EQ(DescribeMenu(*window->Menu()), menu);
+    EXPECT_EQ(DescribeMenu(MenuBar()), menu);
     EXPECT_EQ(window->Caption(), caption);
     EXPECT_EQ(window->labWindow, nullptr);
     EXPECT_NE(window->collectedWindow, nullptr) << "the field's window stays open";
@@ -110,7 +110,7 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(Session().actionCount, actions) << "the initial lab information is free and not counted";
     EXPECT_EQ(Session().totalCost, 0);
     EXPECT_EQ(window->Caption(), caption + " - In the Lab");
-    EXPECT_EQ(DescribeMenu(*window->Menu()),
+    EXPECT_EQ(DescribeMenu(MenuBar()),
               "&Exit\n  Exit Lab 202\n"
               "&Show\n  Running Totals 4487\n"
               "&Phone Grower\n  &Ask About ...\n    &Fungicides 533\n    &Neighbours' Crops 541\n"
@@ -145,16 +145,16 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(window->Caption(), caption);
     EXPECT_EQ(window->labWindow, nullptr);
     EXPECT_EQ(FindWindow<LabBench>(), nullptr);
-    TMenu* action = window->GetActionMenu();
+    const TMenu* action = &ActionMenu();
     for (int i = 0; i < action->ItemCount(); ++i)
         EXPECT_EQ(action->ItemAt(i)->greyed, action->ItemAt(i)->text != "&Quantitative Assessment")
             << action->ItemAt(i)->text;
-    TMenu* ask = window->Menu()->PopupAt(3);
-    ASSERT_EQ(window->Menu()->ItemAt(3)->text, "&Ask");
+    const TMenu* ask = MenuBar().PopupAt(3);
+    ASSERT_EQ(MenuBar().ItemAt(3)->text, "&Ask");
     for (int i = 0; i < ask->ItemCount(); ++i)
         EXPECT_TRUE(ask->ItemAt(i)->greyed) << ask->ItemAt(i)->text;
-    ASSERT_NE(window->Menu()->FindByCommand(kSoilNematodes), nullptr);
-    EXPECT_TRUE(window->Menu()->FindByCommand(kSoilNematodes)->greyed);
+    ASSERT_NE(MenuBar().FindByCommand(kSoilNematodes), nullptr);
+    EXPECT_TRUE(MenuBar().FindByCommand(kSoilNematodes)->greyed);
     EXPECT_EQ(FindCommandItem(*window->scenario, kNeighbours)->pictureFile, kNotYetSelected)
         << "the phone answers stay without media";
 
@@ -201,10 +201,29 @@ TEST_F(LabEntry, TheLabMenuOffersOnlyWhatTheScenarioAnswers)
         LoadOrchard(c.commands);
         CollectPart("Leaves", 0);
         EnterLab();
-        EXPECT_EQ(Titles(*window->Menu()), c.titles);
+        EXPECT_EQ(Titles(MenuBar()), c.titles);
         Choose(cmd::ExitLab);
         Send(cmd::AnotherScenario);  // the next load asks for the diagnosis again
     }
+    platform.ExpectScriptDone();
+}
+
+// Without questions there is no "&Ask": the fourth popup is "&Lab", which
+// the first visit must leave usable.
+TEST_F(LabEntry, WithoutAskTheLabCanBeEnteredAgain)
+{
+    LoadOrchard({});
+    ASSERT_EQ(MenuBar().ItemAt(3)->text, "&Lab");
+    CollectPart("Leaves", 0);
+    EnterLab();
+    Choose(cmd::ExitLab);
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(3)), "&Go Lab 201\n");
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(4)), "&Final Diagnosis 207\n");
+    Choose(cmd::GoLab);  // no second preliminary diagnosis
+    ASSERT_NE(Bench(), nullptr);
+    EXPECT_EQ(window->Caption(), "Apples Scenario - In the Lab");
+    Choose(cmd::ExitLab);
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(3)), "&Go Lab 201\n");
     platform.ExpectScriptDone();
 }
 

@@ -149,7 +149,12 @@ TEST_F(Referral, ASingleTestIsNeverReducedAndAnEmptyPriceIsFree)
         EXPECT_EQ(d.Text(kReferralPrice), "40");
         d.Press(IDOK_CONTROL);
     });
-    ExpectResults("Results:\r\n\r\nMosaic virus:   Positive\r\n");
+    // The results dialog's help is the referrals' too.
+    platform.ExpectDialog(kReferralResultsDialog, "Referral Results", [](ScriptedDialog& d) {
+        EXPECT_EQ(d.Text(kReferralResultsView), "Results:\r\n\r\nMosaic virus:   Positive\r\n");
+        d.Press(kHelpButton).Press(IDOK_CONTROL);
+    });
+    platform.ExpectHelp("Referrals");
     OpenLeaves();
     Refer(kBacterialTestsButton, kBacteriaReferralDialog, "Select Bacteria", [](ScriptedDialog& d) {
         d.Press(kTestForAllButton);

@@ -44,7 +44,7 @@ protected:
         platform.ExpectScriptDone();
     }
 
-    bool NematodesGreyed() const { return window->Menu()->FindByCommand(cmd::QuantitativeNematodes)->greyed; }
+    bool NematodesGreyed() const { return MenuBar().FindByCommand(cmd::QuantitativeNematodes)->greyed; }
 };
 
 TEST_F(SoilProcedures, ButtonsFollowTheRecordAndExamineIsCharged)
@@ -126,6 +126,80 @@ TEST_F(SoilProcedures, WithOnlyTheBaermannFunnelTheCentrifugeIsDisabled)
     Run();
     EXPECT_EQ(Session().totalCost, 20);
     EXPECT_EQ(Session().nematodesExtracted, 1);
+}
+
+// "Nematode Extraction" needs either method; each method button its own item.
+TEST_F(SoilProcedures, NematodeExtractionNeedsEitherMethod)
+{
+    struct Case {
+        bool centrifuge;
+        bool baermann;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        auto s = CreateScenario();
+        s->soil.emplace();
+        s->soil->examine = Item("Sandy loam.");
+        if (c.centrifuge)
+            s->soil->centrifugeFlotation = Item("Many cyst nematodes.");
+        if (c.baermann)
+            s->soil->baermannFunnel = Item("Few nematodes.");
+        Load(*s);
+        window->session->soilCollected = 1;
+        EnterLab();
+        const bool either = c.centrifuge || c.baermann;
+        ExpectProcedures([=](ScriptedDialog& d) {
+            EXPECT_EQ(d.Enabled(kSoilNematodeButton), either) << c.centrifuge << c.baermann;
+            if (either)
+                d.Press(kSoilNematodeButton);
+            d.Press(IDOK_CONTROL);
+        });
+        if (either) {
+            ExpectMethod([=](ScriptedDialog& d) {
+                EXPECT_EQ(d.Enabled(kCentrifugeFlotationButton), c.centrifuge);
+                EXPECT_EQ(d.Enabled(kBaermannFunnelButton), c.baermann);
+                d.Press(IDOK_CONTROL);
+            });
+        }
+        Run();
+        Choose(cmd::ExitLab);
+        Send(cmd::AnotherScenario);
+    }
+}
+
+// The two referral buttons of the soil each open their own selection dialog.
+TEST_F(SoilProcedures, TheSoilsReferralsOpenTheirOwnDialogs)
+{
+    auto s = CreateScenario();
+    s->soil.emplace();
+    s->soil->nutrients = Referrals({{"Phosphorus", "Low"}}, "15", "Soil analysis");
+    s->soil->pesticides = Referrals({{"Atrazine", "Traces"}}, "60", "Residues");
+    Load(*s);
+    window->session->soilCollected = 1;
+    EnterLab();
+    ExpectProcedures([](ScriptedDialog& d) {
+        EXPECT_TRUE(d.Enabled(kSoilNutrientsButton));
+        EXPECT_TRUE(d.Enabled(kSoilPesticidesButton));
+        d.Press(kSoilNutrientsButton).Press(kSoilPesticidesButton).Press(IDOK_CONTROL);
+    });
+    // Each button's own dialog and caption, ordering its one test.
+    auto expectOrder = [&](int dialog, const std::string& caption, const std::string& test,
+                           const std::string& results) {
+        platform.ExpectDialog(dialog, caption, [=](ScriptedDialog& d) {
+            EXPECT_EQ(d.Rows(kReferralList), std::vector<std::string>{test});
+            d.DoubleClick(kReferralList, 0).Press(IDOK_CONTROL);
+        });
+        platform.ExpectDialog(kReferralResultsDialog, "Referral Results", [=](ScriptedDialog& d) {
+            EXPECT_EQ(d.Text(kReferralResultsView), results);
+            d.Press(IDOK_CONTROL);
+        });
+    };
+    expectOrder(kNutrientsReferralDialog, "Select Nutrients", "Phosphorus",
+                "Soil analysis\r\n\r\nPhosphorus:   Low\r\n");
+    expectOrder(kPesticideReferralDialog, "Select Pesticides", "Atrazine", "Residues\r\n\r\nAtrazine:   Traces\r\n");
+    Run();
+    EXPECT_EQ(Session().totalCost, 75);
+    EXPECT_EQ(window->scenario->soil->nutrients->referred, 1);
+    EXPECT_EQ(window->scenario->soil->pesticides->referred, 1);
 }
 
 }  // namespace

@@ -42,12 +42,14 @@ protected:
     {
         NotepadWindow* notepad = Notepad();
         ASSERT_NE(notepad, nullptr);
-        ASSERT_NE(notepad->Menu()->FindByCommand(command), nullptr) << "command " << command << " not on the notepad";
+        const TMenu* drawn = platform.DrawnMenu(*notepad);
+        ASSERT_NE(drawn, nullptr) << "the notepad shows no menu bar";
+        ASSERT_NE(drawn->FindByCommand(command), nullptr) << "command " << command << " not on the notepad";
         notepad->EvCommand(command);
         platform.FlushDeletedWindows();
     }
 
-    bool NotepadItemGreyed() const { return window->Menu()->FindByCommand(cmd::Notepad)->greyed; }
+    bool NotepadItemGreyed() const { return MenuBar().FindByCommand(cmd::Notepad)->greyed; }
 
     void ExpectChangedQuestion(const std::string& text, int answer)
     {

@@ -26,7 +26,8 @@ TEST_F(NotepadTest, OpensWithItsMenuAndCaptionAndGreysItsItem)
     EXPECT_FALSE(notepad.style.horizontalScroll);
     EXPECT_TRUE(notepad.style.verticalScroll);
     EXPECT_EQ(notepad.style.icon, kNoteIcon);
-    EXPECT_EQ(DescribeMenu(*notepad.Menu()),
+    ASSERT_NE(platform.DrawnMenu(notepad), nullptr);
+    EXPECT_EQ(DescribeMenu(*platform.DrawnMenu(notepad)),
               "&File\n"
               "  &Save 24333\n"
               "  Save &As ... 24334\n"
@@ -40,7 +41,7 @@ TEST_F(NotepadTest, OpensWithItsMenuAndCaptionAndGreysItsItem)
               "  C&lear All\tCtrl+Del 24324\n"
               "&Help\n"
               "  &Notepad Help 304\n");
-    EXPECT_EQ(DescribeMenu(*window->Menu()->PopupAt(1)),
+    EXPECT_EQ(DescribeMenu(*MenuBar().PopupAt(1)),
               "&Collected Items 205\n"
               "&Initial Scenario Information 628\n"
               "&Running Totals 4487\n"

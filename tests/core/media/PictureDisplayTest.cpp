@@ -51,10 +51,10 @@ TEST_F(Pictures, SmallBitmapOpensAtNaturalSizeCentredAndTopmost)
         EXPECT_EQ(picture->Graphics()[0].x, 0);
         EXPECT_EQ(picture->Graphics()[0].y, 0);
         EXPECT_EQ(picture->Graphics()[0].bitmap.width, 200);
-        ASSERT_NE(picture->Menu(), nullptr);
-        ASSERT_EQ(picture->Menu()->ItemCount(), 1);
-        EXPECT_EQ(picture->Menu()->ItemAt(0)->text, "&Close");
-        EXPECT_EQ(picture->Menu()->CommandAt(0), cmd::ClosePicture);
+        ASSERT_NE(platform.DrawnMenu(*picture), nullptr);
+        ASSERT_EQ(platform.DrawnMenu(*picture)->ItemCount(), 1);
+        EXPECT_EQ(platform.DrawnMenu(*picture)->ItemAt(0)->text, "&Close");
+        EXPECT_EQ(platform.DrawnMenu(*picture)->CommandAt(0), cmd::ClosePicture);
     });
     ShowFinding("Leaves - Look", file, kNotYetSelected);
     EXPECT_EQ(StepsUnderHourglass(), 0);
@@ -116,7 +116,7 @@ TEST_F(Pictures, PictureWindowsCloseFromTheirMenuOrWithTheFinding)
             if (auto* p = dynamic_cast<PictureWindow*>(w))
                 pictures.push_back(p);
         ASSERT_EQ(pictures.size(), 2u);  // each press opens a window of its own
-        ASSERT_NE(pictures[0]->Menu()->FindByCommand(cmd::ClosePicture), nullptr);
+        ASSERT_NE(platform.DrawnMenu(*pictures[0])->FindByCommand(cmd::ClosePicture), nullptr);
         pictures[0]->EvCommand(cmd::ClosePicture);
         EXPECT_FALSE(pictures[0]->IsCreated());
         EXPECT_TRUE(pictures[1]->IsCreated());

@@ -342,6 +342,29 @@ TEST_F(Printing, SelectPrinterListsEveryPortAndOkSetsTheChoice)
     platform.ExpectScriptDone();
 }
 
+// The settings made in the driver's setup belong to the loaded driver: the
+// same printer chosen again keeps both.
+TEST_F(Printing, TheSamePrinterChosenAgainKeepsItsDriverAndSettings)
+{
+    EnterSolutionMenu();
+    ExpectSelectPrinter(
+        [](ScriptedDialog& d) { d.Select(kPrinterList, 2).Press(kPrinterSetupButton).Press(IDOK_CONTROL); });
+    Choose(cmd::SelectPrinter);
+    EXPECT_EQ(platform.printerSetups, (std::vector<TPrinterName>{kInkjet}));
+    const int loads = platform.driverLoads;
+    ExpectSelectPrinter([](ScriptedDialog& d) {
+        EXPECT_EQ(d.Control(kPrinterList).Selection(), 2);
+        d.Select(kPrinterList, 2).Press(IDOK_CONTROL);
+    });
+    Choose(cmd::SelectPrinter);
+    EXPECT_EQ(platform.driverLoads, loads) << "the driver is not loaded again";
+    Choose(cmd::PrintResults);
+    ASSERT_EQ(platform.printJobs.size(), 1u);
+    EXPECT_EQ(platform.printJobs[0].printer, kInkjet);
+    EXPECT_EQ(platform.printJobs[0].driverSetups, 1) << "printed with the settings made in the setup";
+    platform.ExpectScriptDone();
+}
+
 TEST_F(Printing, CancelAfterSetupGoesBackToThePrinterSetBefore)
 {
     EnterSolutionMenu();

@@ -46,11 +46,28 @@ protected:
         platform.Advance(5000);  // start-up pictures gone
     }
 
-    // Chooses a command from the current menu bar, as a click would.
+    // The main window's menu bar as the trainee sees it: as last drawn, so
+    // that a change made without a redraw does not show.
+    const TMenu& MenuBar() const
+    {
+        static const TMenu none;
+        const TMenu* drawn = platform.DrawnMenu(*window);
+        EXPECT_NE(drawn, nullptr) << "the main window shows no menu bar";
+        return drawn ? *drawn : none;
+    }
+    // The Action menu as drawn (the third popup).
+    const TMenu& ActionMenu() const
+    {
+        static const TMenu none;
+        const TMenu* action = MenuBar().PopupAt(2);
+        EXPECT_NE(action, nullptr) << "the menu bar shows no Action menu";
+        return action ? *action : none;
+    }
+
+    // Chooses a command from the menu bar as drawn, as a click would.
     void Choose(int command)
     {
-        ASSERT_NE(window->Menu(), nullptr);
-        const TMenuItem* item = window->Menu()->FindByCommand(command);
+        const TMenuItem* item = MenuBar().FindByCommand(command);
         ASSERT_NE(item, nullptr) << "command " << command << " is not on the menu bar";
         ASSERT_FALSE(item->greyed) << "command " << command << " is greyed";
         window->EvCommand(command);

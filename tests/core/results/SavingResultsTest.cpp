@@ -1,0 +1,152 @@
+// Saving a scenario's results under a name the trainee enters, or under the
+// student number: the refusals, the name kept after a failure, and that
+// nobody else's file is written over unasked.
+
+#include <filesystem>
+#include <functional>
+
+#include "support/FieldSession.h"
+
+namespace quil {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FieldSession;
+using test::TempFolder;
+
+class SavingResults : public FieldSession {
+protected:
+    void SetUp() override
+    {
+        StartSignedIn();
+        auto s = CreateScenario();
+        s->solutionAvailable = 0;  // "&Show Solution" saves, then refuses: a trigger that can be repeated
+        Load(*s);
+        window->finalEntered = 1;
+    }
+
+    void ExpectName(std::function<void(ScriptedDialog&)> actions)
+    {
+        platform.ExpectDialog(kResultsNameDialog, "Enter User File Name", std::move(actions));
+    }
+
+    void ExpectUnavailable()
+    {
+        platform.ExpectMessage("Solution and Debriefing Information have not be made available!",
+                               "Solution Unavailable");
+    }
+
+    void ExpectTaken()
+    {
+        platform.ExpectMessage("This file already exists. Choose another name.", "Please Note")
+            .WithIcon(TIcon::None)
+            .WithButtons(TButtons::Ok);
+    }
+
+    void ExpectOverwriteQuestion(int answer)
+    {
+        platform.ExpectMessage("This file already exists.  Overwrite?", "Please Note", answer)
+            .WithIcon(TIcon::Exclamation)
+            .WithButtons(TButtons::YesNo);
+    }
+};
+
+TEST_F(SavingResults, ATakenNameIsRefusedAndTheOtherTraineesFileStays)
+{
+    TempFolder::WriteFile("bob.qlm", "Bob's results");
+    ExpectName([](ScriptedDialog& d) {
+        d.Type(kResultsNameEdit, "bob").Press(IDOK_CONTROL);
+        EXPECT_TRUE(d.IsOpen()) << "the dialog stays open for another name";
+        d.Control(kResultsNameEdit).SetText("");
+        d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL);
+    });
+    ExpectTaken();
+    ExpectUnavailable();
+    Choose(cmd::ShowSolution);
+    EXPECT_EQ(TempFolder::ReadFile("bob.qlm"), "Bob's results");
+    EXPECT_TRUE(fs::exists("ann.qlm"));
+    EXPECT_EQ(window->results.saved, 1);
+    EXPECT_EQ(window->results.lastFileName, "ann");
+    platform.ExpectScriptDone();
+}
+
+TEST_F(SavingResults, TheNameHoldsEightCharacters)
+{
+    ExpectName([&](ScriptedDialog& d) {
+        d.Type(kResultsNameEdit, "abcdefghij");
+        EXPECT_EQ(d.Text(kResultsNameEdit), "abcdefgh");
+        EXPECT_EQ(platform.beeps, 2) << "the ninth and tenth are refused";
+        d.Press(IDOK_CONTROL);
+    });
+    ExpectUnavailable();
+    Choose(cmd::ShowSolution);
+    EXPECT_TRUE(fs::exists("abcdefgh.qlm"));
+    platform.ExpectScriptDone();
+}
+
+TEST_F(SavingResults, AFailedNameIsOfferedAgainAtTheNextTrigger)
+{
+    ExpectName([](ScriptedDialog& d) {
+        EXPECT_EQ(d.Text(kResultsNameEdit), "");
+        d.Type(kResultsNameEdit, "no/dir").Press(IDOK_CONTROL);
+    });
+    platform.ExpectMessage("Could not save file.", "Error").WithIcon(TIcon::Exclamation);
+    ExpectUnavailable();
+    Choose(cmd::ShowSolution);
+    EXPECT_EQ(window->results.saved, 0);
+    ExpectName([](ScriptedDialog& d) {
+        EXPECT_EQ(d.Text(kResultsNameEdit), "no/dir");
+        d.Control(kResultsNameEdit).SetText("");
+        d.Type(kResultsNameEdit, "nodir").Press(IDOK_CONTROL);
+    });
+    ExpectUnavailable();
+    Choose(cmd::ShowSolution);
+    EXPECT_EQ(window->results.saved, 1);
+    EXPECT_TRUE(fs::exists("nodir.qlm"));
+    ExpectUnavailable();  // saved: no third question
+    Choose(cmd::ShowSolution);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(SavingResults, UnderTheNumberTheFirstEightCharactersNameTheFile)
+{
+    window->session->studentNumber = "S1234567890";
+    window->session->unsavedChanges = 1;
+    Send(cmd::SaveResultsUnderNumber);
+    EXPECT_TRUE(fs::exists("S1234567.qlm"));
+    EXPECT_NE(TempFolder::ReadFile("S1234567.qlm").find("S1234567890"), std::string::npos);
+    EXPECT_EQ(window->session->unsavedChanges, 0);
+    EXPECT_EQ(window->results.saved, 0) << "the saved flag is the named save's alone";
+    platform.ExpectScriptDone();
+}
+
+TEST_F(SavingResults, UnderTheNumberAnExistingFileIsReplacedOnlyWhenTheTraineeSaysYes)
+{
+    window->session->studentNumber = "S123";
+    window->session->unsavedChanges = 1;
+    TempFolder::WriteFile("S123.qlm", "earlier results");
+    ExpectOverwriteQuestion(IDNO);
+    Send(cmd::SaveResultsUnderNumber);
+    EXPECT_EQ(TempFolder::ReadFile("S123.qlm"), "earlier results") << "No writes nothing";
+    EXPECT_EQ(window->session->unsavedChanges, 1);
+
+    ExpectOverwriteQuestion(IDYES);
+    Send(cmd::SaveResultsUnderNumber);
+    EXPECT_NE(TempFolder::ReadFile("S123.qlm").find("S123"), std::string::npos);
+    EXPECT_NE(TempFolder::ReadFile("S123.qlm"), "earlier results");
+    EXPECT_EQ(window->session->unsavedChanges, 0);
+    platform.ExpectScriptDone();
+}
+
+TEST_F(SavingResults, WithoutANumberTheNameIsAskedFor)
+{
+    window->session->studentNumber.clear();
+    ExpectName([](ScriptedDialog& d) { d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL); });
+    Send(cmd::SaveResultsUnderNumber);
+    EXPECT_TRUE(fs::exists("ann.qlm"));
+    EXPECT_EQ(window->results.saved, 1);
+    platform.ExpectScriptDone();
+}
+
+}  // namespace
+}  // namespace quil
