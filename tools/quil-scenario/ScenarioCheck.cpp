@@ -53,9 +53,9 @@ public:
         if (text.size() > MaximumLength(kind))
             Report(Severity::Error, "is " + std::to_string(text.size()) + " bytes long; at most "
                                         + std::to_string(MaximumLength(kind)) + " fit",
-                   kind == TextKind::Phrase);
+                   kind == TextKind::Phrase, kind == TextKind::Phrase);
         if (text.starts_with(kPlaceholderStart))
-            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true);
+            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true, true);
         if (kind == TextKind::Phrase && text.empty())
             Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))
@@ -167,9 +167,9 @@ public:
     }
 
 private:
-    void Report(Severity severity, std::string message, bool unstorable = false)
+    void Report(Severity severity, std::string message, bool unstorable = false, bool onPurpose = false)
     {
-        findings_.push_back({severity, path_.Text(), std::move(message), 0, unstorable});
+        findings_.push_back({severity, path_.Text(), std::move(message), 0, unstorable, onPurpose});
     }
 
     void CheckMedia(const char* what, const std::string& name)
@@ -238,6 +238,18 @@ std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional
         for (Finding& finding : CheckTraineePaths(scenario, *crop))
             findings.push_back(std::move(finding));
     return findings;
+}
+
+std::vector<Finding> CompileProblems(const ScenarioSource& source)
+{
+    std::vector<Finding> problems = source.findings;
+    for (Finding& finding : CheckScenario(*source.scenario, std::nullopt, nullptr)) {
+        if (!finding.unstorable)
+            continue;
+        finding.line = source.LineOf(finding.path);
+        problems.push_back(std::move(finding));
+    }
+    return problems;
 }
 
 }  // namespace quil
