@@ -63,7 +63,7 @@ public:
         if (kind == TextKind::Cost && !IsWholeCost(text))
             Report(Severity::Error, Quote(text) + " is not a whole number of dollars from 0 to 32767");
         if (kind == TextKind::PictureFile || kind == TextKind::VideoFile)
-            CheckMedia(kind == TextKind::PictureFile ? "picture" : "video", text);
+            CheckMedia(kind == TextKind::PictureFile ? MediaKind::Picture : MediaKind::Video, text);
     }
 
     void Number(const char*, std::int16_t, NumberField = {}) {}
@@ -139,7 +139,8 @@ public:
         }
     }
 
-    // The sponsor's pictures are shown only when the scenario asks for them.
+    // The sponsor's pictures are shown only when the scenario asks for them,
+    // by the program itself, so a GIF will not do.
     void SponsorImages(const Scenario& scenario)
     {
         if (scenario.sponsorGraphics == 0)
@@ -147,7 +148,7 @@ public:
         for (auto [key, name] : {std::pair{"startupImage", &scenario.startupImage},
                                  std::pair{"logoImage", &scenario.logoImage}}) {
             auto step = path_.Enter(key);
-            CheckMedia("picture", *name);
+            CheckMedia(MediaKind::Bitmap, *name);
         }
     }
 
@@ -172,14 +173,14 @@ private:
         findings_.push_back({severity, path_.Text(), std::move(message), 0, unstorable, onPurpose});
     }
 
-    void CheckMedia(const char* what, const std::string& name)
+    void CheckMedia(MediaKind kind, const std::string& name)
     {
         if (name == kNotYetSelected)
             return;
-        std::string problem = MediaProblem(std::string(what) == "picture" ? MediaKind::Picture : MediaKind::Video,
-                                           name, mediaFolder_);
+        std::string problem = MediaProblem(kind, name, mediaFolder_);
         if (!problem.empty())
-            Report(Severity::Error, std::string(what) + " " + Quote(name) + " " + problem);
+            Report(Severity::Error, std::string(kind == MediaKind::Video ? "video " : "picture ") + Quote(name) + " "
+                                        + problem);
     }
 
     // Whether the points to note read what the author wrote for them.

@@ -225,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"VideoNotAvi", WithPicture("videoFile", "clip.mp4"),
                   ":12: error: parts[0].look.videoFile: video \"clip.mp4\" is not an AVI clip: the trainee meets "
                   "\"Could not open video file  clip.mp4\""},
+        CheckCase{"GifAsTheSponsorsPicture",
+                  Source("Lettuce", "", "sponsorGraphics: 1\nstartupImage: spores.gif\nlogoImage: leaf.bmp\n"),
+                  ":10: error: startupImage: picture \"spores.gif\" is a GIF picture, not a bitmap: the case opens "
+                  "without it (the sponsor's pictures must be bitmaps, .bmp or .rle)"},
         CheckCase{"GoodMedia",
                   Source("Lettuce", "",
                          "parts:\n  - look: {text: a, pictureFile: leaf.bmp, videoFile: clip.avi}\n"
