@@ -49,13 +49,15 @@ public:
     void Text(const char* key, const std::string& text, TextKind kind, const char* = "")
     {
         auto step = path_.Enter(key);
+        if (text.starts_with(kPlaceholderStart)) {
+            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true, true);
+            return;
+        }
         // The scenario list cannot show a longer phrase whole, so compiling refuses it too.
         if (text.size() > MaximumLength(kind))
             Report(Severity::Error, "is " + std::to_string(text.size()) + " bytes long; at most "
                                         + std::to_string(MaximumLength(kind)) + " fit",
                    kind == TextKind::Phrase, kind == TextKind::Phrase);
-        if (text.starts_with(kPlaceholderStart))
-            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true, true);
         if (kind == TextKind::Phrase && text.empty())
             Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))
