@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the scenario reader's fuzz target with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it for a bounded time.
-# Usage: scripts/fuzz.sh [SECONDS]   (default 60)
-# The corpus (fuzz-corpus/, not committed) starts from fuzz/seeds/ and the
-# compiled samples in build/scenarios/, and keeps growing between runs.
+# Builds the fuzz targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each for a bounded time: the scenario
+# file reader, the YAML source reader of quil-scenario, and the round trip of
+# a scenario file through dump and compile.
+# Usage: scripts/fuzz.sh [SECONDS]   (per target; default 60)
+# The corpora (fuzz-corpus/, not committed) start from fuzz/seeds/, the
+# compiled samples in build/scenarios/ and the sample sources, and keep
+# growing between runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,14 +16,22 @@ jobs=$(nproc)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUIL_FUZZ=ON -DQUIL_SANITIZE=ON >/dev/null
-cmake --build build-fuzz -j "$jobs" --target quil_fuzz_read_scenario
+cmake --build build-fuzz -j "$jobs" \
+  --target quil_fuzz_read_scenario quil_fuzz_read_source quil_fuzz_source_round_trip
 
-corpus=fuzz-corpus/read-scenario
-mkdir -p "$corpus"
-cp fuzz/seeds/* "$corpus"/
 shopt -s nullglob
-for sample in build/scenarios/*.{app,crl,cot,tre,sgr,pot,str,pnt,leg,cur,bry,flw,pne,brs,blb,rot,ltc,oth,bna}; do
-  cp "$sample" "$corpus"/
-done
+scenarios=(build/scenarios/*.{app,crl,cot,tre,sgr,pot,str,pnt,leg,cur,bry,flw,pne,brs,blb,rot,ltc,oth,bna})
 
-build-fuzz/fuzz/quil_fuzz_read_scenario -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+run() {
+  local target=$1 corpus=fuzz-corpus/$2
+  shift 2
+  mkdir -p "$corpus"
+  for seed in "$@"; do
+    cp "$seed" "$corpus"/
+  done
+  build-fuzz/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+}
+
+run quil_fuzz_read_scenario read-scenario fuzz/seeds/* "${scenarios[@]}"
+run quil_fuzz_source_round_trip source-round-trip fuzz/seeds/* "${scenarios[@]}"
+run quil_fuzz_read_source read-source samples/*.yaml fuzz/source-seeds/*

@@ -60,13 +60,7 @@ int RunCompile(const std::vector<std::string>& arguments)
     if (!ReadTextFile(sourcePath, yaml))
         return kExitFailed;
     ScenarioSource source = LoadScenarioSource(yaml);
-    std::vector<Finding> problems = source.findings;
-    for (Finding& finding : CheckScenario(*source.scenario, std::nullopt, nullptr)) {
-        if (!finding.unstorable)
-            continue;
-        finding.line = source.LineOf(finding.path);
-        problems.push_back(std::move(finding));
-    }
+    std::vector<Finding> problems = CompileProblems(source);
     const CropType* outputCrop = CropOfFile(outputPath);
     if (source.crop && outputCrop && source.crop != outputCrop)
         problems.push_back({Severity::Error, "crop",

@@ -29,7 +29,10 @@ void Collect(const TMenu& menu, const std::string& where, std::map<int, std::str
 {
     for (int i = 0; i < menu.ItemCount(); ++i) {
         const TMenuItem& item = *menu.ItemAt(i);
-        std::string here = where + " > " + ReduceMenuText(item.text);
+        std::string title = ReduceMenuText(item.text);
+        while (!title.empty() && title.back() == ' ')
+            title.pop_back();
+        std::string here = where + " > " + title;
         if (item.IsPopup()) {
             Collect(*item.popup, here, found);
         } else if (IsInformationCommand(item.command)) {
@@ -96,7 +99,7 @@ std::vector<OfferedCommand> InformationCommands(const CropType& crop)
     std::map<int, std::string> found;
     Collect(*LoadFieldActionMenu(crop.actionMenu), "Action", found);
     Collect(*LoadMenuResource(kAskMenu), "Ask", found);
-    Collect(*LoadMenuResource(kLabMenu), "the laboratory's menu", found);
+    Collect(*LoadMenuResource(kLabMenu), "Lab menu", found);
     // Shown by the program at its own moments rather than from these menus.
     found[cmd::InitialScenarioInformation] = "shown when the case opens, and again from Show > Initial Scenario Information";
     found[cmd::InitialLabInformation] = "shown whenever the trainee enters the laboratory";

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "Commands.h"
+#include "CropMenus.h"
 #include "YamlDump.h"
 
 namespace quil {
@@ -11,8 +12,9 @@ constexpr const char* kDumpUsage = "quil-scenario dump SCENARIO";
 
 constexpr const char* kDumpHelp = R"(Usage: quil-scenario dump SCENARIO
 
-Prints the scenario file SCENARIO as YAML source. Compiling the printed
-source gives back the same file. Texts that are not UTF-8 are printed as
+Prints the scenario file SCENARIO as YAML source, led by its crop when the
+file's extension names one. Compiling the printed source gives back the same
+file. Fields that hold their defaults are left out. Texts that are not UTF-8 are printed as
 !bytes "..." scalars, one character per byte.
 )";
 
@@ -30,7 +32,14 @@ int RunDump(const std::vector<std::string>& arguments)
     std::unique_ptr<Scenario> scenario = CreateScenario();
     if (!ReadScenarioFile(path, *scenario))
         return kExitFailed;
-    std::cout << DumpScenarioYaml(*scenario) << std::flush;
+    // The file's extension is its crop; the source says so for check and compile.
+    std::string yaml = DumpScenarioYaml(*scenario);
+    if (const CropType* crop = CropOfFile(path)) {
+        std::cout << "crop: " << crop->label << '\n';
+        if (yaml == "{}\n")
+            yaml.clear();
+    }
+    std::cout << yaml << std::flush;
     return std::cout ? kExitOk : kExitFailed;
 }
 

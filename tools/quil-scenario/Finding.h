@@ -13,7 +13,8 @@ struct Finding {
     std::string path;  // the field, e.g. "parts[2].look.text"; empty for the whole file
     std::string message;
     int line = 0;             // line in a YAML source, 0 when there is none
-    bool unstorable = false;  // the scenario file cannot hold it, so compiling refuses
+    bool unstorable = false;  // compiling refuses it: the scenario file cannot hold it, or a trainee could not use it
+    bool onPurpose = false;   // refused though the file could hold it: a phrase too long, a placeholder
 };
 
 // "FILE:LINE: error: PATH: message", without the parts that are unknown.

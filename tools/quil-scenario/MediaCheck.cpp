@@ -55,8 +55,10 @@ std::string Looks(const std::string& head)
 
 // Bitmaps uncompressed or run-length compressed (RLE8, RLE4); the bit-field
 // form is uncompressed pixels too.
-std::string BitmapProblem(const std::string& head)
+std::string BitmapProblem(const std::string& head, MediaKind kind)
 {
+    // The program draws the sponsor's pictures itself and leaves out one it cannot load.
+    const std::string meets = kind == MediaKind::Picture ? kNoBitmap : "the case opens without it";
     if (head.size() >= 34 && head.rfind("BM", 0) == 0) {
         std::uint32_t header = Little32(head, 14);
         if (header == 12)
@@ -67,11 +69,13 @@ std::string BitmapProblem(const std::string& head)
                 return {};
             return std::string("is a bitmap compressed as ")
                 + (compression == 4 ? "JPEG" : compression == 5 ? "PNG" : "type " + std::to_string(compression))
-                + ", which the program cannot show (only uncompressed, RLE8 and RLE4 bitmaps): " + kNoBitmap;
+                + ", which the program cannot show (only uncompressed, RLE8 and RLE4 bitmaps): " + meets;
         }
     }
-    return "is " + Looks(head) + ", not a bitmap: " + kNoBitmap
-        + " (the program shows bitmaps, .bmp and .rle, itself, and hands .gif pictures to its viewer)";
+    return "is " + Looks(head) + ", not a bitmap: " + meets
+        + (kind == MediaKind::Picture
+               ? " (the program shows bitmaps, .bmp and .rle, itself, and hands .gif pictures to its viewer)"
+               : " (the sponsor's pictures must be bitmaps, .bmp or .rle)");
 }
 
 }  // namespace
@@ -104,7 +108,9 @@ std::string MediaProblem(MediaKind kind, const std::string& name, const std::opt
     std::filesystem::path file = *folder / path;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        return "is not in " + Quote(folder->string()) + ": the trainee meets \"Could not find file " + name + "\"";
+        return "is not in " + Quote(folder->string())
+            + (kind == MediaKind::Bitmap ? std::string(": the case opens without it")
+                                         : ": the trainee meets \"Could not find file " + name + "\"");
     std::string head = Head(file, 64);
     if (kind == MediaKind::Video)
         return head.size() >= 12 && head.rfind("RIFF", 0) == 0 && head.compare(8, 4, "AVI ") == 0
@@ -114,7 +120,7 @@ std::string MediaProblem(MediaKind kind, const std::string& name, const std::opt
         return head.rfind("GIF87a", 0) == 0 || head.rfind("GIF89a", 0) == 0
             ? std::string()
             : "is " + Looks(head) + ", not a GIF picture: the viewer cannot open it";
-    return BitmapProblem(head);
+    return BitmapProblem(head, kind);
 }
 
 }  // namespace quil

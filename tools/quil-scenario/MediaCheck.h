@@ -7,7 +7,9 @@
 
 namespace quil {
 
-enum class MediaKind { Picture, Video };
+// A picture of an item may be a GIF, which goes to the viewer; the sponsor's
+// pictures are bitmaps that the program draws itself.
+enum class MediaKind { Picture, Bitmap, Video };
 
 // What the trainee would meet, or empty when the file serves. Without a
 // folder only the name itself is judged.

@@ -49,13 +49,15 @@ public:
     void Text(const char* key, const std::string& text, TextKind kind, const char* = "")
     {
         auto step = path_.Enter(key);
+        if (text.starts_with(kPlaceholderStart)) {
+            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true, true);
+            return;
+        }
         // The scenario list cannot show a longer phrase whole, so compiling refuses it too.
         if (text.size() > MaximumLength(kind))
             Report(Severity::Error, "is " + std::to_string(text.size()) + " bytes long; at most "
                                         + std::to_string(MaximumLength(kind)) + " fit",
-                   kind == TextKind::Phrase);
-        if (text.starts_with(kPlaceholderStart))
-            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true);
+                   kind == TextKind::Phrase, kind == TextKind::Phrase);
         if (kind == TextKind::Phrase && text.empty())
             Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))
@@ -63,7 +65,7 @@ public:
         if (kind == TextKind::Cost && !IsWholeCost(text))
             Report(Severity::Error, Quote(text) + " is not a whole number of dollars from 0 to 32767");
         if (kind == TextKind::PictureFile || kind == TextKind::VideoFile)
-            CheckMedia(kind == TextKind::PictureFile ? "picture" : "video", text);
+            CheckMedia(kind == TextKind::PictureFile ? MediaKind::Picture : MediaKind::Video, text);
     }
 
     void Number(const char*, std::int16_t, NumberField = {}) {}
@@ -139,7 +141,8 @@ public:
         }
     }
 
-    // The sponsor's pictures are shown only when the scenario asks for them.
+    // The sponsor's pictures are shown only when the scenario asks for them,
+    // by the program itself, so a GIF will not do.
     void SponsorImages(const Scenario& scenario)
     {
         if (scenario.sponsorGraphics == 0)
@@ -147,7 +150,7 @@ public:
         for (auto [key, name] : {std::pair{"startupImage", &scenario.startupImage},
                                  std::pair{"logoImage", &scenario.logoImage}}) {
             auto step = path_.Enter(key);
-            CheckMedia("picture", *name);
+            CheckMedia(MediaKind::Bitmap, *name);
         }
     }
 
@@ -167,19 +170,19 @@ public:
     }
 
 private:
-    void Report(Severity severity, std::string message, bool unstorable = false)
+    void Report(Severity severity, std::string message, bool unstorable = false, bool onPurpose = false)
     {
-        findings_.push_back({severity, path_.Text(), std::move(message), 0, unstorable});
+        findings_.push_back({severity, path_.Text(), std::move(message), 0, unstorable, onPurpose});
     }
 
-    void CheckMedia(const char* what, const std::string& name)
+    void CheckMedia(MediaKind kind, const std::string& name)
     {
         if (name == kNotYetSelected)
             return;
-        std::string problem = MediaProblem(std::string(what) == "picture" ? MediaKind::Picture : MediaKind::Video,
-                                           name, mediaFolder_);
+        std::string problem = MediaProblem(kind, name, mediaFolder_);
         if (!problem.empty())
-            Report(Severity::Error, std::string(what) + " " + Quote(name) + " " + problem);
+            Report(Severity::Error, std::string(kind == MediaKind::Video ? "video " : "picture ") + Quote(name) + " "
+                                        + problem);
     }
 
     // Whether the points to note read what the author wrote for them.
@@ -238,6 +241,18 @@ std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional
         for (Finding& finding : CheckTraineePaths(scenario, *crop))
             findings.push_back(std::move(finding));
     return findings;
+}
+
+std::vector<Finding> CompileProblems(const ScenarioSource& source)
+{
+    std::vector<Finding> problems = source.findings;
+    for (Finding& finding : CheckScenario(*source.scenario, std::nullopt, nullptr)) {
+        if (!finding.unstorable)
+            continue;
+        finding.line = source.LineOf(finding.path);
+        problems.push_back(std::move(finding));
+    }
+    return problems;
 }
 
 }  // namespace quil

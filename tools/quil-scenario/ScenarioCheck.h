@@ -10,6 +10,7 @@
 
 #include "CropMenus.h"
 #include "Finding.h"
+#include "ScenarioSource.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
@@ -25,5 +26,9 @@ bool IsOfferedCommand(int commandId);
 // names are judged. With a crop, what its trainees cannot reach is reported.
 std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional<std::filesystem::path>& mediaFolder,
                                    const CropType* crop);
+
+// Why compiling the source would write nothing: the source's own faults and
+// what the file cannot hold or a trainee could not use, with their lines.
+std::vector<Finding> CompileProblems(const ScenarioSource& source);
 
 }  // namespace quil

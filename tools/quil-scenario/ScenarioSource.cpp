@@ -312,8 +312,11 @@ ScenarioSource LoadScenarioSource(std::string_view yaml)
         root = YAML::Load(std::string(yaml));
     } catch (const YAML::Exception& error) {
         // A quote left open makes the reader fail further on, or not at all.
+        std::string message = error.msg;
+        if (message == YAML::ErrorMsg::MAP_VALUE)
+            message += " (a plain text holding \": \" must be quoted, or written as a block after | or >-)";
         source.findings.push_back(open ? OpenQuoteFinding(*open)
-                                       : Finding{Severity::Error, "", error.msg, error.mark.line + 1, false});
+                                       : Finding{Severity::Error, "", message, error.mark.line + 1, false});
         return source;
     }
     if (open && HasQuotedScalarAt(root, open->offset)) {

@@ -12,12 +12,19 @@ namespace {
 
 // A YAML node waiting to be laid out: its indentation is known only once the
 // tree is complete.
+struct OutEntry;
+
 struct OutNode {
     enum class Kind { Map, Sequence, Text, Number };
     Kind kind = Kind::Map;
-    std::vector<std::pair<std::string, OutNode>> entries;
+    std::vector<OutEntry> entries;  // a pair would need OutNode complete here
     std::vector<OutNode> elements;
     std::string value;
+};
+
+struct OutEntry {
+    std::string key;
+    OutNode value;
 };
 
 void Render(std::string& out, const OutNode& node, int indent, bool inlineFirst);
@@ -129,7 +136,7 @@ public:
     }
 
 private:
-    void Add(const char* key, OutNode value) { map_->entries.emplace_back(key, std::move(value)); }
+    void Add(const char* key, OutNode value) { map_->entries.push_back({key, std::move(value)}); }
 
     template <class R, class... Context>
     OutNode Described(const R& record, Context... context)

@@ -12,9 +12,12 @@ namespace {
 constexpr const char* kHelp = R"(Usage: quil-scenario COMMAND ARGUMENTS
 
 Commands:
+  new CROP FILE.yaml           write a commented starting point for a case
+  crops                        list the crop types, extensions and plant parts
+  check FILE                   report what a trainee would meet (--media DIR,
+                               --crop CROP)
   compile SOURCE.yaml OUTPUT   write a scenario file from its YAML source
   dump SCENARIO                print a scenario file as YAML source
-  check FILE                   report what would go wrong for a trainee
 
 Run "quil-scenario COMMAND --help" for the details of a command.
 )";
@@ -40,6 +43,10 @@ int main(int argc, char** argv)
         return quil::RunDump(arguments);
     if (command == "check")
         return quil::RunCheck(arguments);
+    if (command == "new")
+        return quil::RunNew(arguments);
+    if (command == "crops")
+        return quil::RunCrops(arguments);
     std::cerr << "quil-scenario: unknown command \"" << command << "\"\n\n" << kHelp;
     return quil::kExitUsage;
 }

@@ -8,6 +8,7 @@
 
 #include "ScenarioBuilders.h"
 #include "ScenarioToolFixture.h"
+#include "app/CropTypes.h"
 
 namespace quil {
 namespace {
@@ -61,7 +62,7 @@ TEST_P(CheckFinds, ExactlyTheFinding)
              {"leaf.bmp", BitmapHeader(0)}, {"rle8.rle", BitmapHeader(1)}, {"rle4.rle", BitmapHeader(2)},
              {"jpeg.bmp", BitmapHeader(4)}, {"photo.jpg", "\xFF\xD8\xFF\xE0JFIF"}, {"fake.bmp", "\x89PNG\r\n"},
              {"spores.gif", gif}, {"spores.GIF", gif}, {"leaf spots.gif", gif},
-             {"clip.avi", std::string("RIFF\0\0\0\0AVI LIST", 16)}, {"clip.mp4", std::string("\0\0\0\x18ftypmp42", 12)}})
+             {"clip.avi", std::string("RIFF\0\0\0\0AVI LIST", 16)}, {"clip.mp4", std::string("\0\0\0\x18" "ftypmp42", 12)}})
         folder_.Write("media/" + name, bytes);
     folder_.Write("source.yaml", GetParam().yaml);
     ToolRun run = Run("check --media media source.yaml");
@@ -224,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"VideoNotAvi", WithPicture("videoFile", "clip.mp4"),
                   ":12: error: parts[0].look.videoFile: video \"clip.mp4\" is not an AVI clip: the trainee meets "
                   "\"Could not open video file  clip.mp4\""},
+        CheckCase{"GifAsTheSponsorsPicture",
+                  Source("Lettuce", "", "sponsorGraphics: 1\nstartupImage: spores.gif\nlogoImage: leaf.bmp\n"),
+                  ":10: error: startupImage: picture \"spores.gif\" is a GIF picture, not a bitmap: the case opens "
+                  "without it (the sponsor's pictures must be bitmaps, .bmp or .rle)"},
         CheckCase{"GoodMedia",
                   Source("Lettuce", "",
                          "parts:\n  - look: {text: a, pictureFile: leaf.bmp, videoFile: clip.avi}\n"
@@ -449,6 +454,76 @@ TEST(SampleSources, PassTheCheckWithNoFinding)
         ++checked;
     }
     EXPECT_GE(checked, 6);
+}
+
+// For every crop: the skeleton names each part and command of the crop's
+// menus; untouched it does not compile and lists what is to write; once the
+// placeholders are written it checks clean and compiles.
+TEST_F(ScenarioCheckTest, NewWritesASkeletonForEveryCrop)
+{
+    for (const CropType& crop : CropTypeTable()) {
+        const std::string extension = std::string(crop.fileMask).substr(2);
+        const std::string file = extension + ".yaml";
+        ToolRun run = Run("new '" + std::string(crop.label) + "' " + file);
+        ASSERT_EQ(run.status, 0) << crop.label << run.err;
+        const std::string skeleton = Read(folder_.Path(file));
+        EXPECT_NE(skeleton.find("crop: " + std::string(crop.label) + "\n"), std::string::npos);
+
+        run = Run("compile " + file + " case." + extension);
+        EXPECT_EQ(run.status, 1) << crop.label;
+        EXPECT_NE(run.err.find(file + ":9: error: phrase: is still to be written"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder_.Path("case." + extension)));
+
+        folder_.Write(file, std::regex_replace(skeleton, std::regex("\\[write: [^\\]]*\\]"), "Written"));
+        run = Run("check " + file);
+        EXPECT_EQ(run.status, 0) << crop.label << run.err;
+        EXPECT_EQ(run.err, "") << crop.label;
+        ASSERT_EQ(Run("compile " + file + " case." + extension).status, 0) << crop.label;
+        std::unique_ptr<Scenario> scenario = CreateScenario();
+        ASSERT_EQ(ReadScenario(*scenario, folder_.Path("case." + extension)), kReadDone);
+        EXPECT_TRUE(scenario->soil && scenario->soil->examineClosely);
+        EXPECT_TRUE(FindCommandItem(*scenario, 628));
+    }
+    const std::string potatoes = Read(folder_.Path("pot.yaml"));
+    EXPECT_NE(potatoes.find("  - partIndex: 6  # Tubers\n"), std::string::npos);
+    EXPECT_NE(potatoes.find("  - commandId: 533  # Ask > Ask Grower about > Disease Management; Lab menu > Phone "
+                            "Grower > Ask About > Fungicides\n"),
+              std::string::npos);
+    EXPECT_EQ(potatoes.find("commandId: 531"), std::string::npos) << "the potato menu has no Seed Drill";
+    EXPECT_NE(Read(folder_.Path("bna.yaml")).find("  - partIndex: 7  # Suckers\n"), std::string::npos);
+
+    ToolRun run = Run("new Potatoes pot.yaml");
+    EXPECT_EQ(run.status, 1) << "an existing file is kept";
+    EXPECT_EQ(Read(folder_.Path("pot.yaml")), potatoes);
+    EXPECT_EQ(Run("new Turnips t.yaml").status, 2);
+    EXPECT_EQ(Run("new Potatoes t.txt").status, 2);
+}
+
+TEST_F(ScenarioCheckTest, CropsListsEveryCropWithItsParts)
+{
+    ToolRun run = Run("crops");
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "Crop type      Extension  Plant parts (partIndex)");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Bananas        bna        0 Leaves, 1 Pseudostems, 2 Flowers, 3 Fruit, 4 Roots, "
+                        "5 Corms/Rhizomes, 7 Suckers, 8 Weeds"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Sugar Cane     sgr        0 Leaves, 1 Stems, 2 Tiller, 3 Sett, 4 Sett Roots, 5 Shoot, "
+                        "6 Shoot Roots, 7 Flower, 8 Seeds, 9 Weeds"),
+              lines.end());
+}
+
+TEST_F(ScenarioCheckTest, DumpNamesTheCropOfTheFile)
+{
+    folder_.Write("case.yaml", Source("Lettuce", "", ""));
+    ASSERT_EQ(Run("compile case.yaml case.ltc").status, 0);
+    ToolRun run = Run("dump case.ltc");
+    EXPECT_EQ(run.out.rfind("crop: Lettuce\nphrase: Tipburn\n", 0), 0u) << run.out;
+    ASSERT_TRUE(WriteScenario(*CreateScenario(), folder_.Path("empty.pot")));
+    EXPECT_EQ(Run("dump empty.pot").out, "crop: Potatoes\n");
 }
 
 }  // namespace

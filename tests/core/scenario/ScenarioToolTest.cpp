@@ -167,7 +167,7 @@ TEST_F(ScenarioToolTest, ArgumentsAndMissingFiles)
 
 TEST_F(ScenarioToolTest, HelpForEveryCommand)
 {
-    for (const char* command : {"--help", "compile --help", "dump --help", "check --help"}) {
+    for (const char* command : {"--help", "compile --help", "dump --help", "check --help", "new --help", "crops --help"}) {
         ToolRun run = Run(command);
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.out.rfind("Usage: quil-scenario ", 0), 0u) << command;
