@@ -12,6 +12,7 @@
 #include "platform/DirectoryListing.h"
 #include "platform/Utf8.h"
 #include "resources/DialogIds.h"
+#include "scenario/FileBytes.h"
 #include "scenario/TextDecoding.h"
 
 namespace quil {
@@ -90,7 +91,7 @@ std::string DirectoryRow(const std::string& name)
 
 std::optional<std::string> ReadScenarioPhrase(const std::string& path)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularFile(path), std::fclose);
     if (!file)
         return std::nullopt;
     std::FILE* in = file.get();
@@ -131,8 +132,8 @@ FolderListing ListFolder(const std::string& fileMask)
             if (entry.kind == TEntryKind::Directory) {
                 if (!entry.name.starts_with('.'))  // hidden folders stay hidden
                     folders.push_back(std::move(entry.name));
-            } else if (MatchesMask(entry.name, fileMask)) {
-                files.push_back(std::move(entry.name));
+            } else if (entry.kind == TEntryKind::RegularFile && MatchesMask(entry.name, fileMask)) {
+                files.push_back(std::move(entry.name));  // a FIFO or device is never opened
             }
         }
     }

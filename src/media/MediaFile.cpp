@@ -1,13 +1,18 @@
 #include "media/MediaFile.h"
 
-#include <fstream>
+#include <cstdio>
+
+#include "scenario/FileBytes.h"
 
 namespace quil {
 
 bool MediaFileFound(TWindow* owner, const std::string& fileName)
 {
-    if (std::ifstream(fileName, std::ios::binary).is_open())
+    // A FIFO or device could block whatever reads it next, so it counts as missing.
+    if (std::FILE* file = OpenRegularFile(fileName)) {
+        std::fclose(file);
         return true;
+    }
     ShowMessage(owner, "Could not find file " + fileName, kMediaErrorCaption);
     return false;
 }

@@ -10,8 +10,9 @@ namespace quil {
 
 inline constexpr const char* kMediaErrorCaption = "Error";
 
-// True when the file can be opened for reading (a bare name is looked for in
-// the current directory); otherwise tells the trainee and gives false.
+// True when the file is a regular file that can be opened for reading (a bare
+// name is looked for in the current directory); otherwise tells the trainee
+// and gives false.
 bool MediaFileFound(TWindow* owner, const std::string& fileName);
 
 }  // namespace quil

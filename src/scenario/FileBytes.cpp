@@ -1,5 +1,9 @@
 #include "scenario/FileBytes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,19 +23,35 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 16;
 
 }  // namespace
 
+std::FILE* OpenRegularFile(const std::string& path)
+{
+    // Without O_NONBLOCK opening a FIFO waits for a writer; the type is then
+    // checked on what was opened, not on the name.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(descriptor, "rb");
+    if (file == nullptr)
+        ::close(descriptor);
+    return file;
+}
+
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit)
 {
-    FileHandle file(std::fopen(path.c_str(), "rb"));
+    FileHandle file(OpenRegularFile(path));
     if (!file)
         return std::nullopt;
-    // The size is only a hint: a file may grow or shrink while it is read,
-    // and devices and pipes report none.
-    std::error_code error;
+    // The size is only a hint: a file may grow or shrink while it is read.
+    struct stat status {};
     std::size_t expected = 0;
-    if (std::filesystem::is_regular_file(path, error))
-        expected = std::min<std::uintmax_t>(std::filesystem::file_size(path, error), limit);
-    if (error)
-        expected = 0;
+    if (::fstat(::fileno(file.get()), &status) == 0 && status.st_size > 0)
+        expected = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(status.st_size), limit);
     std::string bytes;
     std::size_t filled = 0;
     while (filled < limit) {

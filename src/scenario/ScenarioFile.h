@@ -19,7 +19,7 @@ inline constexpr std::int16_t kReadDone = 2;
 inline constexpr std::string_view kVersionTag = "Quillomar2a";
 
 // A scenario file at its largest is about 115 MB; reading stops here so that
-// a device or a pipe given as a path cannot make the reader run forever.
+// a file that keeps growing cannot make the reader run forever.
 inline constexpr std::size_t kScenarioReadLimit = std::size_t{256} << 20;
 
 // Fills a scenario fresh from CreateScenario. Returns kReadCouldNotOpen,

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
@@ -268,9 +269,13 @@ bool QtPlatform::StartProgram(const std::vector<std::string>& arguments)
 
 std::optional<TBitmap> QtPlatform::LoadBitmap(const std::string& path)
 {
+    // A FIFO or device would keep the reader waiting.
+    const QString name = QString::fromStdString(path);
+    if (!QFileInfo(name).isFile())
+        return std::nullopt;
     // The format is forced: run-length compressed bitmaps are usually named
     // ".rle", which says nothing to the reader.
-    QImageReader reader(QString::fromStdString(path), "bmp");
+    QImageReader reader(name, "bmp");
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 #include "scenario/ScenarioFile.h"
+#include "support/Fifo.h"
 #include "support/MenuDescription.h"
 #include "support/QuilSession.h"
 #include "support/TempFolder.h"
@@ -475,6 +476,30 @@ TEST_F(Loading, TheFolderListFillsInOneStepWithoutHiddenFolders)
         d.Press(IDCANCEL_CONTROL);
     });
     Choose(cmd::LoadScenario);
+    platform.ExpectScriptDone();
+}
+
+// A FIFO or device named like a scenario must not freeze the list or the
+// reader; a link to a scenario file is as good as the file.
+TEST_F(Loading, OnlyRegularFilesAreListedAndRead)
+{
+    Write(*AppleScenario("Real"), "a.app");
+    Write(*AppleScenario("Replaced by a pipe"), "b.app");
+    fs::create_symlink("a.app", "link.app");
+    fs::create_symlink("/dev/null", "device.app");
+    fs::create_directory("folder.app");
+    const std::string pipe = test::MakeFifo((folder.Folder() / "pipe.app").string());
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        EXPECT_EQ(d.Rows(kScenarioList), (std::vector<std::string>{"Real", "Replaced by a pipe", "Real"}));
+        d.SelectText(kScenarioList, "Replaced by a pipe");
+        fs::remove("b.app");
+        test::MakeFifo("b.app");
+        d.Press(IDOK_CONTROL);
+    });
+    platform.ExpectMessage("Could not open file.", "Error").WithIcon(TIcon::Exclamation);
+    test::ExpectNoWaitOn({pipe, (folder.Folder() / "b.app").string()}, [&] { Choose(cmd::LoadScenario); });
+    EXPECT_EQ(window->scenario, nullptr);
     platform.ExpectScriptDone();
 }
 

@@ -3,6 +3,7 @@
 #include "MediaSession.h"
 #include "media/PictureWindow.h"
 #include "resources/CommandIds.h"
+#include "support/Fifo.h"
 
 namespace quil {
 namespace {
@@ -162,6 +163,10 @@ TEST_F(Pictures, FailuresAreReportedWithTheHourglassGoneAfterwards)
     const std::string gif = files.Write("leaf.gif");
     const std::string upperGif = files.Write("LEAF.GIF", "GIF89a not a bitmap");
     const std::string damaged = files.Write("damaged.bmp", "BM");
+    // Neither may be opened: reading them would wait for a writer or never end.
+    const std::string pipe = test::MakeFifo(files.Path("pipe.gif"));
+    const std::string device = files.Path("zero.bmp");
+    std::filesystem::create_symlink("/dev/zero", device);
     const struct {
         const char* what;
         std::string file;
@@ -174,6 +179,8 @@ TEST_F(Pictures, FailuresAreReportedWithTheHourglassGoneAfterwards)
          false},
         {"missing GIF", files.Path("gone.gif"), true, "Could not find file " + files.Path("gone.gif"), 1,
          false},
+        {"FIFO", pipe, true, "Could not find file " + pipe, 1, false},
+        {"device", device, true, "Could not find file " + device, 1, false},
         {"viewer does not start", gif, false, "Could not create window", 2, false},
         {"GIF in capitals is no bitmap", upperGif, true,
          "Could not display graphics file.  Picture too large or error loading.", 1, true},
@@ -190,7 +197,7 @@ TEST_F(Pictures, FailuresAreReportedWithTheHourglassGoneAfterwards)
             platform.ExpectProgram({"gif.exe", c.file, "Leaves"}, false);
         platform.ExpectMessage(c.message, "Error").WithIcon(TIcon::Exclamation).WithButtons(TButtons::Ok);
         platform.focus = nullptr;
-        ShowFinding("Leaves", c.file, kNotYetSelected);
+        test::ExpectNoWaitOn({c.file}, [&] { ShowFinding("Leaves", c.file, kNotYetSelected); });
         EXPECT_EQ(StepsUnderHourglass(), c.steps);
         platform.ExpectScriptDone();
     }

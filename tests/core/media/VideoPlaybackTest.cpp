@@ -1,6 +1,7 @@
 #include "media/VideoPlayback.h"
 
 #include "MediaSession.h"
+#include "support/Fifo.h"
 
 namespace quil {
 namespace {
@@ -49,13 +50,20 @@ TEST_F(Videos, ClipIsOpenedPlayedAndClosedAndFailuresReported)
     }
 }
 
-TEST_F(Videos, MissingClipSendsNoCommand)
+// A FIFO or device is no clip to open: it counts as missing.
+TEST_F(Videos, MissingOrIrregularClipSendsNoCommand)
 {
-    const std::string clip = files.Path("gone.avi");
-    ExpectVideoPressed();
-    platform.ExpectMessage("Could not find file " + clip, "Error").WithIcon(TIcon::Exclamation);
-    ShowFinding("Insects - Look", kNotYetSelected, clip);
-    platform.ExpectScriptDone();
+    const std::string device = files.Path("null.avi");
+    std::filesystem::create_symlink("/dev/null", device);
+    std::filesystem::create_directory(files.Path("folder.avi"));
+    for (const std::string& clip :
+         {files.Path("gone.avi"), test::MakeFifo(files.Path("pipe.avi")), device, files.Path("folder.avi")}) {
+        SCOPED_TRACE(clip);
+        ExpectVideoPressed();
+        platform.ExpectMessage("Could not find file " + clip, "Error").WithIcon(TIcon::Exclamation);
+        test::ExpectNoWaitOn({clip}, [&] { ShowFinding("Insects - Look", kNotYetSelected, clip); });
+        platform.ExpectScriptDone();
+    }
 }
 
 }  // namespace

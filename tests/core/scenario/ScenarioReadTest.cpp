@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioBytes.h"
+#include "support/Fifo.h"
 #include "support/TempFolder.h"
 #include "scenario/ScenarioFile.h"
 
@@ -374,6 +375,18 @@ TEST_F(ReadScenarioFileTest, ResultsByFile)
     EXPECT_EQ(ReadScenario(*scenario, folder_.Write("empty.app", "")), kReadOldVersion);
     ASSERT_EQ(ReadScenario(*scenario, folder_.Write("scab.app", kOneLook)), kReadDone);
     EXPECT_EQ(scenario->parts.At(0).look->text, "A finding");
+}
+
+TEST_F(ReadScenarioFileTest, OnlyRegularFilesAreRead)
+{
+    const std::string pipe = MakeFifo(folder_.Path("pipe.app"));
+    std::filesystem::create_symlink(folder_.Write("scab.app", kOneLook), folder_.Path("link.app"));
+    for (const std::string& path : {pipe, std::string("/dev/null"), std::string("/dev/zero")}) {
+        std::unique_ptr<Scenario> scenario = CreateScenario();
+        ExpectNoWaitOn({path}, [&] { EXPECT_EQ(ReadScenario(*scenario, path), kReadCouldNotOpen) << path; });
+    }
+    std::unique_ptr<Scenario> scenario = CreateScenario();
+    EXPECT_EQ(ReadScenario(*scenario, folder_.Path("link.app")), kReadDone);
 }
 
 // Line ends are bytes like any other: nothing is translated on reading.
