@@ -1,5 +1,6 @@
 #include "platform/qt/gifviewer/GifViewer.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +14,7 @@ constexpr QSize kSmallestWindow(240, 120);
 
 }  // namespace
 
-GifViewer::GifViewer(const QString& file, const QString& caption) : movie_(file), picture_(new QLabel)
+GifViewer::GifViewer(const QString& file, const QString& caption) : file_(file), picture_(new QLabel)
 {
     setWindowTitle(caption);
     setFrameShape(QFrame::NoFrame);
@@ -23,6 +24,9 @@ GifViewer::GifViewer(const QString& file, const QString& caption) : movie_(file)
 
 bool GifViewer::Load()
 {
+    if (!QFileInfo(file_).isFile())
+        return false;
+    movie_.setFileName(file_);
     if (!movie_.isValid() || !movie_.jumpToFrame(0) || movie_.currentImage().isNull())
         return false;
     picture_->setMovie(&movie_);
@@ -43,6 +47,14 @@ void GifViewer::keyPressEvent(QKeyEvent* event)
         close();
     else
         QScrollArea::keyPressEvent(event);
+}
+
+QStringList ArgumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 QString CaptionFromArguments(const QStringList& arguments)

@@ -15,16 +15,22 @@ class GifViewer : public QScrollArea {
 public:
     GifViewer(const QString& file, const QString& caption);
 
-    // False when the file is not a picture that can be read.
+    // False when the file is not a regular file holding a picture that can be
+    // read; a FIFO or device is never opened.
     bool Load();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QString file_;
     QMovie movie_;
     QLabel* picture_;
 };
+
+// The command line as the viewer reads it, decoded before there is an
+// application object: Qt is given the program name only.
+QStringList ArgumentsOf(int argc, char** argv);
 
 // The caption from the command line: every argument after the file name,
 // joined by blanks, as the caller wrote them.

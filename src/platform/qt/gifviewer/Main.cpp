@@ -8,8 +8,13 @@
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    // The file name and caption come from a scenario: Qt gets the program
+    // name only, so that no word of them is ever taken as one of its options.
+    const QStringList arguments = quil::ArgumentsOf(argc, argv);
+    char programName[] = "gif.exe";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+    QApplication application(qtArgc, qtArgv);
     if (arguments.size() < 2) {
         QMessageBox::warning(nullptr, QStringLiteral("GIF Viewer"),
                              QStringLiteral("No picture file was named.\nUse: gif.exe file caption"));
