@@ -33,16 +33,16 @@ public:
     void Body(Scenario& scenario)
     {
         SkipBlanks();
-        Text(scenario.phrase, '\n');
-        Text(scenario.reservedName1, '\n');
-        Text(scenario.startupImage, '\n');
-        Text(scenario.logoImage, '\n');
-        Text(scenario.reservedName2, '\n');
-        Text(scenario.author, '\n');
-        Text(scenario.reservedName3, '\n');
-        Text(scenario.acknowledgements, '\0');
-        Field(scenario.solutionAvailable);
-        Field(scenario.sponsorGraphics);
+        Text(&scenario.phrase, '\n');
+        Text(&scenario.reservedName1, '\n');
+        Text(&scenario.startupImage, '\n');
+        Text(&scenario.logoImage, '\n');
+        Text(&scenario.reservedName2, '\n');
+        Text(&scenario.author, '\n');
+        Text(&scenario.reservedName3, '\n');
+        Text(&scenario.acknowledgements, '\0');
+        Field(&scenario.solutionAvailable);
+        Field(&scenario.sponsorGraphics);
         Parts(scenario.parts);
         CommandItems(scenario.commandItems);
         if (Number() != 0) {
@@ -86,23 +86,26 @@ private:
         return static_cast<std::int16_t>(value);
     }
 
-    // A field that the data no longer reaches keeps its default.
-    void Field(std::int16_t& field)
+    // A field that the data no longer reaches keeps its default. Throughout,
+    // a null target reads the field and keeps nothing: records beyond a
+    // list's capacity are passed over without being built.
+    void Field(std::int16_t* field)
     {
         std::int16_t value = Number();
-        if (!stopped_)
-            field = value;
+        if (field != nullptr && !stopped_)
+            *field = value;
     }
 
     // The bytes up to the terminator, which is consumed and not stored. Data
     // that ends first gives what there is and stops the reading.
-    void Text(std::string& text, char terminator)
+    void Text(std::string* text, char terminator)
     {
         if (stopped_)
             return;
         const void* found = at_ != end_ ? std::memchr(at_, terminator, static_cast<std::size_t>(end_ - at_)) : nullptr;
         const char* stop = found ? static_cast<const char*>(found) : end_;
-        text.assign(at_, stop);
+        if (text != nullptr)
+            text->assign(at_, stop);
         at_ = stop;
         if (found)
             ++at_;
@@ -110,106 +113,112 @@ private:
             stopped_ = true;
     }
 
-    void Item(InfoItem& item)
+    void Item(InfoItem* item)
     {
         SkipBlanks();
-        Text(item.pictureFile, '\0');
-        Text(item.videoFile, '\0');
-        Text(item.reservedName, '\0');
-        Text(item.text, '\0');
-        UnshiftText(item.text);
-        Text(item.debriefCarriedOut, '\0');
-        Text(item.debriefNotCarriedOut, '\0');
-        Text(item.cost, '\0');
-        Field(item.commandId);
-        Field(item.importantClue);
+        Text(item ? &item->pictureFile : nullptr, '\0');
+        Text(item ? &item->videoFile : nullptr, '\0');
+        Text(item ? &item->reservedName : nullptr, '\0');
+        Text(item ? &item->text : nullptr, '\0');
+        if (item != nullptr)
+            UnshiftText(item->text);
+        Text(item ? &item->debriefCarriedOut : nullptr, '\0');
+        Text(item ? &item->debriefNotCarriedOut : nullptr, '\0');
+        Text(item ? &item->cost : nullptr, '\0');
+        Field(item ? &item->commandId : nullptr);
+        Field(item ? &item->importantClue : nullptr);
         Number();  // the stored done mark: a fresh scenario starts unseen
     }
 
-    void OptionalItem(std::optional<InfoItem>& item)
+    void OptionalItem(std::optional<InfoItem>* item)
     {
         if (Number() == 0)
             return;
-        item.emplace();
-        Item(*item);
+        Item(item ? &item->emplace() : nullptr);
     }
 
-    void OptionalList(std::optional<ReferralList>& list)
+    void OptionalList(std::optional<ReferralList>* optionalList)
     {
         std::int16_t count = Number();
         if (count == 0)
             return;
-        list.emplace();
+        ReferralList* list = optionalList ? &optionalList->emplace() : nullptr;
         SkipBlanks();
-        Text(list->header, '\0');
-        Text(list->costPerTest, '\0');
-        Text(list->debriefCarriedOut, '\0');
-        Text(list->debriefNotCarriedOut, '\0');
-        Field(list->importantClue);
+        Text(list ? &list->header : nullptr, '\0');
+        Text(list ? &list->costPerTest : nullptr, '\0');
+        Text(list ? &list->debriefCarriedOut : nullptr, '\0');
+        Text(list ? &list->debriefNotCarriedOut : nullptr, '\0');
+        Field(list ? &list->importantClue : nullptr);
         for (int i = 0; i < count && !stopped_; ++i) {
+            const bool kept = list != nullptr && list->entries.Count() < list->entries.Capacity();
             ReferralEntry entry;
             SkipBlanks();
-            Text(entry.name, '\0');
-            Text(entry.response, '\0');
-            list->entries.Add(std::move(entry));
+            Text(kept ? &entry.name : nullptr, '\0');
+            Text(kept ? &entry.response : nullptr, '\0');
+            if (kept)
+                list->entries.Add(std::move(entry));
         }
     }
 
     // Records beyond the list's capacity are read, to stay in step, and dropped.
-    template <class R, void (ScenarioParser::*ReadRecord)(R&)>
-    void Records(std::optional<BoundedList<R>>& list, std::uint16_t capacity)
+    template <class R, void (ScenarioParser::*ReadRecord)(R*)>
+    void Records(std::optional<BoundedList<R>>* optionalList, std::uint16_t capacity)
     {
         std::int16_t count = Number();
         if (count == 0)
             return;
-        list.emplace(capacity);
+        BoundedList<R>* list = optionalList ? &optionalList->emplace(capacity) : nullptr;
         for (int i = 0; i < count && !stopped_; ++i) {
+            if (list == nullptr || list->Count() == list->Capacity()) {
+                (this->*ReadRecord)(nullptr);
+                continue;
+            }
             R record;
-            (this->*ReadRecord)(record);
+            (this->*ReadRecord)(&record);
             list->Add(std::move(record));
         }
     }
 
-    void Fungus(FungusRecord& fungus)
+    void Fungus(FungusRecord* fungus)
     {
-        OptionalItem(fungus.examine);
-        OptionalItem(fungus.pathogenicity);
-        OptionalItem(fungus.identification);
-        OptionalList(fungus.resistance);
+        OptionalItem(fungus ? &fungus->examine : nullptr);
+        OptionalItem(fungus ? &fungus->pathogenicity : nullptr);
+        OptionalItem(fungus ? &fungus->identification : nullptr);
+        OptionalList(fungus ? &fungus->resistance : nullptr);
     }
 
-    void Insect(InsectRecord& insect)
+    void Insect(InsectRecord* insect)
     {
-        Field(insect.reservedValue);
-        Field(insect.reservedFlag);
-        OptionalItem(insect.examine);
-        OptionalItem(insect.sample);
-        OptionalItem(insect.microscope);
-        OptionalItem(insect.rearing);
-        OptionalItem(insect.identification);
-        OptionalList(insect.resistance);
+        Field(insect ? &insect->reservedValue : nullptr);
+        Field(insect ? &insect->reservedFlag : nullptr);
+        OptionalItem(insect ? &insect->examine : nullptr);
+        OptionalItem(insect ? &insect->sample : nullptr);
+        OptionalItem(insect ? &insect->microscope : nullptr);
+        OptionalItem(insect ? &insect->rearing : nullptr);
+        OptionalItem(insect ? &insect->identification : nullptr);
+        OptionalList(insect ? &insect->resistance : nullptr);
     }
 
-    void Insects(std::optional<InsectList>& insects)
+    void Insects(std::optional<InsectList>* insects)
     {
         Records<InsectRecord, &ScenarioParser::Insect>(insects, kInsectsCapacity);
     }
 
-    void Part(PlantPart& part)
+    void Part(PlantPart* part)
     {
-        Field(part.partIndex);
-        Field(part.reserved);
-        OptionalItem(part.look);
-        OptionalItem(part.cutInto);
-        OptionalItem(part.microscope);
-        OptionalItem(part.humidityChambers);
-        OptionalItem(part.nematodeExtraction);
-        Records<FungusRecord, &ScenarioParser::Fungus>(part.fungi, kFungiCapacity);
-        OptionalList(part.nutrients);
-        OptionalList(part.viruses);
-        OptionalList(part.pesticides);
-        OptionalList(part.bacteria);
-        Insects(part.insects);
+        Field(part ? &part->partIndex : nullptr);
+        Field(part ? &part->reserved : nullptr);
+        OptionalItem(part ? &part->look : nullptr);
+        OptionalItem(part ? &part->cutInto : nullptr);
+        OptionalItem(part ? &part->microscope : nullptr);
+        OptionalItem(part ? &part->humidityChambers : nullptr);
+        OptionalItem(part ? &part->nematodeExtraction : nullptr);
+        Records<FungusRecord, &ScenarioParser::Fungus>(part ? &part->fungi : nullptr, kFungiCapacity);
+        OptionalList(part ? &part->nutrients : nullptr);
+        OptionalList(part ? &part->viruses : nullptr);
+        OptionalList(part ? &part->pesticides : nullptr);
+        OptionalList(part ? &part->bacteria : nullptr);
+        Insects(part ? &part->insects : nullptr);
     }
 
     // The file fills the part slots in order; parts beyond the slots are read
@@ -219,13 +228,14 @@ private:
         std::int16_t count = Number();
         for (int i = 0; i < count && !stopped_; ++i) {
             if (i < kPartSlots && i < parts.Count()) {
-                Part(parts.At(static_cast<std::size_t>(i)));
-                continue;
-            }
-            PlantPart part;
-            Part(part);
-            if (i < kPartSlots)
+                Part(&parts.At(static_cast<std::size_t>(i)));
+            } else if (i < kPartSlots && parts.Count() < parts.Capacity()) {
+                PlantPart part;
+                Part(&part);
                 parts.Add(std::move(part));
+            } else {
+                Part(nullptr);
+            }
         }
     }
 
@@ -233,23 +243,27 @@ private:
     {
         std::int16_t count = Number();
         for (int i = 0; i < count && !stopped_; ++i) {
+            if (items.Count() == items.Capacity()) {
+                Item(nullptr);
+                continue;
+            }
             InfoItem item;
-            Item(item);
+            Item(&item);
             items.Add(std::move(item));
         }
     }
 
     void Soil(SoilRecord& soil)
     {
-        Field(soil.reserved);
-        OptionalItem(soil.examineClosely);
-        OptionalItem(soil.examine);
-        OptionalItem(soil.centrifugeFlotation);
-        OptionalItem(soil.baermannFunnel);
-        OptionalList(soil.nutrients);
-        OptionalList(soil.pesticides);
-        Insects(soil.insects);
-        OptionalList(soil.baiting);
+        Field(&soil.reserved);
+        OptionalItem(&soil.examineClosely);
+        OptionalItem(&soil.examine);
+        OptionalItem(&soil.centrifugeFlotation);
+        OptionalItem(&soil.baermannFunnel);
+        OptionalList(&soil.nutrients);
+        OptionalList(&soil.pesticides);
+        Insects(&soil.insects);
+        OptionalList(&soil.baiting);
     }
 
     const char* at_;

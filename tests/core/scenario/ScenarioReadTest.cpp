@@ -43,6 +43,31 @@ std::string Repeated(const std::string& piece, int times)
     return bytes;
 }
 
+// Records with every field present and a referral list over its capacity, for
+// the places where a record beyond its list's capacity is passed over.
+std::string RichList()
+{
+    return "41 dropped header" + kNul + "9" + kNul + "r" + kNul + "n" + kNul + " 1 " + Repeated(Entry("n", "r"), 41);
+}
+
+std::string RichInsect()
+{
+    const std::string item = Present({.text = "dropped insect"});
+    return " 7 3 " + Repeated(item, 5) + RichList();
+}
+
+std::string RichFungus()
+{
+    return " " + Repeated(Present({.text = "dropped fungus"}), 3) + RichList();
+}
+
+PartLayout RichPart(int partIndex)
+{
+    const std::string item = Present({.text = "dropped part"});
+    return {partIndex,   item,          item,       item,       item,     item, Records({RichFungus()}),
+            RichList(), RichList(), RichList(), RichList(), Records({RichInsect()})};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     VersionTag, ReadScenarioCase,
     testing::Values(
@@ -251,6 +276,31 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(fungus.identification->text, "identified");
                      EXPECT_FALSE(fungus.resistance);
                  }},
+        ReadCase{"RecordsBeyondCapacityAreReadThroughEveryField",
+                 Header()
+                     + Parts({{.fungi = "11 " + Repeated(Fungus(Present({.text = "kept"})), 10) + RichFungus(),
+                               .nutrients = List("after the fungi", {Entry("N", "1")}),
+                               .insects = "11 " + Repeated(Insect(), 10) + RichInsect()},
+                              {1, Present({.text = "next part"})}})
+                     + " 41 " + Repeated(ItemLayout{.text = "command"}.Bytes(), 40)
+                     + ItemLayout{.pictureFile = "dropped.bmp", .text = "dropped", .commandId = "625"}.Bytes()
+                     + Soil(Present({.text = "soil"}), "11 " + Repeated(Insect(), 10) + RichInsect(),
+                            List("Baits", {Entry("Pythium", "positive")})),
+                 kReadDone,
+                 [](const Scenario& s) {
+                     const PlantPart& part = s.parts.At(0);
+                     ASSERT_EQ(part.fungi->Count(), 10);
+                     EXPECT_EQ(part.fungi->At(9).examine->text, "kept");
+                     EXPECT_EQ(part.nutrients->header, "after the fungi");
+                     EXPECT_EQ(part.insects->Count(), 10);
+                     EXPECT_EQ(s.parts.At(1).look->text, "next part");
+                     ASSERT_EQ(s.commandItems.Count(), 40);
+                     EXPECT_EQ(s.commandItems.At(39).text, "command");
+                     ASSERT_TRUE(s.soil);
+                     EXPECT_EQ(s.soil->examineClosely->text, "soil");
+                     EXPECT_EQ(s.soil->insects->Count(), 10);
+                     EXPECT_EQ(s.soil->baiting->entries.At(0).response, "positive");
+                 }},
         ReadCase{"FortyOneTestsKeepForty",
                  Header() + Parts({{.nutrients = "41 h" + kNul + kNul + kNul + kNul + " 0 " + Repeated(Entry("n", "r"), 41),
                                     .viruses = List("after", {Entry("N", "1")})}})
@@ -280,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                  }},
         ReadCase{"PartsBeyondTwentyAreReadAndDropped",
-                 Header() + " 22 " + Repeated(PartLayout{}.Bytes(), 21) + PartLayout{21, Present({})}.Bytes()
+                 Header() + " 22 " + Repeated(PartLayout{}.Bytes(), 20) + RichPart(20).Bytes() + RichPart(21).Bytes()
                      + CommandItems({{.text = "after the parts", .commandId = "628"}}) + kNoSoil,
                  kReadDone,
                  [](const Scenario& s) {
