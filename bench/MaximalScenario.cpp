@@ -1,7 +1,9 @@
 #include "MaximalScenario.h"
 
+#include <algorithm>
 #include <string>
 
+#include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioTexts.h"
 
 namespace quil {
@@ -116,6 +118,26 @@ std::unique_ptr<Scenario> MaximalScenario()
     soil.baiting = FullList();
     soil.insects = FullInsects();
     return scenario;
+}
+
+std::string OverfullScenarioBytes(std::size_t size)
+{
+    // The writer keeps to the capacities, so the file is spliced from two
+    // that differ by one command item: "<rest> 0  0" and "<rest> 1 <item> 0".
+    std::unique_ptr<Scenario> scenario = MaximalScenario();
+    scenario->soil.reset();
+    scenario->commandItems = BoundedList<InfoItem>(kCommandItemsCapacity);
+    const std::string none = *WriteScenarioToBytes(*scenario);
+    scenario->commandItems.Add(FullItem());
+    const std::string one = *WriteScenarioToBytes(*scenario);
+    const std::string rest = none.substr(0, none.size() - 5);
+    const std::string item = one.substr(rest.size() + 3, one.size() - rest.size() - 5);
+    const std::size_t count = std::min<std::size_t>(32767, (size - rest.size()) / item.size());
+    std::string bytes = rest + " " + std::to_string(count) + " ";
+    bytes.reserve(rest.size() + count * item.size() + 16);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes += item;
+    return bytes + " 0";
 }
 
 }  // namespace quil

@@ -1,9 +1,20 @@
-// How long loading the largest possible scenario takes, against just reading
-// the same file's bytes into memory. Prints the ratio of the two at the end.
+// How long loading a scenario file takes, against the least any reader must
+// do: read() the file into a fresh buffer. Program and floor run alternately
+// in the same iterations; the counter "ratio" is program time over floor time
+// of those iterations, and the summary at the end gives its median over the
+// repetitions (--benchmark_repetitions).
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -13,50 +24,147 @@
 
 namespace {
 
-std::string MaximalPath()
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The largest file the format holds within the reader's limit, most of it
+// records beyond their list's capacity.
+constexpr std::size_t kOverfullSize = std::size_t{249} << 20;
+
+std::string BenchPath(const char* name)
 {
-    static const std::string path = (std::filesystem::temp_directory_path() / "quil-bench-maximal.app").string();
+    return (fs::temp_directory_path() / name).string();
+}
+
+const std::string& MaximalPath()
+{
+    static const std::string path = BenchPath("quil-bench-maximal.app");
     return path;
 }
 
+const std::string& OverfullPath()
+{
+    static const std::string path = BenchPath("quil-bench-overfull.app");
+    return path;
+}
+
+// The floor: the file's bytes by plain read() into a buffer fresh for each
+// call, as no reader can avoid.
+std::size_t ReadWithReadCall(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return 0;
+    struct stat status {};
+    ::fstat(descriptor, &status);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::unique_ptr<char[]> buffer(new char[size + 1]);
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer.get() + filled, size + 1 - filled);
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    benchmark::DoNotOptimize(buffer.get());
+    return filled;
+}
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void ReadBesideFloor(benchmark::State& state, const std::string& path, std::size_t expectedItems)
+{
+    const auto size = static_cast<std::int64_t>(fs::file_size(path));
+    double programTime = 0;
+    double floorTime = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        // Alternate which goes first, so that neither always finds the caches warmed by the other.
+        Clock::duration program{};
+        Clock::duration floor{};
+        for (int round = 0; round < 2; ++round) {
+            if (floorFirst == (round == 0)) {
+                const auto start = Clock::now();
+                if (ReadWithReadCall(path) != static_cast<std::size_t>(size))
+                    state.SkipWithError("read() did not give the whole file");
+                floor = Clock::now() - start;
+                continue;
+            }
+            std::unique_ptr<quil::Scenario> scenario = quil::CreateScenario();
+            const auto start = Clock::now();
+            const std::int16_t result = quil::ReadScenario(*scenario, path);
+            benchmark::DoNotOptimize(scenario.get());
+            program = Clock::now() - start;
+            // Releasing the tree is not part of loading.
+            if (result != quil::kReadDone || scenario->commandItems.Count() != expectedItems)
+                state.SkipWithError("the scenario did not read whole");
+        }
+        floorFirst = !floorFirst;
+        state.SetIterationTime(Seconds(program));
+        programTime += Seconds(program);
+        floorTime += Seconds(floor);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["floor_ms"] = benchmark::Counter(floorTime * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = floorTime > 0 ? programTime / floorTime : 0;
+}
+
+// Every slot, record and list full, every text at its maximum length.
 void ReadMaximalScenario(benchmark::State& state)
 {
-    for (auto _ : state) {
-        std::unique_ptr<quil::Scenario> scenario = quil::CreateScenario();
-        if (quil::ReadScenario(*scenario, MaximalPath()) != quil::kReadDone)
-            state.SkipWithError("the maximal scenario did not read");
-        benchmark::DoNotOptimize(scenario.get());
-        state.PauseTiming();  // releasing the tree is not part of loading
-        scenario.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(MaximalPath())));
+    ReadBesideFloor(state, MaximalPath(), quil::kCommandItemsCapacity);
 }
 
-void ReadMaximalFileBytes(benchmark::State& state)
+// Tens of thousands of full command items, all but 40 read and dropped.
+void ReadOverfullScenario(benchmark::State& state)
 {
-    for (auto _ : state) {
-        std::optional<std::string> bytes = quil::ReadFileBytes(MaximalPath(), quil::kScenarioReadLimit);
-        benchmark::DoNotOptimize(bytes->data());
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(MaximalPath())));
+    ReadBesideFloor(state, OverfullPath(), quil::kCommandItemsCapacity);
 }
 
-BENCHMARK(ReadMaximalScenario)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(ReadMaximalFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(ReadMaximalScenario)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(ReadOverfullScenario)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
-// Keeps each benchmark's time per iteration for the ratio.
+// Keeps, for each benchmark, its "ratio" counter from every repetition,
+// leaving out the aggregates (mean, median, stddev, cv).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string name = run.run_name.function_name;
+            if (auto ratio = run.counters.find("ratio"); ratio != run.counters.end())
+                ratios[name].push_back(ratio->second.value);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> times;
+    static double Median(std::vector<double> values)
+    {
+        if (values.empty())
+            return 0;
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> ratios;
 };
+
+bool WriteBenchFile(const std::string& path, const std::string& bytes)
+{
+    if (!quil::WriteFileBytes(path, bytes)) {
+        std::cerr << "cannot write " << path << '\n';
+        return false;
+    }
+    std::cout << path << ": " << bytes.size() << " bytes\n";
+    return true;
+}
 
 }  // namespace
 
@@ -65,24 +173,18 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!quil::WriteScenario(*quil::MaximalScenario(), MaximalPath())) {
-        std::cerr << "cannot write " << MaximalPath() << '\n';
+    if (!WriteBenchFile(MaximalPath(), *quil::WriteScenarioToBytes(*quil::MaximalScenario())) ||
+        !WriteBenchFile(OverfullPath(), quil::OverfullScenarioBytes(kOverfullSize)))
         return 1;
-    }
-    std::cout << "maximal scenario file: " << std::filesystem::file_size(MaximalPath()) << " bytes\n";
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::filesystem::remove(MaximalPath());
-    // Each measurement beside its baseline from the same run.
-    const std::pair<const char*, const char*> pairs[] = {
-        {"ReadMaximalScenario", "ReadMaximalFileBytes"},
-    };
-    for (const auto& [measured, baseline] : pairs) {
-        const double time = reporter.times[measured];
-        const double base = reporter.times[baseline];
-        if (time > 0 && base > 0)
-            std::cout << measured << " / " << baseline << ": " << time / base << '\n';
-    }
+    fs::remove(MaximalPath());
+    fs::remove(OverfullPath());
+    // Program over floor of the same iterations, the median over the
+    // repetitions: every benchmark of this program that counts a "ratio".
+    for (const auto& [name, ratios] : reporter.ratios)
+        std::cout << name << " / floor: " << RatioReporter::Median(ratios) << " (median of " << ratios.size()
+                  << (ratios.size() == 1 ? " run)\n" : " runs)\n");
     return 0;
 }

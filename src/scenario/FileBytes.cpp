@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,61 +15,83 @@ namespace quil {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 constexpr std::size_t kReadChunk = std::size_t{1} << 16;
+
+// Without O_NONBLOCK opening a FIFO waits for a writer; the type is then
+// checked on what was opened, not on the name.
+int OpenRegularDescriptor(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+struct DescriptorCloser {
+    int descriptor;
+    ~DescriptorCloser() { ::close(descriptor); }
+};
 
 }  // namespace
 
 std::FILE* OpenRegularFile(const std::string& path)
 {
-    // Without O_NONBLOCK opening a FIFO waits for a writer; the type is then
-    // checked on what was opened, not on the name.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = OpenRegularDescriptor(path);
     if (descriptor < 0)
         return nullptr;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     std::FILE* file = ::fdopen(descriptor, "rb");
     if (file == nullptr)
         ::close(descriptor);
     return file;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit)
+std::optional<FileContents> ReadFileContents(const std::string& path, std::size_t limit)
 {
-    FileHandle file(OpenRegularFile(path));
-    if (!file)
+    const int descriptor = OpenRegularDescriptor(path);
+    if (descriptor < 0)
         return std::nullopt;
+    const DescriptorCloser closer{descriptor};
     // The size is only a hint: a file may grow or shrink while it is read.
     struct stat status {};
     std::size_t expected = 0;
-    if (::fstat(::fileno(file.get()), &status) == 0 && status.st_size > 0)
+    if (::fstat(descriptor, &status) == 0 && status.st_size > 0)
         expected = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(status.st_size), limit);
-    std::string bytes;
-    std::size_t filled = 0;
-    while (filled < limit) {
-        // One byte more than expected finds the end without a second read;
-        // beyond that the buffer doubles.
-        std::size_t wanted = filled == 0 ? expected + 1 : std::max(filled, kReadChunk);
-        wanted = std::min(wanted, limit - filled);
-        bytes.resize(filled + wanted);
-        std::size_t got = std::fread(bytes.data() + filled, 1, wanted, file.get());
-        filled += got;
-        if (got < wanted)
+    // One byte more than expected finds the end without a second pass; a file
+    // that grew meanwhile makes the buffer double.
+    std::size_t capacity = std::min(expected + 1, limit);
+    FileContents contents{std::unique_ptr<char[]>(new char[capacity]), 0};
+    while (contents.size < limit) {
+        if (contents.size == capacity) {
+            const std::size_t larger = std::min(limit, capacity + std::max(capacity, kReadChunk));
+            std::unique_ptr<char[]> grown(new char[larger]);
+            std::copy_n(contents.data.get(), contents.size, grown.get());
+            contents.data = std::move(grown);
+            capacity = larger;
+        }
+        const ssize_t got = ::read(descriptor, contents.data.get() + contents.size, capacity - contents.size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
             break;
+        contents.size += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
-    if (std::ferror(file.get()))
+    return contents;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit)
+{
+    std::optional<FileContents> contents = ReadFileContents(path, limit);
+    if (!contents)
         return std::nullopt;
-    return bytes;
+    return std::string(contents->View());
 }
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes)

@@ -284,10 +284,10 @@ std::int16_t ReadScenarioFromBytes(Scenario& scenario, std::string_view bytes)
 
 std::int16_t ReadScenario(Scenario& scenario, const std::string& path)
 {
-    std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit);
-    if (!bytes)
+    std::optional<FileContents> contents = ReadFileContents(path, kScenarioReadLimit);
+    if (!contents)
         return kReadCouldNotOpen;
-    return ReadScenarioFromBytes(scenario, *bytes);
+    return ReadScenarioFromBytes(scenario, contents->View());
 }
 
 }  // namespace quil
