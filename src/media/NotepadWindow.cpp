@@ -1,11 +1,10 @@
 #include "media/NotepadWindow.h"
 
-#include <fstream>
-
 #include "resources/CommandIds.h"
 #include "resources/HelpFile.h"
 #include "resources/Icons.h"
 #include "resources/Menus.h"
+#include "results/ReplaceFile.h"
 
 namespace quil {
 
@@ -87,11 +86,9 @@ bool NotepadWindow::SaveAs()
 
 bool NotepadWindow::WriteTo(const std::string& path)
 {
-    const std::string text = editor_->Text();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
+    // Written beside and renamed over: a full disk leaves the notes saved
+    // before as they were, and the text stays here unsaved.
+    if (!ReplaceFileContents(path, editor_->Text())) {
         ShowMessage(this, "Could not save file " + path, "Error");
         return false;
     }

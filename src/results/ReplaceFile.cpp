@@ -1,5 +1,9 @@
 #include "results/ReplaceFile.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -9,8 +13,12 @@ namespace quil {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Leftovers of a crashed run occupy a few names; beyond that something is wrong.
 constexpr int kTemporaryNameAttempts = 100;
+
+constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 // Created exclusively, so two writers never share a temporary file.
 std::FILE* CreateTemporaryBeside(const std::string& fileName, std::string& temporaryName)
@@ -35,45 +43,108 @@ bool WriteAndClose(std::FILE* file, std::string_view bytes)
     return written && closed;
 }
 
-bool Replace(const std::string& fileName, std::string_view bytes, bool readOnly)
+// The complete file under its temporary name, or false with nothing left.
+bool WriteTemporary(const std::string& fileName, std::string_view bytes, std::string& temporaryName)
 {
-    namespace fs = std::filesystem;
-    std::string temporaryName;
     std::FILE* file = CreateTemporaryBeside(fileName, temporaryName);
     if (file == nullptr)
         return false;
-
-    std::error_code ignored;
     if (!WriteAndClose(file, bytes)) {
-        fs::remove(temporaryName, ignored);
-        return false;
-    }
-    // A mark that cannot be set does not make the written file a failure.
-    if (readOnly)
-        fs::permissions(temporaryName, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove, ignored);
-
-    // Renaming replaces the old file without opening it, so its read-only mark
-    // never needs lifting.
-    std::error_code renameError;
-    fs::rename(temporaryName, fileName, renameError);
-    if (renameError) {
+        std::error_code ignored;
         fs::remove(temporaryName, ignored);
         return false;
     }
     return true;
 }
 
+void MakeReadOnly(const std::string& name)
+{
+    // A mark that cannot be set does not make the written report a failure.
+    std::error_code ignored;
+    fs::permissions(name, kWriteBits, fs::perm_options::remove, ignored);
+}
+
+// Renaming replaces the old file without opening it, so a read-only mark on
+// it never needs lifting.
+bool RenameOver(const std::string& temporaryName, const std::string& fileName)
+{
+    std::error_code error;
+    fs::rename(temporaryName, fileName, error);
+    if (error) {
+        fs::remove(temporaryName, error);
+        return false;
+    }
+    return true;
+}
+
+// Where the file system cannot rename without replacing, a second hard link
+// under the target name does the same: it too fails when the name exists.
+FilePlacement PlaceWithoutReplacing(const std::string& temporaryName, const std::string& fileName)
+{
+    int result = ::renameat2(AT_FDCWD, temporaryName.c_str(), AT_FDCWD, fileName.c_str(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        result = ::link(temporaryName.c_str(), fileName.c_str());
+        const int linkError = errno;
+        ::unlink(temporaryName.c_str());
+        if (result == 0)
+            return FilePlacement::Written;
+        return linkError == EEXIST ? FilePlacement::NameTaken : FilePlacement::Failed;
+    }
+    if (result == 0)
+        return FilePlacement::Written;
+    const int renameError = errno;
+    ::unlink(temporaryName.c_str());
+    return renameError == EEXIST ? FilePlacement::NameTaken : FilePlacement::Failed;
+}
+
 }  // namespace
 
 bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes)
 {
-    return Replace(fileName, bytes, true);
+    std::string temporaryName;
+    if (!WriteTemporary(fileName, bytes, temporaryName))
+        return false;
+    MakeReadOnly(temporaryName);
+    return RenameOver(temporaryName, fileName);
 }
 
 bool ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
 {
-    return Replace(fileName, bytes, false);
+    std::string temporaryName;
+    return WriteTemporary(fileName, bytes, temporaryName) && RenameOver(temporaryName, fileName);
+}
+
+FilePlacement CreateReadOnlyFile(const std::string& fileName, std::string_view bytes)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(fileName, error)))
+        return FilePlacement::NameTaken;
+    std::string temporaryName;
+    if (!WriteTemporary(fileName, bytes, temporaryName))
+        return FilePlacement::Failed;
+    MakeReadOnly(temporaryName);
+    return PlaceWithoutReplacing(temporaryName, fileName);
+}
+
+bool ReplaceFileContents(const std::string& fileName, std::string_view bytes)
+{
+    std::error_code error;
+    std::string target = fileName;
+    if (fs::is_symlink(fs::symlink_status(fileName, error))) {
+        target = fs::canonical(fileName, error).string();
+        if (error)
+            return false;
+    }
+    const fs::file_status status = fs::status(target, error);
+    const bool exists = fs::exists(status);
+    if (exists && (!fs::is_regular_file(status) || ::access(target.c_str(), W_OK) != 0))
+        return false;
+    std::string temporaryName;
+    if (!WriteTemporary(target, bytes, temporaryName))
+        return false;
+    if (exists)
+        fs::permissions(temporaryName, status.permissions(), error);
+    return RenameOver(temporaryName, target);
 }
 
 }  // namespace quil

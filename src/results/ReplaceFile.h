@@ -7,6 +7,12 @@
 
 namespace quil {
 
+enum class FilePlacement {
+    Written,
+    NameTaken,  // only when placing without replacing: the name exists now
+    Failed,
+};
+
 // The bytes go to a temporary file beside the target ("<name>.part<n>"), which
 // is made read-only and renamed over the target only once it was written,
 // flushed and closed without error. On any failure the temporary file is
@@ -15,5 +21,16 @@ bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes
 
 // The same, leaving the new file writable.
 bool ReplaceFileAtomically(const std::string& fileName, std::string_view bytes);
+
+// The same, except that a name that exists at the moment of placing (whatever
+// it is: a file, a folder, a dangling link) is never replaced: NameTaken, and
+// nothing is left behind. Two writers racing for one name cannot both win.
+FilePlacement CreateReadOnlyFile(const std::string& fileName, std::string_view bytes);
+
+// For a text the user edits: written beside and renamed over the target as
+// above, but not made read-only; an existing file keeps its permissions. A
+// target that is read-only or no regular file is refused, as opening it for
+// writing would be. A link is followed, so the file it names is replaced.
+bool ReplaceFileContents(const std::string& fileName, std::string_view bytes);
 
 }  // namespace quil

@@ -125,4 +125,15 @@ bool WriteResultsReport(const TraineeSession& session, const std::string& fileNa
     return ReplaceWithReadOnlyFile(fileName, ComposeResultsReport(session, localTime));
 }
 
+FilePlacement WriteNewResultsReport(const TraineeSession& session, const std::string& fileName)
+{
+    return WriteNewResultsReport(session, fileName, LocalTimeNow());
+}
+
+FilePlacement WriteNewResultsReport(const TraineeSession& session, const std::string& fileName,
+                                    const std::tm& localTime)
+{
+    return CreateReadOnlyFile(fileName, ComposeResultsReport(session, localTime));
+}
+
 }  // namespace quil

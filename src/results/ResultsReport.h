@@ -6,6 +6,7 @@
 #include <string>
 
 #include "field/TraineeSession.h"
+#include "results/ReplaceFile.h"
 
 namespace quil {
 
@@ -24,5 +25,11 @@ std::string ComposeResultsReport(const TraineeSession& session, const std::tm& l
 bool WriteResultsReport(const TraineeSession& session, const std::string& fileName);
 bool WriteResultsReport(const TraineeSession& session, const std::string& fileName,
                         const std::tm& localTime);
+
+// The same for a name that must not be taken: a file of that name, also one
+// that appeared a moment ago, is never replaced (NameTaken).
+FilePlacement WriteNewResultsReport(const TraineeSession& session, const std::string& fileName);
+FilePlacement WriteNewResultsReport(const TraineeSession& session, const std::string& fileName,
+                                    const std::tm& localTime);
 
 }  // namespace quil

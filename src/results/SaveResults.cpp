@@ -1,6 +1,7 @@
 #include "results/SaveResults.h"
 
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
 #include "resources/DialogIds.h"
 #include "results/ResultsReport.h"
@@ -9,9 +10,13 @@ namespace quil {
 
 namespace {
 
+constexpr const char* kNameTaken = "This file already exists. Choose another name.";
+
+// Anything of that name counts, and nothing is opened: a FIFO would block.
 bool FileExists(const std::string& name)
 {
-    return std::ifstream(name).is_open();
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, error));
 }
 
 void ReportSaveFailure(TWindow* owner)
@@ -21,8 +26,8 @@ void ReportSaveFailure(TWindow* owner)
 
 }  // namespace
 
-ResultsNameDialog::ResultsNameDialog(TWindow* parent, std::string& fileName)
-    : TDialog(parent, kResultsNameDialog), fileName_(fileName)
+ResultsNameDialog::ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write)
+    : TDialog(parent, kResultsNameDialog), fileName_(fileName), write_(std::move(write))
 {
     // No close box: OK, or the keyboard's cancel key, are the only ways out.
     style.systemMenu = false;
@@ -46,7 +51,13 @@ void ResultsNameDialog::Ok()
         return;
     }
     if (FileExists(name + kResultsExtension)) {
-        ShowMessage(this, "This file already exists. Choose another name.", "Please Note", TIcon::None);
+        ShowMessage(this, kNameTaken, "Please Note", TIcon::None);
+        return;
+    }
+    // Another trainee may take the name between the check and the writing.
+    outcome_ = write_(name + kResultsExtension);
+    if (outcome_ == FilePlacement::NameTaken) {
+        ShowMessage(this, kNameTaken, "Please Note", TIcon::None);
         return;
     }
     TDialog::Ok();
@@ -56,9 +67,12 @@ void SaveResultsWithName(TWindow* owner, const TraineeSession& session, ResultsS
 {
     if (state.saved)
         return;
-    if (ResultsNameDialog(owner, state.lastFileName).Execute() != IDOK)
+    ResultsNameDialog dialog(owner, state.lastFileName, [&session](const std::string& fileName) {
+        return WriteNewResultsReport(session, fileName);
+    });
+    if (dialog.Execute() != IDOK)
         return;
-    if (!WriteResultsReport(session, state.lastFileName + kResultsExtension)) {
+    if (dialog.Outcome() != FilePlacement::Written) {
         ReportSaveFailure(owner);
         return;
     }
@@ -72,11 +86,28 @@ void SaveResultsUnderNumber(TWindow* owner, TraineeSession& session, ResultsStat
         return;
     }
     const std::string fileName = session.studentNumber.substr(0, kResultsNameLength) + kResultsExtension;
-    if (FileExists(fileName) &&
-        ShowMessage(owner, "This file already exists.  Overwrite?", "Please Note", TIcon::Exclamation,
-                    TButtons::YesNo) != IDYES)
-        return;
-    if (!WriteResultsReport(session, fileName)) {
+    const auto overwriteConfirmed = [owner] {
+        return ShowMessage(owner, "This file already exists.  Overwrite?", "Please Note", TIcon::Exclamation,
+                           TButtons::YesNo) == IDYES;
+    };
+    // Only a file the trainee agreed to overwrite is replaced; one that
+    // appears after the question was not asked is asked about first.
+    bool written = false;
+    if (FileExists(fileName)) {
+        if (!overwriteConfirmed())
+            return;
+        written = WriteResultsReport(session, fileName);
+    } else {
+        const FilePlacement placed = WriteNewResultsReport(session, fileName);
+        if (placed == FilePlacement::NameTaken) {
+            if (!overwriteConfirmed())
+                return;
+            written = WriteResultsReport(session, fileName);
+        } else {
+            written = placed == FilePlacement::Written;
+        }
+    }
+    if (!written) {
         ReportSaveFailure(owner);
         return;
     }

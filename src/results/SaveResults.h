@@ -2,10 +2,12 @@
 // Saving a scenario's results once, under a name the trainee chooses.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "field/TraineeSession.h"
 #include "platform/Dialog.h"
+#include "results/ReplaceFile.h"
 
 namespace quil {
 
@@ -24,9 +26,16 @@ void SaveResultsWithName(TWindow* owner, const TraineeSession& session, ResultsS
 // Writes the report under the student number, asking before overwriting.
 void SaveResultsUnderNumber(TWindow* owner, TraineeSession& session, ResultsState& state);
 
+// Asks for the name and writes the file before it closes: a name that is
+// taken when the file is put in place keeps the dialog open like one taken
+// before. Closed by OK, the dialog leaves the outcome in Written or Failed.
 class ResultsNameDialog : public TDialog {
 public:
-    ResultsNameDialog(TWindow* parent, std::string& fileName);
+    using Writer = std::function<FilePlacement(const std::string& fileName)>;
+
+    ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write);
+
+    FilePlacement Outcome() const { return outcome_; }
 
 protected:
     void TransferIn() override;
@@ -35,6 +44,8 @@ protected:
 
 private:
     std::string& fileName_;
+    Writer write_;
+    FilePlacement outcome_ = FilePlacement::Failed;
 };
 
 }  // namespace quil

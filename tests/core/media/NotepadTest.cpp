@@ -2,10 +2,15 @@
 // the screen, saving the notes, the unsaved-changes question, the edit
 // commands, and the greying of "&Notepad" while it is open.
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "NotepadSession.h"
 #include "media/OpenNotepad.h"
 #include "resources/Icons.h"
 #include "resources/Menus.h"
+#include "support/FileSizeLimit.h"
 #include "support/MenuDescription.h"
 
 namespace quil {
@@ -178,6 +183,65 @@ TEST_F(NotepadTest, AFileThatCannotBeWrittenIsReportedAndTheNotesStay)
     ASSERT_NE(Notepad(), nullptr);
     EXPECT_EQ(Editor().Text(), "keep me");
     EXPECT_TRUE(NotepadItemGreyed());
+}
+
+// A full disk while saving: the notes saved before stay whole on disk, and
+// the new text stays in the window, unsaved, with nothing else left behind.
+TEST_F(NotepadTest, AFailedSaveLeavesTheEarlierFileWhole)
+{
+    const std::string path = folder.Path("field.txt");
+    OpenNotepad();
+    Editor().Type("Scab on the older leaves.");
+    platform.ExpectFileDialog("Save Notepad As", path);
+    ChooseInNotepad(cmd::FileSaveAs);
+    Editor().Type(" Spots also on the fruit.");
+    const auto before = std::filesystem::directory_iterator(folder.Folder());
+    const std::size_t entries = std::distance(before, std::filesystem::directory_iterator());
+
+    platform.ExpectMessage("Could not save file " + path, "Error").WithIcon(TIcon::Exclamation);
+    {
+        test::FileSizeLimit limit(8);
+        ChooseInNotepad(cmd::FileSave);
+    }
+    platform.ExpectScriptDone();
+    EXPECT_EQ(FileText(path), "Scab on the older leaves.");
+    EXPECT_EQ(Editor().Text(), "Scab on the older leaves. Spots also on the fruit.");
+    EXPECT_TRUE(Editor().IsModified());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Folder()),
+                            std::filesystem::directory_iterator()),
+              static_cast<std::ptrdiff_t>(entries));
+
+    ChooseInNotepad(cmd::FileSave);  // room again
+    EXPECT_EQ(FileText(path), "Scab on the older leaves. Spots also on the fruit.");
+    EXPECT_FALSE(Editor().IsModified());
+}
+
+// Saving again replaces the file's text only: its permissions stay, a link
+// stays a link to it, and a folder is not written over.
+TEST_F(NotepadTest, SavingKeepsWhatTheFileWas)
+{
+    namespace fs = std::filesystem;
+    const std::string real = folder.Write("real.txt", "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string link = folder.Path("link.txt");
+    fs::create_symlink(real, link);
+    fs::create_directory(folder.Path("folder.txt"));
+
+    OpenNotepad();
+    Editor().Type("private notes");
+    platform.ExpectFileDialog("Save Notepad As", link);
+    ChooseInNotepad(cmd::FileSaveAs);
+    platform.ExpectScriptDone();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(FileText(real), "private notes");
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    platform.ExpectFileDialog("Save Notepad As", folder.Path("folder.txt"));
+    platform.ExpectMessage("Could not save file " + folder.Path("folder.txt"), "Error");
+    ChooseInNotepad(cmd::FileSaveAs);
+    platform.ExpectScriptDone();
+    EXPECT_TRUE(fs::is_directory(folder.Path("folder.txt")));
+    EXPECT_EQ(Notepad()->FileName(), link);
 }
 
 TEST_F(NotepadTest, EditCommandsWorkOnTheSelectionAndTheClipboard)

@@ -1,11 +1,17 @@
 #include "results/ResultsReport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <latch>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "ReportTestSupport.h"
@@ -153,6 +159,79 @@ TEST_F(ResultsFile, FolderNameAsTargetGivesFalseAndLeavesItAlone)
     EXPECT_FALSE(WriteResultsReport(session_, (folder_ / "annlee.qlm").string(), when_));
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"annlee.qlm"});
     EXPECT_TRUE(fs::is_directory(folder_ / "annlee.qlm"));
+}
+
+// Whatever holds the name, a new report leaves it as it was.
+TEST_F(ResultsFile, NewReportNeverReplacesWhatHoldsTheName)
+{
+    const fs::path file = folder_ / "annlee.qlm";
+    const std::function<void()> takers[] = {
+        [&] { WriteText(file, "Bob's results"); },
+        [&] { fs::create_directory(file); },
+        [&] { fs::create_symlink(folder_ / "nowhere", file); },
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+    };
+    for (const auto& take : takers) {
+        take();
+        const fs::file_type type = fs::symlink_status(file).type();
+        EXPECT_EQ(WriteNewResultsReport(session_, file.string(), when_), FilePlacement::NameTaken);
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"annlee.qlm"});
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(ReadAll(file), "Bob's results");
+        }
+        fs::remove_all(file);
+    }
+    ASSERT_EQ(WriteNewResultsReport(session_, file.string(), when_), FilePlacement::Written);
+    EXPECT_EQ(ReadAll(file), Expected());
+    EXPECT_TRUE(IsReadOnly(file));
+}
+
+TEST_F(ResultsFile, NewReportFailingPartWayLeavesNothing)
+{
+    FilePlacement placed = FilePlacement::Written;
+    {
+        FileSizeLimit limit(64);
+        placed = WriteNewResultsReport(session_, (folder_ / "annlee.qlm").string(), when_);
+    }
+    EXPECT_EQ(placed, FilePlacement::Failed);
+    EXPECT_TRUE(FolderNames().empty());
+}
+
+// Trainees saving under one name at the same moment: exactly one file is
+// written, it is whole, and every other saver is told the name is taken.
+TEST_F(ResultsFile, ConcurrentSaversOfOneNameOneWinsTheOthersAreTold)
+{
+    constexpr int kSavers = 8;
+    constexpr int kRounds = 40;
+    std::vector<std::unique_ptr<TraineeSession>> sessions;
+    std::vector<std::string> reports;
+    for (int saver = 0; saver < kSavers; ++saver) {
+        sessions.push_back(std::make_unique<TraineeSession>());
+        sessions.back()->scenario = scenario_.get();
+        sessions.back()->traineeName = "Trainee " + std::to_string(saver);
+        reports.push_back(ComposeResultsReport(*sessions.back(), when_));
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string name = (folder_ / ("r" + std::to_string(round) + ".qlm")).string();
+        std::vector<FilePlacement> placed(kSavers, FilePlacement::Failed);
+        std::latch start(kSavers);
+        std::vector<std::thread> savers;
+        for (int saver = 0; saver < kSavers; ++saver)
+            savers.emplace_back([&, saver] {
+                start.arrive_and_wait();
+                placed[saver] = WriteNewResultsReport(*sessions[saver], name, when_);
+            });
+        for (std::thread& saver : savers)
+            saver.join();
+        const auto winner = std::find(placed.begin(), placed.end(), FilePlacement::Written);
+        ASSERT_NE(winner, placed.end()) << "round " << round;
+        EXPECT_EQ(std::count(placed.begin(), placed.end(), FilePlacement::Written), 1) << "round " << round;
+        EXPECT_EQ(std::count(placed.begin(), placed.end(), FilePlacement::NameTaken), kSavers - 1)
+            << "round " << round;
+        EXPECT_EQ(ReadAll(name), reports[static_cast<std::size_t>(winner - placed.begin())]) << "round " << round;
+    }
+    EXPECT_EQ(FolderNames().size(), static_cast<std::size_t>(kRounds)) << "no temporary file is left";
 }
 
 }  // namespace
