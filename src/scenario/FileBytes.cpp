@@ -17,9 +17,16 @@ namespace {
 
 constexpr std::size_t kReadChunk = std::size_t{1} << 16;
 
+struct DescriptorCloser {
+    int descriptor;
+    ~DescriptorCloser() { ::close(descriptor); }
+};
+
+}  // namespace
+
 // Without O_NONBLOCK opening a FIFO waits for a writer; the type is then
 // checked on what was opened, not on the name.
-int OpenRegularDescriptor(const std::string& path)
+int OpenRegularFileDescriptor(const std::string& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
@@ -33,16 +40,9 @@ int OpenRegularDescriptor(const std::string& path)
     return descriptor;
 }
 
-struct DescriptorCloser {
-    int descriptor;
-    ~DescriptorCloser() { ::close(descriptor); }
-};
-
-}  // namespace
-
 std::FILE* OpenRegularFile(const std::string& path)
 {
-    const int descriptor = OpenRegularDescriptor(path);
+    const int descriptor = OpenRegularFileDescriptor(path);
     if (descriptor < 0)
         return nullptr;
     std::FILE* file = ::fdopen(descriptor, "rb");
@@ -51,9 +51,9 @@ std::FILE* OpenRegularFile(const std::string& path)
     return file;
 }
 
-std::optional<FileContents> ReadFileContents(const std::string& path, std::size_t limit)
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit)
 {
-    const int descriptor = OpenRegularDescriptor(path);
+    const int descriptor = OpenRegularFileDescriptor(path);
     if (descriptor < 0)
         return std::nullopt;
     const DescriptorCloser closer{descriptor};
@@ -64,34 +64,22 @@ std::optional<FileContents> ReadFileContents(const std::string& path, std::size_
         expected = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(status.st_size), limit);
     // One byte more than expected finds the end without a second pass; a file
     // that grew meanwhile makes the buffer double.
-    std::size_t capacity = std::min(expected + 1, limit);
-    FileContents contents{std::unique_ptr<char[]>(new char[capacity]), 0};
-    while (contents.size < limit) {
-        if (contents.size == capacity) {
-            const std::size_t larger = std::min(limit, capacity + std::max(capacity, kReadChunk));
-            std::unique_ptr<char[]> grown(new char[larger]);
-            std::copy_n(contents.data.get(), contents.size, grown.get());
-            contents.data = std::move(grown);
-            capacity = larger;
-        }
-        const ssize_t got = ::read(descriptor, contents.data.get() + contents.size, capacity - contents.size);
+    std::string bytes(std::min(expected + 1, limit), '\0');
+    std::size_t filled = 0;
+    while (filled < limit) {
+        if (filled == bytes.size())
+            bytes.resize(std::min(limit, filled + std::max(filled, kReadChunk)));
+        const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return std::nullopt;
         if (got == 0)
             break;
-        contents.size += static_cast<std::size_t>(got);
+        filled += static_cast<std::size_t>(got);
     }
-    return contents;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit)
-{
-    std::optional<FileContents> contents = ReadFileContents(path, limit);
-    if (!contents)
-        return std::nullopt;
-    return std::string(contents->View());
+    bytes.resize(filled);
+    return bytes;
 }
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes)

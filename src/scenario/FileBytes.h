@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,18 +14,11 @@ namespace quil {
 // writer at its other end, and nothing can replace the file between the check
 // and the opening.
 std::FILE* OpenRegularFile(const std::string& path);
-
-// A file's bytes in a buffer that is written once, by the reading itself.
-struct FileContents {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-
-    std::string_view View() const { return {data.get(), size}; }
-};
+// The same as a file descriptor for read(), or -1; the caller closes it.
+int OpenRegularFileDescriptor(const std::string& path);
 
 // The file's bytes, at most limit of them, or nothing when it is no regular
 // file or cannot be read.
-std::optional<FileContents> ReadFileContents(const std::string& path, std::size_t limit);
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit);
 
 // False when the file cannot be written completely; a partly written regular

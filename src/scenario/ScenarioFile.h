@@ -28,6 +28,11 @@ inline constexpr std::size_t kScenarioReadLimit = std::size_t{256} << 20;
 std::int16_t ReadScenario(Scenario& scenario, const std::string& path);
 std::int16_t ReadScenarioFromBytes(Scenario& scenario, std::string_view bytes);
 
+// What ReadScenario reads with: an open file, passed through a buffer of
+// chunkSize bytes that fits the processor's cache. The file stays open.
+inline constexpr std::size_t kScenarioReadChunk = std::size_t{256} << 10;
+std::int16_t ReadScenarioInChunks(Scenario& scenario, int descriptor, std::size_t chunkSize);
+
 // The file's bytes, or nothing when a text cannot be stored so that it reads
 // back the same (see StorageProblem) or there are more than 20 parts.
 std::optional<std::string> WriteScenarioToBytes(const Scenario& scenario);

@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "scenario/FileBytes.h"
 #include "scenario/ScenarioFile.h"
@@ -13,21 +18,32 @@ bool IsWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Reads the fields of a scenario file from a bounded buffer. The first thing
-// that does not fit (the end of the data, a number without digits) stops it:
-// every later read gives nothing, so counts read as 0, nothing more is created
-// and every loop ends.
+// Reads the fields of a scenario file from a bounded buffer, or from a file
+// through a buffer of its own that is filled again as it is used up, so that
+// the file's bytes pass through memory that stays in the cache. The first
+// thing that does not fit (the end of the data, a number without digits)
+// stops it: every later read gives nothing, so counts read as 0, nothing more
+// is created and every loop ends.
 class ScenarioParser {
 public:
     explicit ScenarioParser(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
+    ScenarioParser(int descriptor, std::size_t chunkSize, std::size_t limit)
+        : descriptor_(descriptor), chunk_(new char[chunkSize]), chunkSize_(chunkSize), unread_(limit)
+    {
+    }
+
     bool TagMatches()
     {
         SkipWhiteSpace();
-        const char* start = at_;
-        while (at_ != end_ && !IsWhiteSpace(*at_))
+        // Enough of the word to tell it from the tag; the rest is passed over.
+        std::string word;
+        while (More() && !IsWhiteSpace(*at_)) {
+            if (word.size() <= kVersionTag.size())
+                word.push_back(*at_);
             ++at_;
-        return std::string_view(start, static_cast<std::size_t>(at_ - start)) == kVersionTag;
+        }
+        return word == kVersionTag;
     }
 
     void Body(Scenario& scenario)
@@ -52,15 +68,37 @@ public:
     }
 
 private:
+    // True while there are bytes left, filling the buffer again from the
+    // file when it is used up. A read error ends the data like its end.
+    bool More()
+    {
+        if (at_ != end_)
+            return true;
+        if (descriptor_ < 0 || unread_ == 0)
+            return false;
+        ssize_t got;
+        do
+            got = ::read(descriptor_, chunk_.get(), std::min(chunkSize_, unread_));
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            descriptor_ = -1;
+            return false;
+        }
+        unread_ -= static_cast<std::size_t>(got);
+        at_ = chunk_.get();
+        end_ = at_ + got;
+        return true;
+    }
+
     void SkipWhiteSpace()
     {
-        while (at_ != end_ && IsWhiteSpace(*at_))
+        while (More() && IsWhiteSpace(*at_))
             ++at_;
     }
 
     void SkipBlanks()
     {
-        while (at_ != end_ && *at_ == ' ')
+        while (More() && *at_ == ' ')
             ++at_;
     }
 
@@ -71,13 +109,15 @@ private:
             return 0;
         SkipWhiteSpace();
         bool negative = false;
-        if (at_ != end_ && (*at_ == '-' || *at_ == '+'))
+        if (More() && (*at_ == '-' || *at_ == '+'))
             negative = *at_++ == '-';
         std::uint16_t value = 0;
-        const char* digits = at_;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+        bool digits = false;
+        while (More() && *at_ >= '0' && *at_ <= '9') {
             value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(*at_++ - '0'));
-        if (at_ == digits) {
+            digits = true;
+        }
+        if (!digits) {
             stopped_ = true;
             return 0;
         }
@@ -102,15 +142,20 @@ private:
     {
         if (stopped_)
             return;
-        const void* found = at_ != end_ ? std::memchr(at_, terminator, static_cast<std::size_t>(end_ - at_)) : nullptr;
-        const char* stop = found ? static_cast<const char*>(found) : end_;
         if (text != nullptr)
-            text->assign(at_, stop);
-        at_ = stop;
-        if (found)
-            ++at_;
-        else
-            stopped_ = true;
+            text->clear();
+        while (More()) {
+            const void* found = std::memchr(at_, terminator, static_cast<std::size_t>(end_ - at_));
+            const char* stop = found ? static_cast<const char*>(found) : end_;
+            if (text != nullptr)
+                text->append(at_, stop);
+            at_ = stop;
+            if (found) {
+                ++at_;
+                return;
+            }
+        }
+        stopped_ = true;
     }
 
     void Item(InfoItem* item)
@@ -266,8 +311,12 @@ private:
         OptionalList(&soil.baiting);
     }
 
-    const char* at_;
-    const char* end_;
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
+    int descriptor_ = -1;
+    std::unique_ptr<char[]> chunk_;
+    std::size_t chunkSize_ = 0;
+    std::size_t unread_ = 0;
     bool stopped_ = false;
 };
 
@@ -282,12 +331,23 @@ std::int16_t ReadScenarioFromBytes(Scenario& scenario, std::string_view bytes)
     return kReadDone;
 }
 
+std::int16_t ReadScenarioInChunks(Scenario& scenario, int descriptor, std::size_t chunkSize)
+{
+    ScenarioParser parser(descriptor, chunkSize, kScenarioReadLimit);
+    if (!parser.TagMatches())
+        return kReadOldVersion;
+    parser.Body(scenario);
+    return kReadDone;
+}
+
 std::int16_t ReadScenario(Scenario& scenario, const std::string& path)
 {
-    std::optional<FileContents> contents = ReadFileContents(path, kScenarioReadLimit);
-    if (!contents)
+    const int descriptor = OpenRegularFileDescriptor(path);
+    if (descriptor < 0)
         return kReadCouldNotOpen;
-    return ReadScenarioFromBytes(scenario, contents->View());
+    const std::int16_t result = ReadScenarioInChunks(scenario, descriptor, kScenarioReadChunk);
+    ::close(descriptor);
+    return result;
 }
 
 }  // namespace quil

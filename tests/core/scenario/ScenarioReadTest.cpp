@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "ScenarioBuilders.h"
 #include "ScenarioBytes.h"
 #include "support/Fifo.h"
 #include "support/TempFolder.h"
@@ -437,6 +441,31 @@ TEST_F(ReadScenarioFileTest, OnlyRegularFilesAreRead)
     }
     std::unique_ptr<Scenario> scenario = CreateScenario();
     EXPECT_EQ(ReadScenario(*scenario, folder_.Path("link.app")), kReadDone);
+}
+
+// A file passes through a small buffer filled again and again: a field split
+// between two fillings, the tag too, reads as if the bytes were whole, also
+// in a file cut short and past records beyond their list's capacity.
+TEST_F(ReadScenarioFileTest, ReadsTheSameWhereverTheBufferEnds)
+{
+    const std::string rich = *WriteScenarioToBytes(*RichScenario());
+    const std::string overfull = Header() + Parts({{.insects = "11 " + Repeated(Insect(), 10) + RichInsect()}})
+        + " 41 " + Repeated(ItemLayout{}.Bytes(), 41) + Soil(Present({.text = "soil"}));
+    for (const std::string& bytes : {rich, rich.substr(0, rich.size() / 2), overfull,
+                                     std::string("Quillomar2ab x\n"), std::string("  \r\nQuillomar2a")}) {
+        std::unique_ptr<Scenario> whole = CreateScenario();
+        const std::int16_t result = ReadScenarioFromBytes(*whole, bytes);
+        const std::string path = folder_.Write("chunked.app", bytes);
+        for (std::size_t chunk : {1, 2, 3, 7, 4096}) {
+            SCOPED_TRACE(chunk);
+            const int descriptor = ::open(path.c_str(), O_RDONLY);
+            ASSERT_GE(descriptor, 0);
+            std::unique_ptr<Scenario> scenario = CreateScenario();
+            EXPECT_EQ(ReadScenarioInChunks(*scenario, descriptor, chunk), result);
+            ::close(descriptor);
+            EXPECT_TRUE(*scenario == *whole);
+        }
+    }
 }
 
 // Line ends are bytes like any other: nothing is translated on reading.
