@@ -31,20 +31,21 @@ using Clock = std::chrono::steady_clock;
 // records beyond their list's capacity.
 constexpr std::size_t kOverfullSize = std::size_t{249} << 20;
 
+// Named after this run, so that runs at the same time leave each other's files alone.
 std::string BenchPath(const char* name)
 {
-    return (fs::temp_directory_path() / name).string();
+    return (fs::temp_directory_path() / ("quil-bench-" + std::to_string(::getpid()) + "-" + name)).string();
 }
 
 const std::string& MaximalPath()
 {
-    static const std::string path = BenchPath("quil-bench-maximal.app");
+    static const std::string path = BenchPath("maximal.app");
     return path;
 }
 
 const std::string& OverfullPath()
 {
-    static const std::string path = BenchPath("quil-bench-overfull.app");
+    static const std::string path = BenchPath("overfull.app");
     return path;
 }
 
