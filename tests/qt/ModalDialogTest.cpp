@@ -104,7 +104,11 @@ TEST_F(ModalDialogTest, TheCropTypeIsChosenWithArrowsAndEnter)
 TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
 {
     std::string name;
-    ResultsNameDialog dialog(nullptr, name);
+    bool written = false;
+    ResultsNameDialog dialog(nullptr, name, [&](const std::string&) {
+        written = true;
+        return FilePlacement::Written;
+    });
     bool stayed = false;
     bool closeButton = true;
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
@@ -118,6 +122,7 @@ TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_TRUE(stayed);
     EXPECT_FALSE(closeButton);
+    EXPECT_FALSE(written);
 }
 
 // A long finding is read from the keyboard: the view takes no focus, so the
