@@ -1,5 +1,9 @@
-// Any bytes must read without a fault. What was read, stored again and read
+// Any bytes must read without a fault, and the same from a file passed
+// through a small buffer as from memory. What was read, stored again and read
 // back, must give the same file: reading and writing agree on the layout.
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<quil::Scenario> scenario = quil::CreateScenario();
-    if (quil::ReadScenarioFromBytes(*scenario, bytes) != quil::kReadDone)
+    const std::int16_t result = quil::ReadScenarioFromBytes(*scenario, bytes);
+
+    // Seven bytes a filling, so that fields fall across the buffer's end.
+    const int file = ::memfd_create("scenario", MFD_CLOEXEC);
+    if (file < 0 || ::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::lseek(file, 0, SEEK_SET) != 0)
+        std::abort();
+    std::unique_ptr<quil::Scenario> chunked = quil::CreateScenario();
+    if (quil::ReadScenarioInChunks(*chunked, file, 7) != result || !(*chunked == *scenario))
+        std::abort();
+    ::close(file);
+
+    if (result != quil::kReadDone)
         return 0;
     if (!quil::IsValidUtf8(quil::DecodeText(scenario->acknowledgements)))
         std::abort();
