@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace quil {
@@ -44,11 +46,16 @@ bool WriteAndClose(std::FILE* file, std::string_view bytes)
 }
 
 // The complete file under its temporary name, or false with nothing left.
-bool WriteTemporary(const std::string& fileName, std::string_view bytes, std::string& temporaryName)
+// Permissions given are set before the first byte is written, so that a
+// private file's text is never readable under a wider mode.
+bool WriteTemporary(const std::string& fileName, std::string_view bytes, std::string& temporaryName,
+                    std::optional<fs::perms> permissions = std::nullopt)
 {
     std::FILE* file = CreateTemporaryBeside(fileName, temporaryName);
     if (file == nullptr)
         return false;
+    if (permissions)
+        ::fchmod(::fileno(file), static_cast<mode_t>(*permissions & fs::perms::mask));
     if (!WriteAndClose(file, bytes)) {
         std::error_code ignored;
         fs::remove(temporaryName, ignored);
@@ -140,10 +147,9 @@ bool ReplaceFileContents(const std::string& fileName, std::string_view bytes)
     if (exists && (!fs::is_regular_file(status) || ::access(target.c_str(), W_OK) != 0))
         return false;
     std::string temporaryName;
-    if (!WriteTemporary(target, bytes, temporaryName))
+    if (!WriteTemporary(target, bytes, temporaryName,
+                        exists ? std::optional<fs::perms>(status.permissions()) : std::nullopt))
         return false;
-    if (exists)
-        fs::permissions(temporaryName, status.permissions(), error);
     return RenameOver(temporaryName, target);
 }
 
