@@ -11,6 +11,9 @@ packages=(
   qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
   ffmpeg gstreamer1.0-libav gstreamer1.0-plugins-good
   qt6-image-formats-plugins
+  # The class results window draws its per-case chart with Qt Charts (whose
+  # CMake package needs the OpenGL one).
+  qt6-charts-dev libqt6charts6 libqt6opengl6-dev
   libyaml-cpp-dev
   # A PDF printer for the printing tests: a private scheduler with a PDF queue, and pdftotext.
   cups printer-driver-cups-pdf poppler-utils

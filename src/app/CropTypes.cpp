@@ -1,5 +1,7 @@
 #include "app/CropTypes.h"
 
+#include <cctype>
+
 namespace quil {
 
 const std::array<CropType, kCropTypes>& CropTypeTable()
@@ -33,6 +35,22 @@ const CropType* FindCropType(int id)
     for (const auto& type : CropTypeTable())
         if (type.id == id)
             return &type;
+    return nullptr;
+}
+
+const CropType* CropTypeForFileName(std::string_view fileName)
+{
+    for (const auto& type : CropTypeTable()) {
+        const std::string_view extension = std::string_view(type.fileMask).substr(1);  // "*.app" -> ".app"
+        if (fileName.size() <= extension.size())
+            continue;
+        const std::string_view tail = fileName.substr(fileName.size() - extension.size());
+        bool same = true;
+        for (std::size_t i = 0; i < extension.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(tail[i])) == extension[i];
+        if (same)
+            return &type;
+    }
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace quil {
 
@@ -20,6 +21,10 @@ inline constexpr int kCropTypes = 19;
 
 const std::array<CropType, kCropTypes>& CropTypeTable();
 const CropType* FindCropType(int id);
+
+// The type whose file mask the name matches (by extension, in any case), or
+// null.
+const CropType* CropTypeForFileName(std::string_view fileName);
 
 // The type whose button is set, testing the buttons in type-id order with
 // General Crop (187) after Bananas (188); the first set one wins. Apples when

@@ -7,23 +7,67 @@ namespace quil {
 
 namespace {
 
+using ItemVisit = std::function<void(const InfoItem&, const ClueSite&)>;
+using ListVisit = std::function<void(const ReferralList&, const ClueSite&)>;
+
+// The one walk of the points to note: each plant part in list order, then
+// the soil.
 class RecordWalker {
 public:
-    RecordWalker(const std::function<void(const InfoItem&)>& item, const std::function<void(const ReferralList&)>& list)
-        : item_(item), list_(list)
+    RecordWalker(const ItemVisit& item, const ListVisit& list) : item_(item), list_(list) {}
+
+    void Visit(const PlantPart& part)
     {
+        site_ = ClueSite{};
+        site_.partIndex = part.partIndex;
+        Visit(part.look, "Look");
+        Visit(part.cutInto, "Cut into");
+        Visit(part.microscope, "Microscope");
+        Visit(part.humidityChambers, "Humidity chambers");
+        Visit(part.nematodeExtraction, "Nematode extraction");
+        Visit(part.insects);
+        Visit(part.nutrients, "Nutrient analysis");
+        Visit(part.pesticides, "Pesticide residue");
+        Visit(part.bacteria, "Bacterial tests");
+        Visit(part.viruses, "Virus testing");
+        if (part.fungi) {
+            site_.fungus = 0;
+            for (const FungusRecord& fungus : *part.fungi) {
+                Visit(fungus.examine, "Examine");
+                Visit(fungus.pathogenicity, "Pathogenicity");
+                Visit(fungus.identification, "Identification");
+                ++site_.fungus;
+            }
+            site_.fungus = -1;
+        }
     }
 
-    void Visit(const std::optional<InfoItem>& item)
+    // The soil's referral lists are not debriefed.
+    void Visit(const SoilRecord& soil)
     {
-        if (item)
-            item_(*item);
+        site_ = ClueSite{};
+        Visit(soil.examineClosely, "Look");
+        Visit(soil.examine, "Examine");
+        Visit(soil.centrifugeFlotation, "Centrifugal flotation");
+        Visit(soil.baermannFunnel, "Baermann funnel");
+        Visit(soil.insects);
     }
 
-    void Visit(const std::optional<ReferralList>& list)
+private:
+    void Visit(const std::optional<InfoItem>& item, const char* task)
     {
-        if (list)
-            list_(*list);
+        if (item) {
+            site_.task = task;
+            item_(*item, site_);
+        }
+    }
+
+    void Visit(const std::optional<ReferralList>& list, const char* task)
+    {
+        if (list) {
+            site_.task = task;
+            list_(*list, site_);
+        }
     }
 
     // Resistance lists are left out: they are debriefed nowhere.
@@ -31,83 +75,24 @@ public:
     {
         if (!insects)
             return;
+        site_.insect = 0;
         for (const InsectRecord& insect : *insects) {
-            Visit(insect.examine);
-            Visit(insect.sample);
-            Visit(insect.microscope);
-            Visit(insect.rearing);
-            Visit(insect.identification);
+            Visit(insect.examine, "Examine");
+            Visit(insect.sample, "Sample");
+            Visit(insect.microscope, "Microscope");
+            Visit(insect.rearing, "Rearing");
+            Visit(insect.identification, "Identification");
+            ++site_.insect;
         }
+        site_.insect = -1;
     }
 
-    void Visit(const std::optional<FungusList>& fungi)
-    {
-        if (!fungi)
-            return;
-        for (const FungusRecord& fungus : *fungi) {
-            Visit(fungus.examine);
-            Visit(fungus.pathogenicity);
-            Visit(fungus.identification);
-        }
-    }
-
-    void Visit(const PlantPart& part)
-    {
-        Visit(part.look);
-        Visit(part.cutInto);
-        Visit(part.microscope);
-        Visit(part.humidityChambers);
-        Visit(part.nematodeExtraction);
-        Visit(part.insects);
-        Visit(part.nutrients);
-        Visit(part.pesticides);
-        Visit(part.bacteria);
-        Visit(part.viruses);
-        Visit(part.fungi);
-    }
-
-    // The soil's referral lists are not debriefed.
-    void Visit(const SoilRecord& soil)
-    {
-        Visit(soil.examineClosely);
-        Visit(soil.examine);
-        Visit(soil.centrifugeFlotation);
-        Visit(soil.baermannFunnel);
-        Visit(soil.insects);
-    }
-
-private:
-    const std::function<void(const InfoItem&)>& item_;
-    const std::function<void(const ReferralList&)>& list_;
+    const ItemVisit& item_;
+    const ListVisit& list_;
+    ClueSite site_;
 };
 
-class PointsCollector {
-public:
-    explicit PointsCollector(std::string_view separator) : separator_(separator) {}
-
-    std::string Take() { return std::move(points_); }
-
-    void Add(std::int16_t importantClue, std::int16_t obtained, const std::string& carriedOut,
-             const std::string& notCarriedOut)
-    {
-        if (importantClue == 0)
-            return;
-        const std::string& remark = obtained != 0 ? carriedOut : notCarriedOut;
-        if (remark.empty())
-            return;
-        points_ += separator_;
-        points_ += remark;
-    }
-
-private:
-    std::string_view separator_;
-    std::string points_;
-};
-
-}  // namespace
-
-void ForEachDebriefedRecord(const Scenario& scenario, const std::function<void(const InfoItem&)>& item,
-                            const std::function<void(const ReferralList&)>& list)
+void WalkRecords(const Scenario& scenario, const ItemVisit& item, const ListVisit& list)
 {
     RecordWalker walker(item, list);
     for (const PlantPart& part : scenario.parts)
@@ -116,18 +101,41 @@ void ForEachDebriefedRecord(const Scenario& scenario, const std::function<void(c
         walker.Visit(*scenario.soil);
 }
 
+}  // namespace
+
+void ForEachDebriefedRecord(const Scenario& scenario, const std::function<void(const InfoItem&)>& item,
+                            const std::function<void(const ReferralList&)>& list)
+{
+    WalkRecords(
+        scenario, [&](const InfoItem& record, const ClueSite&) { item(record); },
+        [&](const ReferralList& record, const ClueSite&) { list(record); });
+}
+
+void WalkImportantClues(const Scenario& scenario, const std::function<void(const ImportantClue&)>& visit)
+{
+    WalkRecords(
+        scenario,
+        [&](const InfoItem& item, const ClueSite& site) {
+            if (item.importantClue != 0)
+                visit(ImportantClue{site, item.done != 0, item.debriefCarriedOut, item.debriefNotCarriedOut});
+        },
+        [&](const ReferralList& list, const ClueSite& site) {
+            if (list.importantClue != 0)
+                visit(ImportantClue{site, list.referred != 0, list.debriefCarriedOut, list.debriefNotCarriedOut});
+        });
+}
+
 std::string CollectPointsToNote(const Scenario& scenario, std::string_view separator)
 {
-    PointsCollector collector(separator);
-    ForEachDebriefedRecord(
-        scenario,
-        [&](const InfoItem& item) {
-            collector.Add(item.importantClue, item.done, item.debriefCarriedOut, item.debriefNotCarriedOut);
-        },
-        [&](const ReferralList& list) {
-            collector.Add(list.importantClue, list.referred, list.debriefCarriedOut, list.debriefNotCarriedOut);
-        });
-    return collector.Take();
+    std::string points;
+    WalkImportantClues(scenario, [&](const ImportantClue& clue) {
+        const std::string& remark = clue.obtained ? clue.carriedOut : clue.notCarriedOut;
+        if (remark.empty())
+            return;
+        points += separator;
+        points += remark;
+    });
+    return points;
 }
 
 }  // namespace quil

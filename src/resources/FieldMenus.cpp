@@ -132,6 +132,16 @@ std::unique_ptr<TMenu> LoadActionMenu(int id)
     return nullptr;
 }
 
+const char* ActionMenuPartName(int actionMenu, int partIndex)
+{
+    for (const auto& definition : ActionMenuDefinitions())
+        if (definition.id == actionMenu)
+            for (const auto& part : definition.parts)
+                if (part.index == partIndex)
+                    return part.name;
+    return nullptr;
+}
+
 std::unique_ptr<TMenu> LoadAskMenu()
 {
     auto grower = std::make_unique<TMenu>();

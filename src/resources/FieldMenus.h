@@ -15,4 +15,8 @@ inline constexpr int kLastActionMenu = 1028;
 std::unique_ptr<TMenu> LoadActionMenu(int id);
 std::unique_ptr<TMenu> LoadAskMenu();
 
+// The name an Action menu gives the plant part of that number ("Leaves"), or
+// null when the menu has no such part.
+const char* ActionMenuPartName(int actionMenu, int partIndex);
+
 }  // namespace quil

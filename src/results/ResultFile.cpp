@@ -1,0 +1,258 @@
+#include "results/ResultFile.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "scenario/FileBytes.h"
+
+namespace quil {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+constexpr std::string_view kFeedbackStart = "SOLUTION AND FEEDBACK\n\nTHE SOLUTION IS:\n\n";
+
+std::string WithLineFeeds(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    return text;
+}
+
+bool Digits(std::string_view text, std::size_t from, std::size_t count, int& value)
+{
+    value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (text[i] == ' ' && count == 4 && value == 0)  // "%4d" pads a short year with blanks
+            continue;
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names, int& index)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == name) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
+// "Tue Mar 05 02:09:07 2024" to "2024-03-05 02:09:07"; empty when it is no
+// report date.
+std::string SortableDate(std::string_view line)
+{
+    if (line.size() != 24 || line[3] != ' ' || line[7] != ' ' || line[10] != ' ' || line[13] != ':' ||
+        line[16] != ':' || line[19] != ' ')
+        return {};
+    int weekday = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, year = 0;
+    if (!IsOneOf(line.substr(0, 3), kWeekdays, weekday) || !IsOneOf(line.substr(4, 3), kMonths, month) ||
+        !Digits(line, 8, 2, day) || !Digits(line, 11, 2, hour) || !Digits(line, 14, 2, minute) ||
+        !Digits(line, 17, 2, second) || !Digits(line, 20, 4, year))
+        return {};
+    if (day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+        return {};
+    std::array<char, 80> sortable{};
+    std::snprintf(sortable.data(), sortable.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month + 1, day, hour,
+                  minute, second);
+    return sortable.data();
+}
+
+// Walks the report from the top; each step says what it expected, so that a
+// failure tells a cut-off file from one of another kind.
+class LayoutReader {
+public:
+    explicit LayoutReader(std::string_view text) : text_(text) {}
+
+    bool Literal(std::string_view literal, const char* what)
+    {
+        const std::string_view rest = text_.substr(position_);
+        if (rest.substr(0, literal.size()) == literal) {
+            position_ += literal.size();
+            return true;
+        }
+        Fail(literal.substr(0, rest.size()) == rest, what);
+        return false;
+    }
+
+    // The rest of the line after a literal label; the line must end.
+    bool Line(std::string_view label, const char* what, std::string& value)
+    {
+        if (!Literal(label, what))
+            return false;
+        const std::size_t end = text_.find('\n', position_);
+        if (end == std::string_view::npos) {
+            Fail(true, what);
+            return false;
+        }
+        value.assign(text_.substr(position_, end - position_));
+        position_ = end + 1;
+        return true;
+    }
+
+    // The text up to the blank line before the next heading, which is left
+    // to read.
+    bool UntilHeading(const std::string& heading, const char* what, std::string& value)
+    {
+        const std::size_t end = text_.find("\n\n" + heading + "\n\n", position_);
+        if (end == std::string_view::npos) {
+            Fail(true, what);
+            return false;
+        }
+        value.assign(text_.substr(position_, end - position_));
+        position_ = end + 2;
+        return true;
+    }
+
+    std::size_t Position() const { return position_; }
+    const std::string& Problem() const { return problem_; }
+
+    void Fail(bool cutOff, const char* what)
+    {
+        problem_ = cutOff ? std::string("truncated: it ends before ") + what
+                          : std::string("not a result file: ") + what + " is missing";
+    }
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+    std::string problem_;
+};
+
+bool Number(const std::string& text, int& value)
+{
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+}  // namespace
+
+std::string FirstLine(std::string_view text)
+{
+    return std::string(text.substr(0, text.find_first_of("\r\n")));
+}
+
+ResultParse ParseResultReport(std::string_view bytes)
+{
+    ResultParse parse;
+    if (bytes.empty()) {
+        parse.problem = "empty file";
+        return parse;
+    }
+    if (bytes.find('\0') != std::string_view::npos) {
+        parse.problem = "binary data, not a result file";
+        return parse;
+    }
+
+    ResultReport report;
+    report.text = WithLineFeeds(bytes);
+    LayoutReader reader(report.text);
+
+    const std::size_t dateEnd = report.text.find('\n');
+    report.dateLine = report.text.substr(0, dateEnd);
+    report.sortableDate = SortableDate(report.dateLine);
+    if (report.sortableDate.empty()) {
+        parse.problem = "not a result file: it does not begin with the date of a report";
+        return parse;
+    }
+    reader.Literal(report.dateLine, "the date");
+
+    std::string actions;
+    std::string costs;
+    const bool header = reader.Literal("\n\n", "the trainee's name") &&
+                        reader.Line("NAME:  ", "the trainee's name", report.traineeName) &&
+                        reader.Line("NUMBER:  ", "the student number", report.studentNumber) &&
+                        reader.Line("SCENARIO FILENAME:  ", "the scenario file name", report.scenarioFileName) &&
+                        reader.Line("NUMBER OF ACTIONS:  ", "the number of actions", actions) &&
+                        reader.Line("ACCUMULATED COSTS:   $ ", "the accumulated costs", costs) &&
+                        reader.Literal("\n", "the preliminary diagnosis");
+    if (!header) {
+        parse.problem = reader.Problem();
+        return parse;
+    }
+    if (!Number(actions, report.actionCount) || !Number(costs, report.totalCost)) {
+        parse.problem = "not a result file: the number of actions or the costs are no whole numbers";
+        return parse;
+    }
+
+    struct Block {
+        const char* heading;
+        const char* what;
+        std::string* text;
+    };
+    const std::array<Block, 6> blocks = {{
+        {"PRELIMINARY DIAGNOSIS: ", "the preliminary diagnosis", &report.preliminaryDiagnosis},
+        {"PRELIMINARY JUSTIFICATION:  ", "the preliminary justification", &report.preliminaryJustification},
+        {"PRELIMINARY RECOMMENDATION:  ", "the preliminary recommendation", &report.preliminaryRecommendation},
+        {"FINAL DIAGNOSIS: ", "the final diagnosis", &report.finalDiagnosis},
+        {"FINAL JUSTIFICATION:  ", "the final justification", &report.finalJustification},
+        {"FINAL RECOMMENDATION:  ", "the final recommendation", &report.finalRecommendation},
+    }};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const std::string next = i + 1 < blocks.size() ? blocks[i + 1].heading : "SOLUTION AND FEEDBACK";
+        const char* nextWhat = i + 1 < blocks.size() ? blocks[i + 1].what : "the solution and feedback";
+        if (!reader.Literal(blocks[i].heading, blocks[i].what) || !reader.Literal("\n\n", blocks[i].what) ||
+            !reader.UntilHeading(next, nextWhat, *blocks[i].text)) {
+            parse.problem = reader.Problem();
+            return parse;
+        }
+    }
+
+    report.feedback = report.text.substr(reader.Position());
+    if (report.feedback.compare(0, kFeedbackStart.size(), kFeedbackStart) != 0 ||
+        report.feedback.find("POINTS TO NOTE") == std::string::npos) {
+        reader.Fail(true, "the points to note");
+        parse.problem = reader.Problem();
+        return parse;
+    }
+    parse.report = std::move(report);
+    return parse;
+}
+
+ResultParse ReadResultFile(const std::string& path)
+{
+    ResultParse parse;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        parse.problem = std::string("cannot be read: ") + std::strerror(errno);
+        return parse;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        parse.problem = "not a regular file";
+        return parse;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > kResultFileLimit) {
+        parse.problem = "too large for a result file (" + std::to_string(info.st_size >> 20) + " MB)";
+        return parse;
+    }
+    // One byte over the limit tells a file that grew since it was measured.
+    std::optional<std::string> bytes = ReadFileBytes(path, kResultFileLimit + 1);
+    if (!bytes) {
+        parse.problem = std::string("cannot be read: ") + std::strerror(errno);
+        return parse;
+    }
+    if (bytes->size() > kResultFileLimit) {
+        parse.problem = "too large for a result file";
+        return parse;
+    }
+    return ParseResultReport(*bytes);
+}
+
+}  // namespace quil

@@ -1,0 +1,49 @@
+#pragma once
+// Reading a saved results report back: the fixed layout that the report
+// writer produces, taken apart into its fields. Only reads.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quil {
+
+// No real report comes near this; a bigger file is refused unread.
+inline constexpr std::size_t kResultFileLimit = std::size_t{16} << 20;
+
+struct ResultReport {
+    std::string dateLine;   // as written: "Tue Mar 05 02:09:07 2024"
+    std::string sortableDate;  // "2024-03-05 02:09:07"
+    std::string traineeName;
+    std::string studentNumber;
+    std::string scenarioFileName;
+    int actionCount = 0;
+    int totalCost = 0;
+    std::string preliminaryDiagnosis;
+    std::string preliminaryJustification;
+    std::string preliminaryRecommendation;
+    std::string finalDiagnosis;
+    std::string finalJustification;
+    std::string finalRecommendation;
+    std::string feedback;  // the solution and feedback section, from "SOLUTION AND FEEDBACK"
+    std::string text;      // the whole report with line feeds for CR LF
+};
+
+struct ResultParse {
+    std::optional<ResultReport> report;
+    std::string problem;  // why it is not a result, when report is empty
+};
+
+// Texts are kept as their bytes; a line break in the file is a line feed.
+ResultParse ParseResultReport(std::string_view bytes);
+
+// Reads a file by name, read-only, and parses it. Files over the limit,
+// unreadable or not regular files are refused with the reason.
+ResultParse ReadResultFile(const std::string& path);
+
+// The first line of a text, without its line break.
+std::string FirstLine(std::string_view text);
+
+}  // namespace quil
