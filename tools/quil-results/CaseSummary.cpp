@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QDateTime>
 #include <QGraphicsScene>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
 #include <QScatterSeries>
@@ -70,7 +71,7 @@ QChart* MakeCaseChart(const CaseSummary& summary)
 {
     auto* chart = new QChart;
     chart->setTitle(QObject::tr("%1: cost against clues obtained").arg(summary.casePhrase));
-    chart->legend()->hide();
+    chart->legend()->setAlignment(Qt::AlignBottom);
     auto* points = new QScatterSeries;
     points->setName(QObject::tr("Trainees"));
     points->setMarkerSize(11);
@@ -84,6 +85,17 @@ QChart* MakeCaseChart(const CaseSummary& summary)
         highest = std::max(highest, static_cast<int>(result->report.totalCost));
     }
     chart->addSeries(points);
+    // The class's mean cost across the whole axis, so that each trainee
+    // reads as above or below it.
+    auto* mean = new QLineSeries;
+    mean->setName(QObject::tr("Mean cost $ %1").arg(Number(summary.costs.mean)));
+    mean->append(-0.5, summary.costs.mean);
+    mean->append(summary.clueCount + 0.5, summary.costs.mean);
+    QPen dashed(QColor(0xb0, 0x1c, 0x1c));
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidthF(1.5);
+    mean->setPen(dashed);
+    chart->addSeries(mean);
 
     auto* clues = new QValueAxis;
     clues->setTitleText(QObject::tr("Clues obtained (of %1)").arg(summary.clueCount));
@@ -99,8 +111,10 @@ QChart* MakeCaseChart(const CaseSummary& summary)
     cost->setLabelFormat("%d");
     chart->addAxis(clues, Qt::AlignBottom);
     chart->addAxis(cost, Qt::AlignLeft);
-    points->attachAxis(clues);
-    points->attachAxis(cost);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(clues);
+        series->attachAxis(cost);
+    }
     return chart;
 }
 

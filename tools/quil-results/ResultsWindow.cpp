@@ -5,6 +5,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCursor>
+#include <QScatterSeries>
+#include <QToolTip>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -146,6 +149,7 @@ ResultsWindow::ResultsWindow(std::vector<std::filesystem::path> scenarioFolders,
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setAlternatingRowColors(true);
     view_->verticalHeader()->hide();
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
     view_->horizontalHeader()->setStretchLastSection(false);
     view_->horizontalHeader()->setSectionResizeMode(ClassTableColumns::FinalDiagnosis, QHeaderView::Stretch);
     view_->setWordWrap(false);
@@ -204,12 +208,13 @@ ResultsWindow::ResultsWindow(std::vector<std::filesystem::path> scenarioFolders,
     unreadTable_->setHorizontalHeaderLabels({tr("File"), tr("Why it could not be read")});
     unreadTable_->horizontalHeader()->setStretchLastSection(true);
     unreadTable_->verticalHeader()->hide();
+    unreadTable_->verticalHeader()->setDefaultSectionSize(unreadTable_->fontMetrics().height() + 8);
     unreadTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     unreadTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     tabs_ = new QTabWidget;
     tabs_->addTab(view_, tr("&Results"));
-    tabs_->addTab(chartPage, tr("C&hart"));
+    tabs_->addTab(chartPage, tr("Char&t"));
     tabs_->addTab(unreadTable_, tr("&Unread files"));
 
     auto* central = new QWidget;
@@ -250,7 +255,7 @@ void ResultsWindow::BuildMenus()
 
 void ResultsWindow::OpenFolder(const QString& folder)
 {
-    folder_ = folder;
+    folder_ = QFileInfo(folder).absoluteFilePath();
     Reload();
 }
 
@@ -329,7 +334,27 @@ void ResultsWindow::ShowChart()
         if (summary.casePhrase != chartCase_->currentText())
             continue;
         QChart* old = chartView_->chart();
-        chartView_->setChart(MakeCaseChart(summary));
+        QChart* chart = MakeCaseChart(summary);
+        // Pointing at a trainee's point names the trainee.
+        auto* points = qobject_cast<QScatterSeries*>(chart->series().value(0));
+        std::vector<std::pair<QPointF, QString>> names;
+        for (const ClassResult* result : summary.results)
+            if (result->HasClues())
+                names.emplace_back(QPointF(result->clues.obtained, result->report.totalCost),
+                                   FromBytes(result->report.traineeName));
+        if (points != nullptr)
+            connect(points, &QScatterSeries::hovered, chart, [names](const QPointF& point, bool inside) {
+                if (!inside) {
+                    QToolTip::hideText();
+                    return;
+                }
+                QStringList here;
+                for (const auto& [where, name] : names)
+                    if (where == point)
+                        here << name;
+                QToolTip::showText(QCursor::pos(), here.join("\n"));
+            });
+        chartView_->setChart(chart);
         delete old;
         spread_->setText(SpreadText(summary));
         return;

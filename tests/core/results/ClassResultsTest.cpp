@@ -378,6 +378,11 @@ TEST(ClueClassing, EqualRemarksCannotBeToldAndAPrefixRemarkDoesNotMisleadTheMatc
     // The carried-out remark is the start of the other one.
     leaves.cutInto = Clue("Cut", "Cut\n\nnot really");
     leaves.microscope = Clue("", "");
+    leaves.fungi.emplace(kFungiCapacity);
+    leaves.fungi->Add(FungusRecord{});
+    FungusRecord mould;
+    mould.pathogenicity = Clue("Pathogenic.", "Never tested.");
+    leaves.fungi->Add(std::move(mould));
     s->soil.emplace();
     s->soil->examine = Clue("Soil seen.", "Soil not seen.");
     s->soil->insects.emplace(kInsectsCapacity);
@@ -395,14 +400,16 @@ TEST(ClueClassing, EqualRemarksCannotBeToldAndAPrefixRemarkDoesNotMisleadTheMatc
         ASSERT_TRUE(parse.report) << parse.problem;
         const ClueClassing classing = ClassifyClues(*parse.report, *s);
         ASSERT_EQ(classing.problem, "");
-        ASSERT_EQ(classing.clues.size(), 5u);
+        ASSERT_EQ(classing.clues.size(), 6u);
         EXPECT_EQ(classing.clues[0].state, ClueState::Untold);
         EXPECT_EQ(classing.clues[1].state, cut ? ClueState::Obtained : ClueState::Missed);
         EXPECT_EQ(classing.clues[2].state, ClueState::Untold);
-        EXPECT_EQ(classing.clues[3].where, "Soil: Examine");
+        EXPECT_EQ(classing.clues[3].where, "Leaves: Fungus 2: Pathogenicity");
         EXPECT_EQ(classing.clues[3].state, ClueState::Missed);
-        EXPECT_EQ(classing.clues[4].where, "Soil: Insect 1: Microscope");
-        EXPECT_EQ(classing.clues[4].state, cut ? ClueState::Missed : ClueState::Obtained);
+        EXPECT_EQ(classing.clues[4].where, "Soil: Examine");
+        EXPECT_EQ(classing.clues[4].state, ClueState::Missed);
+        EXPECT_EQ(classing.clues[5].where, "Soil: Insect 1: Microscope");
+        EXPECT_EQ(classing.clues[5].state, cut ? ClueState::Missed : ClueState::Obtained);
         EXPECT_EQ(classing.obtained, 1);
     }
 }
