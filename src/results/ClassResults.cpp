@@ -55,6 +55,13 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
         problem = kScenarioNotFound;
         return nullptr;
     }
+    auto known = lookups_.find({resultFolder, name});
+    if (known != lookups_.end()) {
+        found = known->second.first;
+        const Entry* entry = known->second.second;
+        problem = entry != nullptr ? entry->problem : kScenarioNotFound;
+        return entry != nullptr ? entry->scenario.get() : nullptr;
+    }
     std::vector<fs::path> folders{resultFolder};
     folders.insert(folders.end(), extraFolders_.begin(), extraFolders_.end());
     for (const fs::path& folder : folders) {
@@ -76,8 +83,10 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
         }
         found = candidate;
         problem = it->second.problem;
+        lookups_[{resultFolder, name}] = {candidate, &it->second};
         return it->second.scenario.get();
     }
+    lookups_[{resultFolder, name}] = {fs::path(), nullptr};
     problem = kScenarioNotFound;
     return nullptr;
 }

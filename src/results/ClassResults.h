@@ -56,7 +56,10 @@ private:
         std::string problem;
     };
     std::vector<std::filesystem::path> extraFolders_;
-    std::map<std::filesystem::path, Entry> loaded_;
+    std::map<std::filesystem::path, Entry> loaded_;  // by canonical name
+    // Where a name was found from a result folder, so that a class of
+    // thousands asks the file system once per folder and name.
+    std::map<std::pair<std::filesystem::path, std::string>, std::pair<std::filesystem::path, const Entry*>> lookups_;
 };
 
 // The ".qlm" files (in any case) under a folder, sorted; subfolders are

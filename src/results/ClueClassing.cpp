@@ -144,19 +144,19 @@ ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
 
     // The section around the points is known from the scenario; where it
     // differs, the points are taken up to the next heading instead.
-    const std::string& feedback = report.feedback;
+    const std::string_view feedback = report.Feedback();
     const std::string head = SolutionHead(scenario);
     const std::string tail = SolutionTail(scenario);
     std::string_view points;
     bool endsAtTail = false;
-    if (feedback.size() >= head.size() + tail.size() && feedback.compare(0, head.size(), head) == 0 &&
-        feedback.compare(feedback.size() - tail.size(), tail.size(), tail) == 0) {
-        points = std::string_view(feedback).substr(head.size(), feedback.size() - head.size() - tail.size());
+    if (feedback.size() >= head.size() + tail.size() && feedback.substr(0, head.size()) == head &&
+        feedback.substr(feedback.size() - tail.size()) == tail) {
+        points = feedback.substr(head.size(), feedback.size() - head.size() - tail.size());
         endsAtTail = true;
     } else {
         const std::size_t start = feedback.find("POINTS TO NOTE");
-        points = std::string_view(feedback).substr(start == std::string::npos ? feedback.size()
-                                                                              : start + std::strlen("POINTS TO NOTE"));
+        points = feedback.substr(start == std::string_view::npos ? feedback.size()
+                                                                 : start + std::strlen("POINTS TO NOTE"));
     }
 
     ClueClassing classing;

@@ -1,6 +1,11 @@
 #include "results/ResultFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <array>
 #include <charconv>
@@ -8,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "scenario/FileBytes.h"
 
 namespace quil {
 
@@ -24,10 +28,64 @@ std::string WithLineFeeds(std::string_view bytes)
 {
     std::string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
-            text += bytes[i];
+    std::size_t from = 0;
+    for (std::size_t pair = bytes.find("\r\n"); pair != std::string_view::npos; pair = bytes.find("\r\n", from)) {
+        text.append(bytes.substr(from, pair - from));
+        from = pair + 1;  // the line feed starts the next piece
+    }
+    text.append(bytes.substr(from));
     return text;
+}
+
+// One open, one size and the reads; devices and pipes are refused before
+// anything is read from them.
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& problem)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        problem = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(descriptor, &info) == 0;
+    if (!ok) {
+        problem = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "not a regular file";
+        ok = false;
+    } else if (static_cast<std::uint64_t>(info.st_size) > kResultFileLimit) {
+        problem = "too large for a result file (" + std::to_string(info.st_size >> 20) + " MB)";
+        ok = false;
+    }
+    if (ok) {
+        // One byte over the limit tells a file that grew since it was measured.
+        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t filled = 0;
+        while (ok) {
+            if (filled == bytes.size()) {
+                if (bytes.size() > kResultFileLimit) {
+                    problem = "too large for a result file";
+                    ok = false;
+                    break;
+                }
+                bytes.resize(std::min(bytes.size() * 2, kResultFileLimit + 1));
+            }
+            const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                problem = std::string("cannot be read: ") + std::strerror(errno);
+                ok = false;
+            } else if (got == 0) {
+                break;
+            } else {
+                filled += static_cast<std::size_t>(got);
+            }
+        }
+        bytes.resize(filled);
+    }
+    ::close(descriptor);
+    return ok;
 }
 
 bool Digits(std::string_view text, std::size_t from, std::size_t count, int& value)
@@ -215,9 +273,9 @@ ResultParse ParseResultReport(std::string_view bytes)
         }
     }
 
-    report.feedback = report.text.substr(reader.Position());
-    if (report.feedback.compare(0, kFeedbackStart.size(), kFeedbackStart) != 0 ||
-        report.feedback.find("POINTS TO NOTE") == std::string::npos) {
+    report.feedbackStart = reader.Position();
+    if (report.Feedback().substr(0, kFeedbackStart.size()) != kFeedbackStart ||
+        report.Feedback().find("POINTS TO NOTE") == std::string_view::npos) {
         reader.Fail(true, "the points to note");
         parse.problem = reader.Problem();
         return parse;
@@ -229,30 +287,10 @@ ResultParse ParseResultReport(std::string_view bytes)
 ResultParse ReadResultFile(const std::string& path)
 {
     ResultParse parse;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        parse.problem = std::string("cannot be read: ") + std::strerror(errno);
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes, parse.problem))
         return parse;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        parse.problem = "not a regular file";
-        return parse;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > kResultFileLimit) {
-        parse.problem = "too large for a result file (" + std::to_string(info.st_size >> 20) + " MB)";
-        return parse;
-    }
-    // One byte over the limit tells a file that grew since it was measured.
-    std::optional<std::string> bytes = ReadFileBytes(path, kResultFileLimit + 1);
-    if (!bytes) {
-        parse.problem = std::string("cannot be read: ") + std::strerror(errno);
-        return parse;
-    }
-    if (bytes->size() > kResultFileLimit) {
-        parse.problem = "too large for a result file";
-        return parse;
-    }
-    return ParseResultReport(*bytes);
+    return ParseResultReport(bytes);
 }
 
 }  // namespace quil

@@ -27,8 +27,11 @@ struct ResultReport {
     std::string finalDiagnosis;
     std::string finalJustification;
     std::string finalRecommendation;
-    std::string feedback;  // the solution and feedback section, from "SOLUTION AND FEEDBACK"
-    std::string text;      // the whole report with line feeds for CR LF
+    std::string text;  // the whole report with line feeds for CR LF
+    std::size_t feedbackStart = 0;
+
+    // The solution and feedback section, from "SOLUTION AND FEEDBACK".
+    std::string_view Feedback() const { return std::string_view(text).substr(feedbackStart); }
 };
 
 struct ResultParse {

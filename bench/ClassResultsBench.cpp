@@ -1,0 +1,185 @@
+// Reading and classing a class folder of 10,000 result files, beside only
+// listing the same files and reading their bytes. Program and floor run
+// alternately in the same iterations; the counter "ratio" is program time
+// over floor time of those iterations (goal: at most 3).
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "resources/CommandIds.h"
+#include "results/ClassResults.h"
+#include "results/ResultsReport.h"
+#include "scenario/FileBytes.h"
+#include "scenario/ScenarioFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kResults = 10000;
+constexpr int kCases = 5;
+constexpr int kGroups = 50;  // subfolders, as classes and terms are kept apart
+
+quil::InfoItem Finding(std::mt19937& random, std::int16_t commandId = 0)
+{
+    quil::InfoItem item;
+    item.text = std::string(300 + random() % 300, 't');
+    item.commandId = commandId;
+    return item;
+}
+
+quil::InfoItem ClueItem(std::mt19937& random, int n)
+{
+    quil::InfoItem item = Finding(random);
+    item.importantClue = 1;
+    item.debriefCarriedOut = "Carried out " + std::to_string(n) + ": " + std::string(150 + random() % 200, 'c');
+    item.debriefNotCarriedOut = "Not carried out " + std::to_string(n) + ": " + std::string(150 + random() % 200, 'n');
+    return item;
+}
+
+// A case like the samples: a dozen important clues over a few parts and the
+// soil, with a solution and the three debriefing texts.
+std::unique_ptr<quil::Scenario> CaseScenario(std::mt19937& random, int number)
+{
+    auto s = quil::CreateScenario();
+    s->phrase = "Case " + std::to_string(number);
+    int clue = 0;
+    for (int part : {0, 1, 3, 5}) {
+        quil::PlantPart& p = *quil::FindPart(*s, part);
+        p.look = ClueItem(random, ++clue);
+        p.cutInto = Finding(random);
+        p.microscope = ClueItem(random, ++clue);
+        p.nutrients.emplace();
+        p.nutrients->entries.Add({0, "Nitrogen", "Low"});
+        p.nutrients->costPerTest = "25";
+        p.nutrients->importantClue = part == 0 ? 1 : 0;
+        p.nutrients->debriefCarriedOut = "Nutrients tested.";
+        p.nutrients->debriefNotCarriedOut = "No nutrient analysis.";
+    }
+    s->soil.emplace();
+    s->soil->examineClosely = ClueItem(random, ++clue);
+    s->soil->baermannFunnel = ClueItem(random, ++clue);
+    for (int id : {quil::cmd::SolutionItem, quil::cmd::GeneralFeedbackItem, quil::cmd::OptimalRouteItem,
+                   quil::cmd::RecommendedActionItem})
+        s->commandItems.Add(Finding(random, static_cast<std::int16_t>(id)));
+    return s;
+}
+
+class ClassFolder {
+public:
+    ClassFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "quil-bench-class-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        std::mt19937 random(11);
+        std::vector<std::unique_ptr<quil::Scenario>> cases;
+        for (int c = 0; c < kCases; ++c)
+            cases.push_back(CaseScenario(random, c));
+        for (int g = 0; g < kGroups; ++g) {
+            const fs::path group = path_ / ("group" + std::to_string(g));
+            fs::create_directories(group);
+            for (int c = 0; c < kCases; ++c)
+                quil::WriteScenario(*cases[c], (group / ("case" + std::to_string(c) + ".app")).string());
+        }
+        const std::tm when{0, 5, 10, 14, 2, 124, 4, 0, 0, 0, nullptr};
+        for (int r = 0; r < kResults; ++r) {
+            quil::Scenario& scenario = *cases[r % kCases];
+            for (quil::PlantPart& part : scenario.parts)
+                for (auto* item : {&part.look, &part.microscope})
+                    if (*item)
+                        (*item)->done = static_cast<std::int16_t>(random() % 2);
+            quil::TraineeSession session;
+            session.scenario = &scenario;
+            session.traineeName = "Trainee" + std::to_string(r);
+            session.studentNumber = "S" + std::to_string(r);
+            session.scenarioFileName = "case" + std::to_string(r % kCases) + ".app";
+            session.actionCount = static_cast<std::int16_t>(random() % 40);
+            session.totalCost = static_cast<std::int16_t>(random() % 400);
+            session.finalDiagnosis = std::string(200, 'd');
+            session.finalJustification = std::string(400, 'j');
+            const fs::path file = path_ / ("group" + std::to_string(r % kGroups)) / ("r" + std::to_string(r) + ".qlm");
+            quil::WriteFileBytes(file.string(), quil::ComposeResultsReport(session, when));
+        }
+    }
+    ~ClassFolder() { fs::remove_all(path_); }
+
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const ClassFolder& Folder()
+{
+    static ClassFolder folder;
+    return folder;
+}
+
+// The plainest read there is: list the files, then open, size, one read,
+// close.
+std::size_t ReadFloor(const fs::path& folder)
+{
+    std::string problem;
+    std::size_t total = 0;
+    for (const fs::path& file : quil::ListResultFiles(folder, problem)) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY);
+        struct stat info {};
+        ::fstat(descriptor, &info);
+        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+        total += static_cast<std::size_t>(::read(descriptor, bytes.data(), bytes.size()));
+        ::close(descriptor);
+    }
+    return total;
+}
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void ReadAndClassClassFolder(benchmark::State& state)
+{
+    const fs::path& folder = Folder().Path();
+    double programTime = 0;
+    double floorTime = 0;
+    bool floorFirst = true;
+    for (auto _ : state) {
+        Clock::duration program{};
+        Clock::duration floor{};
+        for (int round = 0; round < 2; ++round) {
+            const auto start = Clock::now();
+            if (floorFirst == (round == 0)) {
+                benchmark::DoNotOptimize(ReadFloor(folder));
+                floor = Clock::now() - start;
+            } else {
+                quil::ScenarioLibrary scenarios;
+                quil::ClassReading reading = quil::ReadClassFolder(folder, scenarios);
+                benchmark::DoNotOptimize(reading);
+                program = Clock::now() - start;
+                if (reading.results.size() != kResults || !reading.unread.empty() ||
+                    !reading.results[7].HasClues() || !reading.results[7].clues.problem.empty())
+                    state.SkipWithError("the class was not read and classed whole");
+            }
+        }
+        floorFirst = !floorFirst;
+        state.SetIterationTime(Seconds(program));
+        programTime += Seconds(program);
+        floorTime += Seconds(floor);
+    }
+    state.counters["floor_ms"] = benchmark::Counter(floorTime * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = floorTime > 0 ? programTime / floorTime : 0;
+}
+
+BENCHMARK(ReadAndClassClassFolder)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+}  // namespace
