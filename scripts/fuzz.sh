@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for a bounded time: the scenario
-# file reader, the YAML source reader of quil-scenario, and the round trip of
-# a scenario file through dump and compile.
+# file reader, the YAML source reader of quil-scenario, the round trip of a
+# scenario file through dump and compile, and the result file reader with
+# the classing of its clues.
 # Usage: scripts/fuzz.sh [SECONDS]   (per target; default 60)
 # The corpora (fuzz-corpus/, not committed) start from fuzz/seeds/, the
 # compiled samples in build/scenarios/ and the sample sources, and keep
@@ -17,7 +18,7 @@ jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUIL_FUZZ=ON -DQUIL_SANITIZE=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" \
-  --target quil_fuzz_read_scenario quil_fuzz_read_source quil_fuzz_source_round_trip
+  --target quil_fuzz_read_scenario quil_fuzz_read_source quil_fuzz_source_round_trip quil_fuzz_read_result
 
 shopt -s nullglob
 scenarios=(build/scenarios/*.{app,crl,cot,tre,sgr,pot,str,pnt,leg,cur,bry,flw,pne,brs,blb,rot,ltc,oth,bna})
@@ -35,3 +36,4 @@ run() {
 run quil_fuzz_read_scenario read-scenario fuzz/seeds/* "${scenarios[@]}"
 run quil_fuzz_source_round_trip source-round-trip fuzz/seeds/* "${scenarios[@]}"
 run quil_fuzz_read_source read-source samples/*.yaml fuzz/source-seeds/*
+run quil_fuzz_read_result read-result fuzz/result-seeds/*

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_set>
+#include <algorithm>
+#include <unordered_map>
 
 #include "app/CropTypes.h"
 #include "resources/CommandIds.h"
@@ -23,17 +24,45 @@ struct ClueTexts {
     const std::string* notCarriedOut;
 };
 
-// Finds, by search with backtracking, the one choice per clue whose remarks
-// put end to end give the report's points exactly.
+// Finds every choice per clue whose remarks, put end to end, give the
+// report's points exactly. A clue that is obtained in one such reading and
+// missed in another cannot be told from the report.
 class PointsMatch {
 public:
     PointsMatch(std::string_view points, bool endsAtTail, const std::vector<ClueTexts>& clues)
-        : points_(points), endsAtTail_(endsAtTail), clues_(clues), choices_(clues.size(), ClueState::Untold)
+        : points_(points), endsAtTail_(endsAtTail), clues_(clues)
     {
     }
 
-    bool Run() { return From(0, 0); }
-    ClueState Choice(std::size_t clue) const { return choices_[clue]; }
+    // False when no reading fits; otherwise each clue's state.
+    bool Run(std::vector<ClueState>& states)
+    {
+        if (!Fits(0, 0))
+            return false;
+        states.assign(clues_.size(), ClueState::Untold);
+        std::vector<std::size_t> positions{0};
+        for (std::size_t clue = 0; clue < clues_.size(); ++clue) {
+            const ClueTexts& texts = clues_[clue];
+            bool obtained = false;
+            bool missed = false;
+            std::vector<std::size_t> next;
+            for (const std::size_t position : positions) {
+                for (const bool carriedOut : {true, false}) {
+                    const std::size_t after =
+                        Consume(position, carriedOut ? *texts.carriedOut : *texts.notCarriedOut);
+                    if (after == std::string_view::npos || !Fits(clue + 1, after))
+                        continue;
+                    (carriedOut ? obtained : missed) = true;
+                    if (std::find(next.begin(), next.end(), after) == next.end())
+                        next.push_back(after);
+                }
+            }
+            if (obtained != missed && *texts.carriedOut != *texts.notCarriedOut)
+                states[clue] = obtained ? ClueState::Obtained : ClueState::Missed;
+            positions = std::move(next);
+        }
+        return true;
+    }
 
 private:
     // Where the remark ends when the points hold it at position, or npos.
@@ -57,42 +86,31 @@ private:
                                 rest.substr(0, kRecommendedAction.size()) == kRecommendedAction);
     }
 
-    bool From(std::size_t clue, std::size_t position)
+    // Whether the clues from this one on can give the rest of the points.
+    bool Fits(std::size_t clue, std::size_t position)
     {
         if (clue == clues_.size())
             return AtEnd(position);
         const std::uint64_t state = (std::uint64_t{clue} << 40) | position;
-        if (failed_.count(state) != 0)
-            return false;
+        if (const auto known = fits_.find(state); known != fits_.end())
+            return known->second;
         const ClueTexts& texts = clues_[clue];
-        if (*texts.carriedOut == *texts.notCarriedOut) {
-            const std::size_t next = Consume(position, *texts.carriedOut);
-            if (next != std::string_view::npos && From(clue + 1, next)) {
-                choices_[clue] = ClueState::Untold;
-                return true;
-            }
-        } else {
-            // A remark that the report holds is tried before an empty one.
-            const bool missedFirst = texts.carriedOut->empty();
-            for (const ClueState choice : {missedFirst ? ClueState::Missed : ClueState::Obtained,
-                                           missedFirst ? ClueState::Obtained : ClueState::Missed}) {
-                const std::string& remark = choice == ClueState::Obtained ? *texts.carriedOut : *texts.notCarriedOut;
-                const std::size_t next = Consume(position, remark);
-                if (next != std::string_view::npos && From(clue + 1, next)) {
-                    choices_[clue] = choice;
-                    return true;
-                }
+        bool fits = false;
+        for (const std::string* remark : {texts.carriedOut, texts.notCarriedOut}) {
+            const std::size_t after = Consume(position, *remark);
+            if (after != std::string_view::npos && Fits(clue + 1, after)) {
+                fits = true;
+                break;
             }
         }
-        failed_.insert(state);
-        return false;
+        fits_.emplace(state, fits);
+        return fits;
     }
 
     std::string_view points_;
     bool endsAtTail_;
     const std::vector<ClueTexts>& clues_;
-    std::vector<ClueState> choices_;
-    std::unordered_set<std::uint64_t> failed_;
+    std::unordered_map<std::uint64_t, bool> fits_;
 };
 
 std::string SolutionHead(const Scenario& scenario)
@@ -161,7 +179,8 @@ ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
 
     ClueClassing classing;
     PointsMatch match(points, endsAtTail, clues);
-    const bool matched = match.Run();
+    std::vector<ClueState> states;
+    const bool matched = match.Run(states);
     if (!matched)
         classing.problem = "the points to note do not match the scenario";
     else if (!endsAtTail)
@@ -169,7 +188,7 @@ ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
     for (std::size_t i = 0; i < clues.size(); ++i) {
         ClassedClue classed;
         classed.where = clues[i].where;
-        classed.state = matched ? match.Choice(i) : ClueState::Untold;
+        classed.state = matched ? states[i] : ClueState::Untold;
         if (classed.state == ClueState::Obtained) {
             classed.remark = *clues[i].carriedOut;
             ++classing.obtained;

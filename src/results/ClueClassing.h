@@ -16,7 +16,8 @@ namespace quil {
 enum class ClueState {
     Obtained,
     Missed,
-    Untold,  // both remarks are the same (or both empty): the report cannot tell
+    Untold,  // the report reads the same either way (equal remarks, or ones that
+             // run together like those of the clues beside it)
 };
 
 struct ClassedClue {
