@@ -244,6 +244,20 @@ void ResultsWindow::BuildMenus()
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Show &Report"), QKeySequence(tr("Ctrl+R")), this,
                     [this] { ShowReport(view_->currentIndex()); });
+    // The header's clicks from the keyboard: choosing the sorted column
+    // again turns the order round.
+    QMenu* sortBy = view->addMenu(tr("&Sort By"));
+    const char* const mnemonics[kShownColumns] = {"&Trainee", "&Number", "&Case", "&Date", "&Actions", "C&ost",
+                                                  "&Final diagnosis", "C&lues"};
+    for (int column = 0; column < kShownColumns; ++column)
+        sortBy->addAction(tr(mnemonics[column]), this, [this, column] {
+            QHeaderView* header = view_->horizontalHeader();
+            const bool again = header->sortIndicatorSection() == column;
+            const Qt::SortOrder order = again && header->sortIndicatorOrder() == Qt::AscendingOrder
+                                            ? Qt::DescendingOrder
+                                            : Qt::AscendingOrder;
+            header->setSortIndicator(column, order);
+        });
     view->addAction(tr("&Find..."), QKeySequence::Find, this, [this] {
         search_->setFocus();
         search_->selectAll();

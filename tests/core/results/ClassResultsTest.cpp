@@ -414,5 +414,30 @@ TEST(ClueClassing, EqualRemarksCannotBeToldAndAPrefixRemarkDoesNotMisleadTheMatc
     }
 }
 
+TEST(ClueClassing, CluesThatTheReportCouldReadEitherWayAreLeftUntold)
+{
+    // Missed, obtained (nothing), obtained gives "A\n\nB", "B"; so do
+    // obtained, missed, obtained and missed, missed, missed (nothing). Only
+    // the last clue can be told.
+    auto s = CreateScenario();
+    PlantPart& leaves = *FindPart(*s, 0);
+    leaves.look = Clue("A", "A\n\nB", 0);
+    leaves.cutInto = Clue("", "B", 1);
+    leaves.microscope = Clue("B", "", 1);
+    leaves.humidityChambers = Clue("C", "D", 1);
+    TraineeSession session;
+    session.scenario = s.get();
+    ResultParse parse = ParseResultReport(ComposeResultsReport(session, test::LocalTime(2024, 1, 1, 1, 9, 0, 0)));
+    ASSERT_TRUE(parse.report) << parse.problem;
+    const ClueClassing classing = ClassifyClues(*parse.report, *s);
+    ASSERT_EQ(classing.problem, "");
+    ASSERT_EQ(classing.clues.size(), 4u);
+    EXPECT_EQ(classing.clues[0].state, ClueState::Untold);
+    EXPECT_EQ(classing.clues[1].state, ClueState::Untold);
+    EXPECT_EQ(classing.clues[2].state, ClueState::Untold);
+    EXPECT_EQ(classing.clues[3].state, ClueState::Obtained);
+    EXPECT_EQ(classing.obtained, 1);
+}
+
 }  // namespace
 }  // namespace quil

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -158,6 +159,19 @@ TEST_F(ClassWindow, EveryColumnSortsByItsValue)
     EXPECT_EQ(Column(C::Clues), (QStringList{"1/2", "0/2", "2/2", "1/2"}));
     EXPECT_EQ(Column(C::FinalDiagnosis).at(1), "Fire blight") << "first line only";
     EXPECT_EQ(Column(C::Case), (QStringList{"Scab", "Blight", "Scab", "Scab"}));
+}
+
+TEST_F(ClassWindow, TheSortMenuDoesWhatAHeaderClickDoes)
+{
+    QAction* byCost = nullptr;
+    for (QAction* action : window_->findChildren<QAction*>())
+        if (action->text() == "C&ost")
+            byCost = action;
+    ASSERT_NE(byCost, nullptr);
+    byCost->trigger();
+    EXPECT_EQ(Column(ClassTableColumns::Trainee).first(), "Cora");
+    byCost->trigger();
+    EXPECT_EQ(Column(ClassTableColumns::Trainee).first(), "Abel") << "chosen again, the order turns round";
 }
 
 TEST_F(ClassWindow, TheCaseAndTheSearchTextFilterTogether)
