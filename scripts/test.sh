@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the normal build, the same
 # tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# bounded fuzzing run of the scenario reader.
+# bounded fuzzing run of the scenario and result readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
