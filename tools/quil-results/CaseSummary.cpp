@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QDateTime>
+#include <QDir>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
@@ -221,7 +222,7 @@ bool PrintClassSummary(QPrinter& printer, const std::vector<CaseSummary>& cases,
         pages.Text(QObject::tr("No result files were read."), body);
     }
     const qreal w = pages.Width();
-    const std::vector<qreal> widths = {w * 0.22, w * 0.12, w * 0.09, w * 0.09, w * 0.10, w * 0.38};
+    const std::vector<qreal> widths = {w * 0.20, w * 0.10, w * 0.08, w * 0.08, w * 0.19, w * 0.35};
     bool first = true;
     for (const CaseSummary& summary : cases) {
         if (!first)
@@ -250,7 +251,8 @@ bool PrintClassSummary(QPrinter& printer, const std::vector<CaseSummary>& cases,
         pages.Space(1.5);
         pages.Text(QObject::tr("Files that could not be read"), bold);
         for (const UnreadFile& file : unread)
-            pages.Row({QString::fromStdString(file.file.filename().string()), QString::fromStdString(file.reason)},
+            pages.Row({QDir(folder).relativeFilePath(QString::fromStdString(file.file.string())),
+                       QString::fromStdString(file.reason)},
                       {w * 0.4, w * 0.6}, body);
     }
     const bool ok = pages.Ok();
