@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              &marked.parts.At(3).look->done, &marked.parts.At(3).cutInto->done};
     for (std::size_t i = 0; i < std::size(marks); ++i)
         *marks[i] = static_cast<std::int16_t>((data[0] >> i) & 1);
-    std::string text(rest);
+    std::string text = quil::LineFeedsOnly(rest);
     text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
     for (std::size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n"))
         text.erase(at, 1);

@@ -91,6 +91,14 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
     return nullptr;
 }
 
+const ScenarioClues& ScenarioLibrary::Clues(const Scenario& scenario, const std::string& scenarioFileName)
+{
+    std::shared_ptr<const ScenarioClues>& prepared = clues_[&scenario];
+    if (!prepared)
+        prepared = PrepareClues(scenario, scenarioFileName);
+    return *prepared;
+}
+
 std::vector<fs::path> ListResultFiles(const fs::path& folder, std::string& problem)
 {
     std::vector<fs::path> files;
@@ -127,7 +135,7 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
         scenarios.Find(file.parent_path(), result.report.scenarioFileName, result.scenarioFile, result.scenarioProblem);
     if (scenario != nullptr) {
         result.casePhrase = scenario->phrase;
-        result.clues = ClassifyClues(result.report, *scenario);
+        result.clues = ClassifyClues(result.report, scenarios.Clues(*scenario, result.scenarioFile.filename().string()));
     } else {
         result.casePhrase = BaseName(result.report.scenarioFileName);
     }

@@ -50,6 +50,9 @@ public:
     const Scenario* Find(const std::filesystem::path& resultFolder, const std::string& scenarioFileName,
                          std::filesystem::path& found, std::string& problem);
 
+    // The scenario's clues ready for classing, by a scenario that Find gave.
+    const ScenarioClues& Clues(const Scenario& scenario, const std::string& scenarioFileName);
+
 private:
     struct Entry {
         std::unique_ptr<Scenario> scenario;
@@ -57,6 +60,7 @@ private:
     };
     std::vector<std::filesystem::path> extraFolders_;
     std::map<std::filesystem::path, Entry> loaded_;  // by canonical name
+    std::map<const Scenario*, std::shared_ptr<const ScenarioClues>> clues_;
     // Where a name was found from a result folder, so that a class of
     // thousands asks the file system once per folder and name.
     std::map<std::pair<std::filesystem::path, std::string>, std::pair<std::filesystem::path, const Entry*>> lookups_;

@@ -1,9 +1,11 @@
 #include "results/ClueClassing.h"
 
 #include <cstdint>
+#include <memory>
 #include <cstring>
 #include <string_view>
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "app/CropTypes.h"
@@ -18,10 +20,35 @@ constexpr std::string_view kSeparator = kReportPointSeparator;
 constexpr std::string_view kOptimalRoute = "\n\nOptimal Route\n\n";
 constexpr std::string_view kRecommendedAction = "Recommended Action\n\n";
 
+// A remark with its line breaks as the report holds them. One that ends in
+// a lone CR shares that line break with a line feed that follows it.
+// Only a remark that holds a CR needs a copy.
+class Remark {
+public:
+    explicit Remark(const std::string& stored)
+        : stored_(&stored),
+          converted_(stored.find('\r') != std::string::npos),
+          sharesLastBreak(!stored.empty() && stored.back() == '\r')
+    {
+        if (converted_)
+            text_ = LineFeedsOnly(stored);
+    }
+
+    const std::string& Text() const { return converted_ ? text_ : *stored_; }
+
+private:
+    const std::string* stored_;
+    bool converted_;
+    std::string text_;
+
+public:
+    bool sharesLastBreak;
+};
+
 struct ClueTexts {
     std::string where;
-    const std::string* carriedOut;
-    const std::string* notCarriedOut;
+    Remark carriedOut;
+    Remark notCarriedOut;
 };
 
 // Finds every choice per clue whose remarks, put end to end, give the
@@ -48,16 +75,16 @@ public:
             std::vector<std::size_t> next;
             for (const std::size_t position : positions) {
                 for (const bool carriedOut : {true, false}) {
-                    const std::size_t after =
-                        Consume(position, carriedOut ? *texts.carriedOut : *texts.notCarriedOut);
-                    if (after == std::string_view::npos || !Fits(clue + 1, after))
-                        continue;
-                    (carriedOut ? obtained : missed) = true;
-                    if (std::find(next.begin(), next.end(), after) == next.end())
-                        next.push_back(after);
+                    for (const std::size_t after : Ends(position, carriedOut ? texts.carriedOut : texts.notCarriedOut)) {
+                        if (after == std::string_view::npos || !Fits(clue + 1, after))
+                            continue;
+                        (carriedOut ? obtained : missed) = true;
+                        if (std::find(next.begin(), next.end(), after) == next.end())
+                            next.push_back(after);
+                    }
                 }
             }
-            if (obtained != missed && *texts.carriedOut != *texts.notCarriedOut)
+            if (obtained != missed && texts.carriedOut.Text() != texts.notCarriedOut.Text())
                 states[clue] = obtained ? ClueState::Obtained : ClueState::Missed;
             positions = std::move(next);
         }
@@ -65,16 +92,26 @@ public:
     }
 
 private:
-    // Where the remark ends when the points hold it at position, or npos.
-    std::size_t Consume(std::size_t position, const std::string& remark) const
+    // Where the remark can end when the points hold it at position (npos
+    // for none). A shared last break may have gone into what follows.
+    std::array<std::size_t, 2> Ends(std::size_t position, const Remark& remark) const
     {
-        if (remark.empty())
-            return position;
+        constexpr std::size_t none = std::string_view::npos;
+        const std::string& text = remark.Text();
+        if (text.empty())
+            return {position, none};
+        // The shared break is matched apart: it may stand here or have
+        // become the first line feed of what follows.
+        const std::string_view body =
+            std::string_view(text).substr(0, text.size() - (remark.sharesLastBreak ? 1 : 0));
         const std::string_view rest = points_.substr(position);
-        if (rest.size() < kSeparator.size() + remark.size() || rest.substr(0, kSeparator.size()) != kSeparator ||
-            rest.substr(kSeparator.size(), remark.size()) != remark)
-            return std::string_view::npos;
-        return position + kSeparator.size() + remark.size();
+        if (rest.size() < kSeparator.size() + body.size() || rest.substr(0, kSeparator.size()) != kSeparator ||
+            rest.substr(kSeparator.size(), body.size()) != body)
+            return {none, none};
+        const std::size_t end = position + kSeparator.size() + body.size();
+        if (!remark.sharesLastBreak)
+            return {end, none};
+        return {end, end < points_.size() && points_[end] == '\n' ? end + 1 : none};
     }
 
     bool AtEnd(std::size_t position) const
@@ -96,13 +133,9 @@ private:
             return known->second;
         const ClueTexts& texts = clues_[clue];
         bool fits = false;
-        for (const std::string* remark : {texts.carriedOut, texts.notCarriedOut}) {
-            const std::size_t after = Consume(position, *remark);
-            if (after != std::string_view::npos && Fits(clue + 1, after)) {
-                fits = true;
-                break;
-            }
-        }
+        for (const Remark* remark : {&texts.carriedOut, &texts.notCarriedOut})
+            for (const std::size_t after : Ends(position, *remark))
+                fits = fits || (after != std::string_view::npos && Fits(clue + 1, after));
         fits_.emplace(state, fits);
         return fits;
     }
@@ -121,7 +154,7 @@ std::string SolutionHead(const Scenario& scenario)
     head += "\n\n";
     if (const InfoItem* general = FindCommandItem(scenario, cmd::GeneralFeedbackItem))
         head += "GENERAL DEBRIEFING\n\n" + general->text + "\n\n";
-    return head + "POINTS TO NOTE";
+    return LineFeedsOnly(head + "POINTS TO NOTE");
 }
 
 std::string SolutionTail(const Scenario& scenario)
@@ -131,10 +164,18 @@ std::string SolutionTail(const Scenario& scenario)
         tail += std::string(kOptimalRoute) + route->text + "\n\n";
     if (const InfoItem* action = FindCommandItem(scenario, cmd::RecommendedActionItem))
         tail += std::string(kRecommendedAction) + action->text + "\n\n";
-    return tail;
+    return LineFeedsOnly(tail);
 }
 
 }  // namespace
+
+// What classing needs of a scenario, worked out once however many reports
+// are classed against it.
+struct ScenarioClues {
+    std::vector<ClueTexts> clues;
+    std::string head;
+    std::string tail;
+};
 
 std::string ClueSiteName(const ClueSite& site, const std::string& scenarioFileName)
 {
@@ -153,18 +194,31 @@ std::string ClueSiteName(const ClueSite& site, const std::string& scenarioFileNa
     return name + ": " + site.task;
 }
 
+std::shared_ptr<const ScenarioClues> PrepareClues(const Scenario& scenario, const std::string& scenarioFileName)
+{
+    auto prepared = std::make_shared<ScenarioClues>();
+    WalkImportantClues(scenario, [&](const ImportantClue& clue) {
+        prepared->clues.push_back(
+            {ClueSiteName(clue.site, scenarioFileName), Remark(clue.carriedOut), Remark(clue.notCarriedOut)});
+    });
+    prepared->head = SolutionHead(scenario);
+    prepared->tail = SolutionTail(scenario);
+    return prepared;
+}
+
 ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
 {
-    std::vector<ClueTexts> clues;
-    WalkImportantClues(scenario, [&](const ImportantClue& clue) {
-        clues.push_back({ClueSiteName(clue.site, report.scenarioFileName), &clue.carriedOut, &clue.notCarriedOut});
-    });
+    return ClassifyClues(report, *PrepareClues(scenario, report.scenarioFileName));
+}
 
+ClueClassing ClassifyClues(const ResultReport& report, const ScenarioClues& prepared)
+{
+    const std::vector<ClueTexts>& clues = prepared.clues;
     // The section around the points is known from the scenario; where it
     // differs, the points are taken up to the next heading instead.
     const std::string_view feedback = report.Feedback();
-    const std::string head = SolutionHead(scenario);
-    const std::string tail = SolutionTail(scenario);
+    const std::string& head = prepared.head;
+    const std::string& tail = prepared.tail;
     std::string_view points;
     bool endsAtTail = false;
     if (feedback.size() >= head.size() + tail.size() && feedback.substr(0, head.size()) == head &&
@@ -190,10 +244,10 @@ ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
         classed.where = clues[i].where;
         classed.state = matched ? states[i] : ClueState::Untold;
         if (classed.state == ClueState::Obtained) {
-            classed.remark = *clues[i].carriedOut;
+            classed.remark = clues[i].carriedOut.Text();
             ++classing.obtained;
         } else if (classed.state == ClueState::Missed) {
-            classed.remark = *clues[i].notCarriedOut;
+            classed.remark = clues[i].notCarriedOut.Text();
         }
         classing.clues.push_back(std::move(classed));
     }

@@ -4,6 +4,7 @@
 // for the task carried out or not carried out is matched, in turn, against
 // the report's points.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct ClueClassing {
 std::string ClueSiteName(const ClueSite& site, const std::string& scenarioFileName);
 
 ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario);
+
+// The same with the scenario's part worked out once, for many reports; it
+// refers to the scenario, which must outlive it.
+struct ScenarioClues;
+std::shared_ptr<const ScenarioClues> PrepareClues(const Scenario& scenario, const std::string& scenarioFileName);
+ClueClassing ClassifyClues(const ResultReport& report, const ScenarioClues& prepared);
 
 // The missed clues' places, joined by "; ".
 std::string MissedClues(const ClueClassing& classing);

@@ -24,19 +24,6 @@ constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr"
 
 constexpr std::string_view kFeedbackStart = "SOLUTION AND FEEDBACK\n\nTHE SOLUTION IS:\n\n";
 
-std::string WithLineFeeds(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    std::size_t from = 0;
-    for (std::size_t pair = bytes.find("\r\n"); pair != std::string_view::npos; pair = bytes.find("\r\n", from)) {
-        text.append(bytes.substr(from, pair - from));
-        from = pair + 1;  // the line feed starts the next piece
-    }
-    text.append(bytes.substr(from));
-    return text;
-}
-
 // One open, one size and the reads; devices and pipes are refused before
 // anything is read from them.
 bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& problem)
@@ -202,6 +189,24 @@ bool Number(const std::string& text, int& value)
 
 }  // namespace
 
+std::string LineFeedsOnly(std::string_view text, bool earlierFile)
+{
+    std::string converted;
+    converted.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', from)) {
+        converted.append(text.substr(from, at - from));
+        converted += '\n';
+        from = at + 1;
+        if (earlierFile && text.substr(from, 2) == "\r\n")
+            from += 2;
+        else if (from < text.size() && text[from] == '\n')
+            ++from;
+    }
+    converted.append(text.substr(from));
+    return converted;
+}
+
 std::string FirstLine(std::string_view text)
 {
     return std::string(text.substr(0, text.find_first_of("\r\n")));
@@ -220,7 +225,7 @@ ResultParse ParseResultReport(std::string_view bytes)
     }
 
     ResultReport report;
-    report.text = WithLineFeeds(bytes);
+    report.text = LineFeedsOnly(bytes, true);
     LayoutReader reader(report.text);
 
     const std::size_t dateEnd = report.text.find('\n');

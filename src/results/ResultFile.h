@@ -39,12 +39,19 @@ struct ResultParse {
     std::string problem;  // why it is not a result, when report is empty
 };
 
-// Texts are kept as their bytes; a line break in the file is a line feed.
+// Texts are kept as their bytes, except that every line break is a line
+// feed.
 ResultParse ParseResultReport(std::string_view bytes);
 
 // Reads a file by name, read-only, and parses it. Files over the limit,
 // unreadable or not regular files are refused with the reason.
 ResultParse ReadResultFile(const std::string& path);
+
+// Every line break (CR LF, a lone CR, a lone LF) as one line feed, as the
+// report writer counts them. Files of earlier versions wrote a stored CR LF
+// as CR CR LF; with earlierFile that counts as one break too (the writer
+// never puts a CR that no LF follows).
+std::string LineFeedsOnly(std::string_view text, bool earlierFile = false);
 
 // The first line of a text, without its line break.
 std::string FirstLine(std::string_view text);

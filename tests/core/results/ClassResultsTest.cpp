@@ -199,7 +199,7 @@ TEST_F(ClassResults, SavedRunsAreReadAndEachClueClassedInWalkOrder)
         EXPECT_EQ(MissedClues(result->clues), e.missed);
         EXPECT_EQ(CluesColumn(*result), std::to_string(e.obtained) + "/4");
         EXPECT_EQ(result->casePhrase, "Field");
-        EXPECT_EQ(result->report.finalDiagnosis, "Apple scab\r\nVenturia inaequalis") << "as the edit keeps it";
+        EXPECT_EQ(result->report.finalDiagnosis, "Apple scab\nVenturia inaequalis");
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::FinalDiagnosis), "Apple scab");
     }
     const ClassResult& cat = *ResultOf(reading, "Cat Ng");
@@ -369,6 +369,29 @@ TEST_F(ClassResults, TheCommandLineWritesTheCsvAndReportsFindingsWithItsExitStat
     EXPECT_EQ(withScenarios.folder, "dir");
 }
 
+// The report the program writes for a session on the scenario.
+std::string Written(Scenario& scenario, const std::string& finalDiagnosis = "")
+{
+    TraineeSession session;
+    session.scenario = &scenario;
+    session.scenarioFileName = "x.app";
+    session.finalDiagnosis = finalDiagnosis;
+    return ComposeResultsReport(session, test::LocalTime(2024, 1, 1, 1, 9, 0, 0));
+}
+
+// A report's bytes read back and classed; a failure to read is a failure.
+ClueClassing Classed(const std::string& bytes, const Scenario& scenario, std::string* finalDiagnosis = nullptr)
+{
+    ResultParse parse = ParseResultReport(bytes);
+    if (!parse.report) {
+        ADD_FAILURE() << parse.problem;
+        return {};
+    }
+    if (finalDiagnosis != nullptr)
+        *finalDiagnosis = parse.report->finalDiagnosis;
+    return ClassifyClues(*parse.report, scenario);
+}
+
 // The classing itself, where the report alone leaves a choice.
 TEST(ClueClassing, EqualRemarksCannotBeToldAndAPrefixRemarkDoesNotMisleadTheMatch)
 {
@@ -390,15 +413,10 @@ TEST(ClueClassing, EqualRemarksCannotBeToldAndAPrefixRemarkDoesNotMisleadTheMatc
     grub.microscope = Clue("Grub seen.", "Grub missed.");
     s->soil->insects->Add(std::move(grub));
 
-    TraineeSession session;
-    session.scenario = s.get();
-    session.scenarioFileName = "x.app";
     for (bool cut : {false, true}) {
         leaves.cutInto->done = cut ? 1 : 0;
         s->soil->insects->At(0).microscope->done = cut ? 0 : 1;
-        ResultParse parse = ParseResultReport(ComposeResultsReport(session, test::LocalTime(2024, 1, 1, 1, 9, 0, 0)));
-        ASSERT_TRUE(parse.report) << parse.problem;
-        const ClueClassing classing = ClassifyClues(*parse.report, *s);
+        const ClueClassing classing = Classed(Written(*s), *s);
         ASSERT_EQ(classing.problem, "");
         ASSERT_EQ(classing.clues.size(), 6u);
         EXPECT_EQ(classing.clues[0].state, ClueState::Untold);
@@ -425,11 +443,7 @@ TEST(ClueClassing, CluesThatTheReportCouldReadEitherWayAreLeftUntold)
     leaves.cutInto = Clue("", "B", 1);
     leaves.microscope = Clue("B", "", 1);
     leaves.humidityChambers = Clue("C", "D", 1);
-    TraineeSession session;
-    session.scenario = s.get();
-    ResultParse parse = ParseResultReport(ComposeResultsReport(session, test::LocalTime(2024, 1, 1, 1, 9, 0, 0)));
-    ASSERT_TRUE(parse.report) << parse.problem;
-    const ClueClassing classing = ClassifyClues(*parse.report, *s);
+    const ClueClassing classing = Classed(Written(*s), *s);
     ASSERT_EQ(classing.problem, "");
     ASSERT_EQ(classing.clues.size(), 4u);
     EXPECT_EQ(classing.clues[0].state, ClueState::Untold);
@@ -437,6 +451,35 @@ TEST(ClueClassing, CluesThatTheReportCouldReadEitherWayAreLeftUntold)
     EXPECT_EQ(classing.clues[2].state, ClueState::Untold);
     EXPECT_EQ(classing.clues[3].state, ClueState::Obtained);
     EXPECT_EQ(classing.obtained, 1);
+}
+
+// Remarks typed on either system: the report counts CR LF, a lone CR and a
+// lone LF as one line break each, and files of earlier versions wrote a
+// stored CR LF as CR CR LF.
+TEST(ClueClassing, RemarksMatchWhateverTheirLineBreaksAndInEarlierFilesToo)
+{
+    auto s = CreateScenario();
+    PlantPart& leaves = *FindPart(*s, 0);
+    leaves.look = Clue("Line one\r\nline two", "Never looked.", 1);
+    leaves.cutInto = Clue("Cut.", "Lone\rbreak and\nfeed", 0);
+    // Its CR and the line feed after it are written as one line break.
+    leaves.microscope = Clue("Ends in a CR\r", "Not seen.", 1);
+    s->commandItems.Add(Item("Look first.", cmd::OptimalRouteItem));
+    const std::string written = Written(*s, "Scab\r\nfor sure");
+    std::string earlier = written;
+    earlier.replace(earlier.find("Line one\r\n"), 10, "Line one\r\r\n");
+    earlier.replace(earlier.find("Scab\r\n"), 6, "Scab\r\r\n");
+    for (const std::string& bytes : {written, earlier}) {
+        std::string diagnosis;
+        const ClueClassing classing = Classed(bytes, *s, &diagnosis);
+        EXPECT_EQ(diagnosis, "Scab\nfor sure");
+        ASSERT_EQ(classing.problem, "");
+        ASSERT_EQ(classing.clues.size(), 3u);
+        EXPECT_EQ(classing.clues[0].state, ClueState::Obtained);
+        EXPECT_EQ(classing.clues[1].state, ClueState::Missed);
+        EXPECT_EQ(classing.clues[2].state, ClueState::Obtained);
+        EXPECT_EQ(classing.clues[1].remark, "Lone\nbreak and\nfeed");
+    }
 }
 
 }  // namespace
