@@ -38,6 +38,7 @@ const Sample kSamples[] = {
     {"bean-halo-blight.leg", 178, "Legume Scenario"},
     {"raspberry-spotted-wing-drosophila.bry", 180, "Berry Scenario"},
     {"cotton-hormone-drift.cot", 172, "Cotton Scenario"},
+    {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -91,6 +91,8 @@ const std::array kSamples = {
                "Drosophila suzukii", 4, "swd_fruit.bmp"},
     SampleCase{"cotton-hormone-drift.cot", "Strappy cotton leaves", &kCottonMenu, 1, 0, "2,4-D", 0,
                "drift_leaves.bmp"},
+    SampleCase{"flower-spotted-wilt.flw", "Streaked chrysanthemums", &kCommonMenu, 1, 0,
+               "Frankliniella occidentalis", 0, "flower_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -395,6 +397,16 @@ const std::vector<PlayedRoute> kRoutes = {
      315,
      {"mark of a phenoxy herbicide", "growth-regulator symptoms", "grasses unharmed",
       "found 2,4-D in the young cotton leaves"}},
+    {"flower-spotted-wilt.flw",
+     &kCommonMenu,
+     {"look 0", "look 1", "cut 1", "look 3", "insect 3 1 examine", "insect 3 1 sample", "look 6", "command 527",
+      "command 528", "command 535", "command 534", "command 544", "command 623", "insect 3 1 microscope",
+      "insect 3 1 identification", "insect 3 1 resistance 3", "viruses 0 3", "viruses 6 1"},
+     480,
+     {"typical symptoms of a tospovirus", "found in every plant with symptoms", "not a wilt coming up from the roots",
+      "ruled out in seconds", "the vector of the virus lives in the flowers", "carry the virus from plant to plant",
+      "the main vector of tomato spotted wilt virus", "carry the virus from crop to crop",
+      "a reservoir that the next crop would meet"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
