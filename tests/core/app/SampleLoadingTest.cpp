@@ -39,6 +39,7 @@ const Sample kSamples[] = {
     {"raspberry-spotted-wing-drosophila.bry", 180, "Berry Scenario"},
     {"cotton-hormone-drift.cot", 172, "Cotton Scenario"},
     {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
+    {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -52,6 +52,7 @@ const CropMenu kSugarCaneMenu{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 9, true};
 const CropMenu kPeanutMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 const CropMenu kLegumeMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 const CropMenu kCommonMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kPineappleMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
 
 struct SampleCase {
     const char* file;
@@ -93,6 +94,8 @@ const std::array kSamples = {
                "drift_leaves.bmp"},
     SampleCase{"flower-spotted-wilt.flw", "Streaked chrysanthemums", &kCommonMenu, 1, 0,
                "Frankliniella occidentalis", 0, "flower_leaf.bmp"},
+    SampleCase{"pineapple-mealybug-wilt.pne", "Red wilting pineapples", &kPineappleMenu, 1, 0,
+               "Dysmicoccus brevipes", 0, "pineapple_plant.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -407,6 +410,15 @@ const std::vector<PlayedRoute> kRoutes = {
       "ruled out in seconds", "the vector of the virus lives in the flowers", "carry the virus from plant to plant",
       "the main vector of tomato spotted wilt virus", "carry the virus from crop to crop",
       "a reservoir that the next crop would meet"}},
+    {"pineapple-mealybug-wilt.pne",
+     &kPineappleMenu,
+     {"look 0", "cut 0", "look 5", "insect 5 1 examine", "insect 5 1 sample", "soil look", "soilinsect 1 examine",
+      "command 527", "command 528", "command 535", "command 539", "command 544", "command 623",
+      "insect 5 1 microscope", "insect 5 1 identification", "soilinsect 1 identification", "viruses 0 3"},
+     245,
+     {"typical symptoms of mealybug wilt", "not the Phytophthora heart rot", "The virus and the mealybugs act together",
+      "tended by ants sat on the stem base", "breeding fast", "a vector of the mealybug wilt viruses",
+      "without ant control", "big-headed ants"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
