@@ -40,6 +40,7 @@ const Sample kSamples[] = {
     {"cotton-hormone-drift.cot", 172, "Cotton Scenario"},
     {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
     {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
+    {"onion-white-rot.blb", 184, "Bulb Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

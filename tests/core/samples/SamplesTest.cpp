@@ -53,6 +53,7 @@ const CropMenu kPeanutMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 const CropMenu kLegumeMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 const CropMenu kCommonMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
 const CropMenu kPineappleMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kBulbMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
 
 struct SampleCase {
     const char* file;
@@ -96,6 +97,8 @@ const std::array kSamples = {
                "Frankliniella occidentalis", 0, "flower_leaf.bmp"},
     SampleCase{"pineapple-mealybug-wilt.pne", "Red wilting pineapples", &kPineappleMenu, 1, 0,
                "Dysmicoccus brevipes", 0, "pineapple_plant.bmp"},
+    SampleCase{"onion-white-rot.blb", "Onions collapsing", &kBulbMenu, 1, 0,
+               "Stromatinia cepivora", 4, "onion_bulb.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -419,6 +422,14 @@ const std::vector<PlayedRoute> kRoutes = {
      {"typical symptoms of mealybug wilt", "not the Phytophthora heart rot", "The virus and the mealybugs act together",
       "tended by ants sat on the stem base", "breeding fast", "a vector of the mealybug wilt viruses",
       "without ant control", "big-headed ants"}},
+    {"onion-white-rot.blb",
+     &kBulbMenu,
+     {"look 0", "look 4", "cut 4", "look 5", "soil look", "command 527", "command 540", "command 542", "command 543",
+      "command 544", "command 531", "command 623", "microscope 4", "humidityChambers 4", "soil examine",
+      "command 624"},
+     70,
+     {"point below ground", "is the sign of white rot", "confirmed in minutes", "a cheap confirmation",
+      "why the plants pull up so easily", "lumps of foreign soil", "unfit for onions for many years"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
