@@ -41,6 +41,7 @@ const Sample kSamples[] = {
     {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
     {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
     {"onion-white-rot.blb", 184, "Bulb Scenario"},
+    {"carrot-root-fly.rot", 185, "Root Crop Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

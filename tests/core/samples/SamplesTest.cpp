@@ -99,6 +99,8 @@ const std::array kSamples = {
                "Dysmicoccus brevipes", 0, "pineapple_plant.bmp"},
     SampleCase{"onion-white-rot.blb", "Onions collapsing", &kBulbMenu, 1, 0,
                "Stromatinia cepivora", 4, "onion_bulb.bmp"},
+    SampleCase{"carrot-root-fly.rot", "Rusty tunnels in carrots", &kCommonMenu, 1, 0,
+               "Psila rosae", 5, "carrot_roots.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -430,6 +432,14 @@ const std::vector<PlayedRoute> kRoutes = {
      70,
      {"point below ground", "is the sign of white rot", "confirmed in minutes", "a cheap confirmation",
       "why the plants pull up so easily", "lumps of foreign soil", "unfit for onions for many years"}},
+    {"carrot-root-fly.rot",
+     &kCommonMenu,
+     {"look 0", "look 5", "cut 5", "insect 5 1 examine", "insect 5 1 sample", "soil look", "command 527",
+      "command 528", "command 535", "command 540", "command 541", "command 544", "command 623", "command 612",
+      "insect 5 1 microscope", "insect 5 1 identification"},
+     85,
+     {"damage below ground rather than", "typical damage of carrot root fly", "not the straight bore holes of wireworm",
+      "legless larvae of a fly", "carrot root fly, Psila rosae", "Wireworms were rare"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
