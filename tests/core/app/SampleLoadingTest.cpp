@@ -42,6 +42,7 @@ const Sample kSamples[] = {
     {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
     {"onion-white-rot.blb", 184, "Bulb Scenario"},
     {"carrot-root-fly.rot", 185, "Root Crop Scenario"},
+    {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -54,6 +54,7 @@ const CropMenu kLegumeMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 const CropMenu kCommonMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
 const CropMenu kPineappleMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
 const CropMenu kBulbMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kLettuceMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 
 struct SampleCase {
     const char* file;
@@ -101,6 +102,8 @@ const std::array kSamples = {
                "Stromatinia cepivora", 4, "onion_bulb.bmp"},
     SampleCase{"carrot-root-fly.rot", "Rusty tunnels in carrots", &kCommonMenu, 1, 0,
                "Psila rosae", 5, "carrot_roots.bmp"},
+    SampleCase{"lettuce-drop.ltc", "Lettuces flopping flat", &kLettuceMenu, 1, 0,
+               "Sclerotinia minor", 1, "lettuce_base.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -440,6 +443,14 @@ const std::vector<PlayedRoute> kRoutes = {
      85,
      {"damage below ground rather than", "typical damage of carrot root fly", "not the straight bore holes of wireworm",
       "legless larvae of a fly", "carrot root fly, Psila rosae", "Wireworms were rare"}},
+    {"lettuce-drop.ltc",
+     &kLettuceMenu,
+     {"look 0", "cut 0", "look 1", "cut 1", "look 2", "soil look", "command 527", "command 537", "command 538",
+      "command 540", "command 543", "command 544", "command 623", "microscope 1", "soil examine"},
+     47,
+     {"the typical picture of lettuce drop", "not the grower's bottom rot", "small black sclerotia is lettuce drop",
+      "which can also infect from the air", "infecting from the air, in the wet end only",
+      "shoot ascospores into the crop", "needs a break from lettuce"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
