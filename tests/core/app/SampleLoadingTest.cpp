@@ -43,6 +43,7 @@ const Sample kSamples[] = {
     {"onion-white-rot.blb", 184, "Bulb Scenario"},
     {"carrot-root-fly.rot", 185, "Root Crop Scenario"},
     {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
+    {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -104,6 +104,8 @@ const std::array kSamples = {
                "Psila rosae", 5, "carrot_roots.bmp"},
     SampleCase{"lettuce-drop.ltc", "Lettuces flopping flat", &kLettuceMenu, 1, 0,
                "Sclerotinia minor", 1, "lettuce_base.bmp"},
+    SampleCase{"tomato-salt-burn.oth", "Scorched tomato leaves", &kCommonMenu, 1, 0,
+               "Salt damage", 0, "salt_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -451,6 +453,14 @@ const std::vector<PlayedRoute> kRoutes = {
      {"the typical picture of lettuce drop", "not the grower's bottom rot", "small black sclerotia is lettuce drop",
       "which can also infect from the air", "infecting from the air, in the wet end only",
       "shoot ascospores into the crop", "needs a break from lettuce"}},
+    {"tomato-salt-burn.oth",
+     &kCommonMenu,
+     {"look 0", "look 1", "cut 1", "look 4", "look 5", "soil look", "command 527", "command 530", "command 536",
+      "command 538", "command 542", "command 544", "command 623", "soil examine", "nutrients 0 2", "viruses 0 1"},
+     83,
+     {"salt damage to the roots", "salt, not a deficiency", "ruled out, as the grower feared",
+      "ruled out Fusarium wilt and crown and root rot", "cuts the water and calcium", "the root damage that salt causes",
+      "more than twice the target", "its source in the over-strong feed"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
