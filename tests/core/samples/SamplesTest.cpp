@@ -6,7 +6,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "debrief/PointsToNote.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
+#include "support/TempFolder.h"
 
 namespace quil {
 namespace {
@@ -703,6 +706,49 @@ TEST_P(RouteTest, TheOptimalRouteReachesTheSolutionAndTheLessons)
         ADD_FAILURE() << "the route misses a clue: " << notCarriedOut;
     });
 
+}
+
+// A case with a route answers whatever the trainee can ask: every question
+// and observation of the crop's menus, and a Look and a Cut Into for every
+// plant part (the Weeds popup has no Cut Into).
+TEST_P(RouteTest, AnswersEveryQuestionItsMenusOffer)
+{
+    const PlayedRoute& route = GetParam();
+    const CropMenu& menu = *route.menu;
+    auto scenario = ReadSample(route.file);
+    std::vector<int> commands;
+    for (int command = 527; command <= 546; ++command)
+        if (command != kSeedDrillCommand || menu.seedDrill)
+            commands.push_back(command);
+    for (int command : {612, 613, 614, 623, 624})
+        commands.push_back(command);
+    for (int command : commands)
+        EXPECT_NE(FindCommandItem(*scenario, command), nullptr) << "command " << command << " is not answered";
+    for (int number : menu.parts) {
+        const PlantPart* part = FindPart(*scenario, number);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->look) << "part " << number << " has no Look";
+        EXPECT_TRUE(number == menu.weeds || part->cutInto) << "part " << number << " has no Cut Into";
+    }
+}
+
+// The README's entry for the case gives the cost that the route charges.
+TEST_P(RouteTest, ReadmeGivesTheRoutesCost)
+{
+    const PlayedRoute& route = GetParam();
+    const std::string readme = test::TempFolder::ReadFile(kSourceDir / "README.md");
+    const std::size_t entry = readme.find(std::string("(`") + route.file + "`");
+    ASSERT_NE(entry, std::string::npos) << route.file << " is not described";
+    const std::size_t end = readme.find("\n\n", entry);
+    // Markdown wraps its lines anywhere, so the paragraph is read as one line.
+    std::string paragraph = readme.substr(entry, end == std::string::npos ? std::string::npos : end - entry);
+    std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+    const std::string cost = "Optimal route: $" + std::to_string(route.cost);
+    const std::size_t at = paragraph.find(cost);
+    ASSERT_NE(at, std::string::npos) << paragraph;
+    const std::size_t after = at + cost.size();
+    EXPECT_TRUE(after == paragraph.size() || !std::isdigit(static_cast<unsigned char>(paragraph[after])))
+        << paragraph;
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, RouteTest, testing::ValuesIn(kRoutes),
