@@ -949,4 +949,575 @@ grid 20 14 10 10 28 10 cotton_plot
   "$work/drift_map.png"
 bmp8 "$work/drift_map.png" "$out/drift_map.bmp"
 
+# --- Flowers: tomato spotted wilt virus in chrysanthemums -----------------
+seed=20261181
+
+# Ring spots: two or three rings inside one another, some with a dead centre.
+rings=""
+for spot in "70,70 9" "112,58 7" "150,80 8" "95,105 6" "128,112 7" "60,110 5"; do
+  read -r c s <<<"$spot"
+  x=${c%,*}; y=${c#*,}
+  rings+="stroke '#d8d070' stroke-width 2 fill none circle $x,$y $((x + s + 6)),$y "
+  rings+="circle $x,$y $((x + s + 2)),$y "
+  rings+="stroke none fill '#7a5230' circle $x,$y $((x + s - 3)),$y "
+done
+flecks=""
+for i in $(seq 1 40); do
+  rnd 110; x=$((60 + r)); rnd 60; y=$((55 + r))
+  flecks+="fill '#e4ece4' rectangle $x,$y $((x + 2)),$((y + 1)) fill '#202020' point $((x + 3)),$y "
+done
+"$im" -size 240x180 xc:'#e4e0d0' \
+  -fill '#4e7f36' -draw "polygon 20,90 40,50 60,62 75,30 100,48 120,25 140,45 165,30 175,58 205,55 225,88 200,118 178,112 170,145 140,128 118,155 100,130 72,148 62,118 38,125" \
+  -fill '#8a6436' -draw "polygon 120,92 140,45 165,30 175,58 205,55 225,88 200,118 178,112 170,145 140,128" \
+  -stroke '#8fbf6a' -strokewidth 2 -draw "line 10,92 222,88" -stroke none \
+  -draw "$rings" -draw "$flecks" \
+  -fill '#5a4024' -stroke '#5a4024' -strokewidth 1 -draw "line 130,70 190,72 line 150,100 200,106" \
+  -fill '#333' -stroke none -font "$font" -pointsize 10 -draw "text 6,174 'ring spots, dead half-leaf, thrips flecks'" \
+  "$work/flower_leaf.png"
+bmp8 "$work/flower_leaf.png" "$out/flower_leaf.bmp"
+
+# Stem streaked from the top on one side; the top bent over and dead.
+"$im" -size 200x240 xc:'#e6e6dc' +antialias \
+  -fill '#7a5a3a' -draw "rectangle 0,220 200,240" \
+  -stroke '#4a8a34' -strokewidth 9 -fill none -draw "line 100,222 100,70" \
+  -stroke '#3a2618' -strokewidth 4 -draw "$(segments 102,72 103,110 101,140 102,165)" \
+  -stroke '#4a3420' -strokewidth 7 -draw "$(segments 100,72 110,50 128,40 142,46)" \
+  -stroke none -fill '#4e7f36' \
+  -draw "ellipse 75,190 24,9 -20,340 ellipse 70,150 24,9 0,360 ellipse 78,110 22,8 0,360" \
+  -fill '#5a7f36' -draw "ellipse 126,195 24,9 0,360" \
+  -fill '#8a6436' -draw "ellipse 126,155 22,8 0,360 ellipse 122,115 20,8 0,360" \
+  -fill '#6a4a2a' -draw "ellipse 150,52 10,14 20,380" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 8,14 'streak runs down from the top'" \
+  -fill '#f0ece0' -draw "text 8,234 'stem base green and firm'" \
+  "$work/flower_stem.png"
+rle8 "$work/flower_stem.png" "$out/flower_stem.rle"
+
+# A flower head with streaked petals, and the thrips tapped onto a white card.
+petals=""
+for a in $(seq 0 20 340); do
+  petals+="push graphic-context translate 120,62 rotate $a fill '#e07aa8' ellipse 0,-30 7,22 0,360 "
+  (( a % 60 == 0 )) && petals+="fill '#f4d8e4' ellipse 2,-34 2,12 0,360 "
+  (( a == 100 || a == 120 )) && petals+="fill '#8a4a3a' ellipse 0,-36 5,10 0,360 "
+  petals+="pop graphic-context "
+done
+thrips=""
+for i in $(seq 1 14); do
+  rnd 180; x=$((30 + r)); rnd 40; y=$((132 + r)); rnd 180; a=$r
+  rnd 3; col='#6a4a24'; (( r == 0 )) && col='#c8b060'
+  thrips+="push graphic-context translate $x,$y rotate $a fill '$col' ellipse 0,0 2,7 0,360 "
+  thrips+="stroke '#9a8a70' stroke-width 1 line -1,-2 -6,4 line 1,-2 6,4 stroke none pop graphic-context "
+done
+"$im" -size 240x180 xc:'#dfe8d8' \
+  -fill '#3e7a2e' -draw "rectangle 117,92 123,120" \
+  -draw "$petals" -fill '#d8b040' -draw "circle 120,62 120,50" \
+  -fill white -draw "rectangle 18,122 222,178" \
+  -stroke none -draw "$thrips" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 24,176 'thrips tapped onto a white card'" \
+  "$work/flower_thrips.png"
+rle8 "$work/flower_thrips.png" "$out/flower_thrips.rle"
+
+# Slide mount of an adult western flower thrips: eight antennal segments,
+# long setae at the pronotum, fringed wings, the comb on segment VIII.
+fringe=""
+for i in $(seq 0 3 96); do
+  fringe+="line $((140 + i)),$((62 - i / 8)) $((140 + i)),$((48 - i / 8)) line $((140 + i)),$((74 + i / 8)) $((140 + i)),$((88 + i / 8)) "
+done
+segs=""
+for i in 0 1 2 3 4 5 6 7 8 9; do segs+="line $((84 + i * 12)),56 $((84 + i * 12)),84 "; done
+antenna=""
+for i in 0 1 2 3 4 5 6 7; do antenna+="ellipse $((40 - i * 4)),$((62 - i * 6)) 3,4 0,360 ellipse $((40 - i * 4)),$((78 + i * 6)) 3,4 0,360 "; done
+comb=""
+for i in 0 1 2 3 4 5 6; do comb+="line 192,$((60 + i * 4)) 198,$((59 + i * 4)) "; done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f4eedc' -draw "circle 120,90 120,3" \
+  -stroke '#b8a078' -strokewidth 1 -fill none -draw "$fringe" \
+  -stroke none -fill '#d8c8a0' -draw "polygon 140,62 236,50 236,56 140,68 polygon 140,74 236,86 236,80 140,80" \
+  -fill '#c09050' -draw "ellipse 120,70 84,16 0,360" \
+  -fill '#a87838' -draw "ellipse 56,70 14,12 0,360 ellipse 76,70 12,15 0,360" \
+  -fill '#8a6030' -draw "$antenna" \
+  -stroke '#6a4822' -draw "$segs" \
+  -stroke '#3a2812' -strokewidth 2 -draw "line 64,60 52,46 line 64,80 52,94 line 60,64 70,52" \
+  -strokewidth 1 -draw "$comb" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 150,124 'comb on VIII'" \
+  -fill '#e8e8e8' -draw "text 186,176 '0.5 mm'" -stroke '#333' -strokewidth 2 -draw "line 150,160 200,160" \
+  "$work/flower_thrips_slide.png"
+rle8 "$work/flower_thrips_slide.png" "$out/flower_thrips_slide.rle"
+
+# Plan of house 3: affected plants thickest by the end door and the north
+# wall, thinning towards the far end.
+plan=""
+for i in $(seq 1 260); do
+  rnd 290; x=$((32 + r)); rnd 150; y=$((36 + r))
+  # keep a point with a chance that falls with the distance from the door
+  # (left) and from the north wall (top)
+  rnd 100
+  d=$(( (x - 32) * 100 / 290 + (y - 36) * 70 / 150 ))
+  (( r * 2 > 170 - d * 3 / 2 )) && continue
+  plan+="circle $x,$y $((x + 2)),$y "
+done
+rows=""
+for y in $(seq 44 16 180); do rows+="line 32,$y 322,$y "; done
+"$im" -size 360x236 xc:white \
+  -fill '#f0ecd8' -stroke '#444' -strokewidth 2 -draw "rectangle 30,34 324,190" \
+  -stroke '#c8c8b0' -strokewidth 1 -draw "$rows" \
+  -stroke none -fill '#7fae5a' -draw "rectangle 32,36 322,41" \
+  -fill '#9a7a4a' -draw "rectangle 32,120 60,188" \
+  -fill '#c0282d' -draw "$plan" \
+  -fill white -draw "rectangle 26,96 34,128" \
+  -fill '#222' -font "$font" -pointsize 11 \
+  -draw "text 30,18 'North wall: weeds under the heating pipes'" \
+  -draw "text 2,92 'door'" \
+  -draw "text 36,208 'benches where the pot plants stood'" \
+  -draw "text 278,206 'far end'" \
+  -fill '#c0282d' -draw "circle 40,226 42,226" -fill '#222' -draw "text 48,230 'plant with symptoms'" \
+  "$work/flower_map.png"
+bmp8 "$work/flower_map.png" "$out/flower_map.bmp"
+
+# --- Pineapples: mealybug wilt --------------------------------------------
+
+seed=20261182
+
+# A healthy plant with stiff, upright leaves beside a wilted one: red, limp
+# leaves bent down with dry tips round a green heart.
+healthy=""
+for a in -60 -42 -25 -10 10 25 42 60; do
+  healthy+="push graphic-context translate 62,150 rotate $a fill '#3f7a3a' polygon -4,0 4,0 0,-95 pop graphic-context "
+done
+wilted=""
+for leaf in "20 100 48 98 64 122" "14 92 34 84 52 100" "26 112 60 112 74 140" "8 86 20 74 34 80"; do
+  read -r x1 y1 x2 y2 x3 y3 <<<"$leaf"
+  for side in 1 -1; do
+    wilted+="stroke '#b0486a' stroke-width 6 fill none "
+    wilted+="$(segments 178,148 $((178 + side * x1)),$y1 $((178 + side * x2)),$y2) "
+    wilted+="stroke '#8a6a40' stroke-width 5 line $((178 + side * x2)),$y2 $((178 + side * x3)),$y3 "
+  done
+done
+heart=""
+for a in -15 0 15; do
+  heart+="push graphic-context translate 178,150 rotate $a fill '#4f8a3a' polygon -3,0 3,0 0,-50 pop graphic-context "
+done
+"$im" -size 240x180 xc:'#dce8f0' \
+  -fill '#8a3a24' -draw "rectangle 0,150 240,180" \
+  -fill '#2a2a2a' -draw "rectangle 0,146 240,152" \
+  -draw "$healthy" -draw "$wilted" -draw "$heart" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 30,14 'healthy'" -draw "text 128,14 'wilted: red and limp'" \
+  -fill '#f0ece0' -draw "text 6,172 'green heart stays upright'" \
+  "$work/pineapple_plant.png"
+bmp8 "$work/pineapple_plant.png" "$out/pineapple_plant.bmp"
+
+# Stem base pulled up: collapsed roots with dead tips, pink mealybugs in
+# white wax, ants running over them.
+bugs=""
+for i in $(seq 1 18); do
+  rnd 70; x=$((85 + r)); rnd 50; y=$((70 + r))
+  bugs+="fill '#f4f0f0' ellipse $x,$y 8,5 0,360 fill '#d88a9a' ellipse $x,$y 5,3 0,360 "
+done
+ants=""
+for i in $(seq 1 7); do
+  rnd 120; x=$((60 + r)); rnd 90; y=$((50 + r))
+  ants+="fill '#5a2a10' circle $x,$y $((x + 2)),$y circle $((x + 4)),$y $((x + 5)),$y circle $((x - 4)),$y $((x - 1)),$y "
+done
+roots=""
+for i in 0 1 2 3 4 5; do
+  x=$((90 + i * 12))
+  roots+="stroke '#b8a070' stroke-width 3 line $x,125 $((x - 30 + i * 12)),$((150 + i * 3)) "
+  roots+="stroke '#3a2010' stroke-width 4 line $((x - 30 + i * 12)),$((150 + i * 3)) $((x - 34 + i * 12)),$((160 + i * 3)) "
+done
+"$im" -size 240x180 xc:'#e8e0d0' \
+  -fill '#d8d0b8' -draw "roundrectangle 80,20 160,128 12,12" \
+  -stroke '#7a8a4a' -strokewidth 4 -fill none -draw "line 84,22 70,2 line 156,22 170,2 line 120,20 120,0" -stroke none \
+  -draw "$roots" -stroke none -draw "$bugs" -draw "$ants" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 6,14 'mealybugs and ants'" -draw "text 6,176 'dead root tips'" \
+  "$work/pineapple_mealybugs.png"
+rle8 "$work/pineapple_mealybugs.png" "$out/pineapple_mealybugs.rle"
+
+# Slide mount of an adult female: an oval body with 17 pairs of cerarii
+# round its margin, legs and antennae.
+cerarii=""
+for i in $(seq 0 16); do
+  for side in 1 -1; do
+    read -r x y < <(python3 -c "import math; a=math.radians(-80 + $i * 10); print(int(120 + $side * 64 * math.cos(a)), int(92 + 42 * math.sin(a)))")
+    cerarii+="circle $x,$y $((x + 2)),$y "
+  done
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f4eedc' -draw "circle 120,90 120,3" \
+  -fill '#e8cdb8' -stroke '#a87a60' -strokewidth 1 -draw "ellipse 120,92 62,40 0,360" \
+  -stroke '#a87a60' -strokewidth 2 -fill none \
+  -draw "line 80,70 64,52 line 160,70 176,52 line 80,112 62,130 line 160,112 178,130 line 120,114 120,132 line 100,114 92,134" \
+  -draw "line 96,56 84,32 line 144,56 156,32" \
+  -stroke none -fill '#5a3422' -draw "$cerarii" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 70,156 'cerarii on the margin'" \
+  "$work/pineapple_mealybug_slide.png"
+rle8 "$work/pineapple_mealybug_slide.png" "$out/pineapple_mealybug_slide.rle"
+
+# The block: wilt patches along the windbreak and the old ratoon field,
+# ant trails leading into them, the centre and the low corner clean.
+patches=""
+for p in "70,50 22" "130,46 16" "200,52 20" "260,48 14" "52,110 18" "50,160 14" "150,118 8"; do
+  read -r c s <<<"$p"
+  x=${c%,*}; y=${c#*,}
+  patches+="fill '#e8a0a0' circle $x,$y $((x + s)),$y fill '#b02a3a' circle $x,$y $((x + s / 2)),$y "
+done
+"$im" -size 340x230 xc:white \
+  -fill '#e4eed8' -stroke '#444' -strokewidth 2 -draw "rectangle 34,30 320,196" \
+  -stroke none -fill '#2f6a2a' -draw "rectangle 34,18 320,28" \
+  -fill '#c8c090' -draw "rectangle 4,30 32,196" \
+  -fill '#bcd4e8' -draw "rectangle 270,160 318,194" \
+  -draw "$patches" \
+  -stroke '#5a2a10' -strokewidth 1 -fill none \
+  -draw "$(segments 70,28 72,38 70,50) $(segments 200,28 198,40 200,52) $(segments 32,110 42,108 52,110) $(segments 32,160 40,158 50,160)" \
+  -stroke none -fill '#222' -font "$font" -pointsize 11 \
+  -draw "text 120,14 'windbreak'" \
+  -draw "text 140,216 'centre of the block healthy'" \
+  -draw "text 252,156 'low corner'" \
+  -font "$font" -pointsize 10 -draw "translate 22,180 rotate -90 text 0,0 'old ratoon field'" \
+  -fill '#b02a3a' -draw "circle 44,222 48,222" -fill '#222' -draw "text 54,226 'wilt patch'" \
+  "$work/pineapple_map.png"
+bmp8 "$work/pineapple_map.png" "$out/pineapple_map.bmp"
+
+# --- Bulb crops: onion white rot ------------------------------------------
+
+seed=20261184
+
+# A collapsed plant pulled up: white fluffy mycelium over the bulb base with
+# tiny black sclerotia in it, the roots rotted to stubs.
+fluff=""
+for i in $(seq 1 60); do
+  rnd 90; x=$((75 + r)); rnd 40; y=$((118 + r))
+  fluff+="circle $x,$y $((x + 5)),$y "
+done
+scl=""
+for i in $(seq 1 45); do
+  rnd 86; x=$((77 + r)); rnd 40; y=$((118 + r))
+  scl+="circle $x,$y $((x + 1)),$y "
+done
+"$im" -size 240x180 xc:'#e4e0d4' \
+  -stroke '#b8b060' -strokewidth 6 -fill none -draw "$(segments 112,70 100,40 70,20) $(segments 128,70 140,36 176,18)" \
+  -stroke '#98a048' -draw "line 120,70 122,8" -stroke none \
+  -fill '#c89868' -draw "ellipse 120,110 48,44 0,360" \
+  -fill '#a8886a' -draw "ellipse 120,110 48,44 20,160" \
+  -fill '#f8f8f4' -draw "$fluff" \
+  -fill '#111111' -draw "$scl" \
+  -stroke '#6a4a2a' -strokewidth 2 -draw "line 104,158 98,168 line 120,160 121,170 line 136,158 142,167" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 \
+  -draw "text 6,174 'white mycelium, black sclerotia'" -draw "text 168,110 'soft outer'" -draw "text 168,122 'scales'" \
+  "$work/onion_bulb.png"
+bmp8 "$work/onion_bulb.png" "$out/onion_bulb.bmp"
+
+# Microscope: round sclerotia with a dark rind on a web of hyphae.
+web=""
+for i in $(seq 1 14); do
+  rnd 200; x1=$((20 + r)); rnd 150; y1=$((15 + r)); rnd 200; x2=$((20 + r)); rnd 150; y2=$((15 + r))
+  web+="line $x1,$y1 $x2,$y2 "
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f2f0e4' -draw "circle 120,90 120,5" \
+  -stroke '#c8c8c0' -strokewidth 1 -fill none -draw "$web" \
+  -stroke black -strokewidth 60 -draw "circle 120,90 120,-25" \
+  -stroke none -fill '#1a1410' -draw "circle 90,80 90,58 circle 150,100 150,82 circle 120,135 120,123" \
+  -fill '#8a7a5a' -draw "circle 90,80 90,66 circle 150,100 150,89 circle 120,135 120,128" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 84,170 '0.3 mm'" \
+  -stroke '#333' -strokewidth 2 -draw "line 76,160 120,160" \
+  "$work/onion_sclerotia.png"
+rle8 "$work/onion_sclerotia.png" "$out/onion_sclerotia.rle"
+
+# Ten plates: nine overrun by a fast violet-white Fusarium, one with the
+# slow white colony and its rings of black sclerotia.
+plates=""
+for i in $(seq 0 9); do
+  x=$((30 + (i % 5) * 46)); y=$((44 + (i / 5) * 70))
+  plates+="fill '#e8e4d8' stroke '#9a9a9a' stroke-width 1 circle $x,$y $((x + 20)),$y stroke none "
+  if (( i == 7 )); then
+    plates+="fill '#fafaf8' circle $x,$y $((x + 11)),$y fill '#111' "
+    for a in 0 45 90 135 180 225 270 315; do
+      plates+="circle $((x + a % 7 - 3 + (a < 180 ? 7 : -7))),$((y + (a % 90 == 0 ? 7 : -5))) $((x + a % 7 - 2 + (a < 180 ? 7 : -7))),$((y + (a % 90 == 0 ? 7 : -5))) "
+    done
+  else
+    plates+="fill '#e6d8ee' circle $x,$y $((x + 19)),$y fill '#c8a8d8' circle $x,$y $((x + 9)),$y "
+  fi
+done
+"$im" -size 240x180 xc:'#d4d8dc' -draw "$plates" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 6,172 'nine plates overrun by Fusarium'" \
+  "$work/onion_plates.png"
+bmp8 "$work/onion_plates.png" "$out/onion_plates.bmp"
+
+# The field: patches along the drill rows, most in the first 80 m from
+# the gate.
+rows=""
+for y in $(seq 40 8 192); do rows+="line 40,$y 320,$y "; done
+patches=""
+for i in $(seq 1 22); do
+  rnd 100; x=$((44 + r)); rnd 18; y=$((40 + r * 8)); rnd 14; l=$((4 + r))
+  patches+="rectangle $x,$((y - 2)) $((x + l)),$((y + 2)) "
+done
+for i in $(seq 1 4); do
+  rnd 150; x=$((160 + r)); rnd 18; y=$((40 + r * 8))
+  patches+="rectangle $x,$((y - 2)) $((x + 5)),$((y + 2)) "
+done
+"$im" -size 340x230 xc:white \
+  -fill '#e8eed8' -stroke '#444' -strokewidth 2 -draw "rectangle 38,34 322,196" \
+  -stroke '#b8c8a0' -strokewidth 1 -draw "$rows" \
+  -stroke none -fill '#bcd4e8' -draw "rectangle 270,170 320,194" \
+  -fill '#b88a2a' -draw "$patches" \
+  -fill white -draw "rectangle 34,100 42,130" \
+  -fill '#888' -draw "line 140,204 140,212" \
+  -fill '#222' -font "$font" -pointsize 11 \
+  -draw "text 2,96 'gate'" -draw "text 44,216 'first 80 m'" -draw "text 200,216 'rows run this way'" \
+  -draw "text 262,166 'wet corner'" \
+  -stroke '#222' -draw "line 40,206 140,206 line 300,212 320,212 line 314,208 320,212 line 314,216 320,212" \
+  -stroke none -fill '#b88a2a' -draw "rectangle 44,222 54,226" -fill '#222' -draw "text 60,228 'collapsed and yellow plants'" \
+  "$work/onion_map.png"
+bmp8 "$work/onion_map.png" "$out/onion_map.bmp"
+
+# --- Root crops: carrot root fly ------------------------------------------
+
+seed=20261185
+
+# Three lifted carrots, two with rusty winding tunnels under the skin and a
+# maggot, one clean.
+tunnels=""
+for c in 70 130; do
+  for t in 0 1 2; do
+    rnd 30; y=$((70 + t * 28 + r))
+    tunnels+="$(segments $((c - 8)),$y $((c - 3)),$((y + 6)) $((c + 4)),$((y + 2)) $((c + 7)),$((y + 9))) "
+  done
+done
+"$im" -size 240x180 xc:'#e6e2d8' +antialias \
+  -stroke '#4f8a32' -strokewidth 3 -fill none \
+  -draw "line 70,30 60,4 line 70,30 80,4 line 130,30 120,4 line 130,30 140,4 line 190,30 182,4 line 190,30 198,4" \
+  -stroke none -fill '#e8822a' \
+  -draw "polygon 56,30 84,30 72,172 68,172 polygon 116,30 144,30 132,172 128,172 polygon 176,30 204,30 192,172 188,172" \
+  -stroke '#8a3a14' -strokewidth 3 -draw "$tunnels" \
+  -stroke none -fill '#7a4a20' -draw "ellipse 130,128 7,4 0,360 ellipse 72,112 6,4 0,360" \
+  -fill '#f4f0e0' -draw "ellipse 131,98 5,2 20,380" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 160,176 'healthy'" -draw "text 4,176 'rusty tunnels, maggot'" \
+  "$work/carrot_roots.png"
+bmp8 "$work/carrot_roots.png" "$out/carrot_roots.bmp"
+
+# The larva under the microscope: legless, tapering to the mouth hooks,
+# blunt at the rear with two small spiracle plates.
+bands=""
+for i in $(seq 0 9); do bands+="line $((58 + i * 14)),$((74 - i)) $((58 + i * 14)),$((106 + i)) "; done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f2f0e4' -draw "circle 120,90 120,5" \
+  -fill '#f0ead0' -stroke '#c8bc98' -strokewidth 1 -draw "polygon 40,90 60,72 190,66 200,72 204,90 200,108 190,114 60,108" \
+  -stroke '#d8ceb0' -draw "$bands" -stroke none \
+  -fill '#1a1a1a' -draw "polygon 36,88 46,84 46,96 36,92 polygon 36,92 44,96 40,100" \
+  -fill '#4a3a20' -draw "circle 198,82 198,79 circle 198,98 198,95" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 30,122 'mouth hooks'" -draw "text 150,132 'spiracles'" \
+  -draw "text 96,160 '2 mm'" -stroke '#333' -strokewidth 2 -draw "line 80,150 140,150" \
+  "$work/carrot_larva.png"
+rle8 "$work/carrot_larva.png" "$out/carrot_larva.rle"
+
+# The reared adult: slender, shiny black, reddish-yellow head, yellow legs.
+"$im" -size 200x150 xc:'#e8ecf0' +antialias \
+  -stroke '#d8b040' -strokewidth 2 \
+  -draw "line 90,80 70,104 line 100,82 96,110 line 112,82 124,108 line 90,74 66,60 line 100,72 100,50 line 112,74 130,56" \
+  -stroke '#aab4c0' -strokewidth 1 -fill '#f4f8fc' -draw "ellipse 128,62 42,10 -18,342 ellipse 128,92 42,10 18,378" \
+  -stroke none -fill '#141414' -draw "ellipse 116,77 40,9 0,360" \
+  -fill '#1e1e1e' -draw "ellipse 90,77 12,11 0,360" \
+  -fill '#d07a2a' -draw "circle 70,77 70,68" \
+  -fill '#8a2a10' -draw "ellipse 66,73 4,6 0,360" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 6,144 'adult carrot fly, 4 to 5 mm'" \
+  "$work/carrot_fly.png"
+rle8 "$work/carrot_fly.png" "$out/carrot_fly.rle"
+
+# The field: damage at the wood (north) and the hedge (west), falling off
+# within 20 to 50 m; the open east side and the middle nearly clean.
+spots=""
+for i in $(seq 1 420); do
+  rnd 270; x=$((46 + r)); rnd 150; y=$((40 + r))
+  dx=$((x - 46)); dy=$((y - 40)); d=$(( dx < dy ? dx : dy ))
+  rnd 100
+  (( r > 95 - d * 2 )) && continue
+  spots+="circle $x,$y $((x + 1)),$y "
+done
+"$im" -size 340x230 xc:white \
+  -fill '#2e5a2a' -draw "rectangle 44,10 320,30" \
+  -fill '#5a8a3a' -draw "rectangle 24,40 36,196" \
+  -fill '#f0ead8' -stroke '#444' -strokewidth 2 -draw "rectangle 44,38 320,196" \
+  -stroke none -fill '#a04a18' -draw "$spots" \
+  -fill '#f0ead8' -draw "rectangle 2,40 20,196" \
+  -fill '#222' -font "$font" -pointsize 11 -draw "text 150,24 'wood'" -fill '#f0f0f0' -draw "text 150,24 'wood'" \
+  -fill '#222' -draw "translate 16,170 rotate -90 text 0,0 'hedge; old carrots beyond'" \
+  -draw "text 252,214 'open east side'" \
+  -fill '#a04a18' -draw "circle 50,222 52,222" -fill '#222' -draw "text 58,226 'damaged roots'" \
+  "$work/carrot_map.png"
+bmp8 "$work/carrot_map.png" "$out/carrot_map.bmp"
+
+# --- Lettuce: lettuce drop ------------------------------------------------
+
+seed=20261186
+
+# A collapsed lettuce: outer leaves flat on the soil, the head standing on a
+# rotted base wrapped in white mycelium with small black sclerotia.
+fluff=""
+for i in $(seq 1 40); do
+  rnd 60; x=$((90 + r)); rnd 22; y=$((118 + r))
+  fluff+="circle $x,$y $((x + 5)),$y "
+done
+scl=""
+for i in $(seq 1 40); do
+  rnd 60; x=$((92 + r)); rnd 22; y=$((118 + r))
+  scl+="rectangle $x,$y $((x + 1)),$((y + 1)) "
+done
+"$im" -size 240x180 xc:'#dde6ea' \
+  -fill '#7a5a3a' -draw "rectangle 0,128 240,180" \
+  -fill '#9ab85a' -draw "ellipse 50,136 48,10 0,360 ellipse 190,138 48,10 0,360 ellipse 120,150 70,12 0,360" \
+  -fill '#c8b870' -draw "ellipse 70,138 20,6 0,360 ellipse 170,140 20,6 0,360" \
+  -fill '#8ec050' -draw "circle 120,84 120,40" \
+  -fill '#b8dc7a' -draw "circle 120,80 120,52" \
+  -fill '#a88a5a' -draw "rectangle 100,112 140,132" \
+  -fill '#f8f8f4' -draw "$fluff" \
+  -fill '#111' -draw "$scl" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 6,14 'outer leaves dropped flat'" \
+  -fill '#f0ece0' -draw "text 6,174 'white mycelium and small sclerotia at the base'" \
+  "$work/lettuce_base.png"
+bmp8 "$work/lettuce_base.png" "$out/lettuce_base.bmp"
+
+# Stereo microscope: many small sclerotia of S. minor, a large one of
+# S. sclerotiorum, on white hyphae.
+small=""
+for i in $(seq 1 18); do
+  rnd 150; x=$((45 + r)); rnd 110; y=$((35 + r)); rnd 8; s=$((5 + r))
+  small+="polygon $x,$y $((x + s)),$((y - 1)) $((x + s + 1)),$((y + s)) $((x - 1)),$((y + s + 1)) "
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f2f0e8' -draw "circle 120,90 120,5" \
+  -fill '#111' -draw "$small" \
+  -draw "ellipse 150,118 30,12 -20,340" \
+  -fill '#e8e4dc' -draw "ellipse 150,118 4,2 0,360" \
+  -stroke black -strokewidth 60 -fill none -draw "circle 120,90 120,-25" \
+  -stroke none -fill '#333' -undercolor '#f2f0e8' -font "$font" -pointsize 10 -draw "text 58,64 'S. minor'" -draw "text 100,144 'S. sclerotiorum'" \
+  -draw "text 94,164 '5 mm'" -stroke '#333' -strokewidth 2 -draw "line 80,154 130,154" \
+  "$work/lettuce_sclerotia.png"
+rle8 "$work/lettuce_sclerotia.png" "$out/lettuce_sclerotia.rle"
+
+# Spore cups: small tan apothecia on stalks from a buried large sclerotium.
+"$im" -size 240x180 xc:'#dcd8cc' \
+  -fill '#6a4c30' -draw "rectangle 0,90 240,180" \
+  -fill '#111' -draw "ellipse 110,150 26,9 -10,350" \
+  -stroke '#c09060' -strokewidth 3 -fill none -draw "$(segments 96,146 90,120 86,88) $(segments 112,142 116,110 120,80) $(segments 126,146 140,120 150,92)" \
+  -stroke none -fill '#d0a070' -draw "ellipse 86,84 14,6 0,360 ellipse 120,76 12,5 0,360 ellipse 150,88 10,4 0,360" \
+  -fill '#b08050' -draw "ellipse 86,82 10,3 0,360 ellipse 120,74 8,2 0,360 ellipse 150,86 7,2 0,360" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 6,14 'spore cups, 5 to 8 mm, in the wet corner'" \
+  -fill '#f0ece0' -draw "text 140,160 'buried sclerotium'" \
+  "$work/lettuce_apothecia.png"
+bmp8 "$work/lettuce_apothecia.png" "$out/lettuce_apothecia.bmp"
+
+# The field: collapsed plants scattered over all beds, densest in the low
+# south-east corner.
+beds=""
+for y in $(seq 44 12 188); do beds+="line 40,$y 320,$y "; done
+plants=""
+for i in $(seq 1 90); do
+  rnd 280; x=$((40 + r)); rnd 13; y=$((44 + r * 12))
+  plants+="circle $x,$y $((x + 2)),$y "
+done
+for i in $(seq 1 60); do
+  rnd 80; x=$((240 + r)); rnd 5; y=$((140 + r * 12))
+  plants+="circle $x,$y $((x + 2)),$y "
+done
+"$im" -size 340x230 xc:white \
+  -fill '#e8eed8' -stroke '#444' -strokewidth 2 -draw "rectangle 38,34 322,196" \
+  -stroke '#b8c8a0' -strokewidth 1 -draw "$beds" \
+  -stroke none -fill '#bcd4e8' -draw "rectangle 236,134 320,194" \
+  -fill '#7a3a1a' -draw "$plants" \
+  -fill '#222' -font "$font" -pointsize 11 -draw "text 40,24 'N'" -draw "line 44,26 44,12" \
+  -draw "text 176,214 'low, wet south-east corner'" \
+  -fill '#7a3a1a' -draw "circle 44,222 46,222" -fill '#222' -draw "text 52,226 'collapsed plant'" \
+  "$work/lettuce_map.png"
+bmp8 "$work/lettuce_map.png" "$out/lettuce_map.bmp"
+
+# --- General crop: salt damage in glasshouse tomatoes ---------------------
+
+seed=20261187
+
+# A compound tomato leaf, dark bluish green, with a dry brown band along the
+# margins of each leaflet and a yellow fringe inside it.
+leaflets=""
+for l in "70,60 26,14 -30" "70,120 26,14 30" "130,52 28,15 -25" "130,128 28,15 25" "196,90 34,18 0"; do
+  read -r c r a <<<"$l"
+  x=${c%,*}; y=${c#*,}; rx=${r%,*}; ry=${r#*,}
+  leaflets+="push graphic-context translate $x,$y rotate $a "
+  leaflets+="fill '#8a5a2a' ellipse 0,0 $rx,$ry 0,360 "
+  leaflets+="fill '#c8c050' ellipse 0,0 $((rx - 4)),$((ry - 4)) 0,360 "
+  leaflets+="fill '#2f5a48' ellipse 0,0 $((rx - 6)),$((ry - 6)) 0,360 "
+  leaflets+="stroke '#6a9a70' stroke-width 1 line -$((rx - 6)),0 $((rx - 6)),0 stroke none pop graphic-context "
+done
+"$im" -size 240x180 xc:'#e6e6dc' \
+  -stroke '#4a7a3a' -strokewidth 4 -draw "line 20,90 196,90 line 70,90 70,60 line 70,90 70,120 line 130,90 130,52 line 130,90 130,128" -stroke none \
+  -draw "$leaflets" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 6,174 'dry brown margins with a yellow fringe'" \
+  "$work/salt_leaf.png"
+bmp8 "$work/salt_leaf.png" "$out/salt_leaf.bmp"
+
+# Small, deep red fruit on a short truss, two with blossom-end rot.
+"$im" -size 240x180 xc:'#e4e8e0' \
+  -stroke '#4a7a3a' -strokewidth 3 -fill none -draw "$(segments 20,30 70,40 120,44 170,40 215,32)" \
+  -draw "line 60,40 60,62 line 110,44 110,72 line 160,42 160,62 line 205,34 205,56" -stroke none \
+  -fill '#c8281e' -draw "circle 60,86 60,62 circle 110,96 110,72 circle 160,86 160,62 circle 205,78 205,58" \
+  -fill '#3a2418' -draw "ellipse 110,112 14,8 0,360 ellipse 160,102 11,7 0,360" \
+  -fill '#5a3a28' -draw "ellipse 110,110 8,4 0,360" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 6,150 'small fruit; blossom-end rot: dark, sunken, dry'" \
+  "$work/salt_fruit.png"
+bmp8 "$work/salt_fruit.png" "$out/salt_fruit.bmp"
+
+# A slab cut open: salt crust on top, few roots with dead brown tips.
+crust=""
+for i in $(seq 1 50); do
+  rnd 200; x=$((20 + r)); rnd 6; y=$((58 + r))
+  crust+="circle $x,$y $((x + 2)),$y "
+done
+roots=""
+for x in 50 95 140 185; do
+  roots+="stroke '#e8e0c8' stroke-width 2 line $x,70 $((x - 8)),100 stroke '#7a4a22' stroke-width 3 line $((x - 8)),100 $((x - 10)),108 "
+done
+"$im" -size 240x180 xc:'#e0e4e8' \
+  -fill '#c8b898' -draw "rectangle 16,60 224,150" \
+  -fill '#f8f8f8' -draw "$crust" \
+  -fill '#303030' -draw "rectangle 100,30 104,60" -draw "rectangle 96,56 108,60" \
+  -draw "$roots" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 6,14 'salt crust on the slab'" -draw "text 6,172 'few roots, tips dead, no rot'" \
+  "$work/salt_roots.png"
+rle8 "$work/salt_roots.png" "$out/salt_roots.rle"
+
+# The dosing unit's screen beside the hand meter in the same water.
+"$im" -size 240x180 xc:'#d8dce0' \
+  -fill '#404850' -draw "roundrectangle 14,30 118,150 6,6" \
+  -fill '#9ad0a0' -draw "rectangle 24,46 108,86" \
+  -fill '#183018' -font "$bold" -pointsize 20 -draw "text 30,76 'EC 3.5'" \
+  -fill '#f0f0f0' -font "$font" -pointsize 10 -draw "text 26,108 'dosing unit'" -draw "text 26,122 'section B'" \
+  -fill '#e8c020' -draw "roundrectangle 150,24 214,150 10,10" \
+  -fill '#e8f0e0' -draw "rectangle 158,40 206,70" \
+  -fill '#183018' -font "$bold" -pointsize 16 -draw "text 162,62 '6.8'" \
+  -fill '#303030' -font "$font" -pointsize 10 -draw "text 158,96 'hand'" -draw "text 158,110 'meter'" \
+  -fill '#333' -draw "text 20,172 'the same drip water, in mS/cm'" \
+  "$work/salt_dosing.png"
+rle8 "$work/salt_dosing.png" "$out/salt_dosing.rle"
+
+# The glasshouse: every row of section B affected, section A healthy up to
+# the dividing wall; worst on the south side and the far ends of the rows.
+rowsA=""; rowsB=""
+for y in $(seq 44 10 186); do
+  rowsA+="line 36,$y 170,$y "
+  rowsB+="line 176,$y 320,$y "
+done
+"$im" -size 340x230 xc:white \
+  -fill '#eef2e4' -stroke '#444' -strokewidth 2 -draw "rectangle 34,34 322,194" \
+  -stroke '#6aa04a' -strokewidth 3 -draw "$rowsA" \
+  -stroke '#b8863a' -draw "$rowsB" \
+  -stroke '#a05a20' -strokewidth 4 -draw "line 176,164 320,164 line 176,174 320,174 line 176,184 320,184" \
+  -stroke '#a05a20' -strokewidth 3 -draw "$(for y in $(seq 44 10 154); do printf 'line 290,%s 320,%s ' "$y" "$y"; done)" \
+  -stroke '#444' -strokewidth 3 -draw "line 173,34 173,194" \
+  -stroke none -fill '#222' -font "$font" -pointsize 11 \
+  -draw "text 64,26 'section A (old unit)'" -draw "text 190,26 'section B (new unit)'" \
+  -draw "text 180,212 'south side'" -draw "text 276,212 'far ends'" \
+  -fill '#6aa04a' -draw "rectangle 36,220 50,224" -fill '#222' -draw "text 56,226 'healthy'" \
+  -fill '#b8863a' -draw "rectangle 120,220 134,224" -fill '#222' -draw "text 140,226 'scorched'" \
+  -fill '#a05a20' -draw "rectangle 210,220 224,224" -fill '#222' -draw "text 230,226 'worst'" \
+  "$work/salt_map.png"
+bmp8 "$work/salt_map.png" "$out/salt_map.bmp"
+
 ls -l "$out"

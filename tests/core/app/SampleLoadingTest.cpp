@@ -38,6 +38,12 @@ const Sample kSamples[] = {
     {"bean-halo-blight.leg", 178, "Legume Scenario"},
     {"raspberry-spotted-wing-drosophila.bry", 180, "Berry Scenario"},
     {"cotton-hormone-drift.cot", 172, "Cotton Scenario"},
+    {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
+    {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
+    {"onion-white-rot.blb", 184, "Bulb Scenario"},
+    {"carrot-root-fly.rot", 185, "Root Crop Scenario"},
+    {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
+    {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

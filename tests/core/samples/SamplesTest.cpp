@@ -6,7 +6,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "debrief/PointsToNote.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
+#include "support/TempFolder.h"
 
 namespace quil {
 namespace {
@@ -52,6 +55,9 @@ const CropMenu kSugarCaneMenu{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 9, true};
 const CropMenu kPeanutMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 const CropMenu kLegumeMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 const CropMenu kCommonMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kPineappleMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kBulbMenu{{0, 1, 2, 3, 4, 5, 6}, 6, true};
+const CropMenu kLettuceMenu{{0, 1, 2, 3, 4, 5, 6, 7}, 7, true};
 
 struct SampleCase {
     const char* file;
@@ -91,6 +97,18 @@ const std::array kSamples = {
                "Drosophila suzukii", 4, "swd_fruit.bmp"},
     SampleCase{"cotton-hormone-drift.cot", "Strappy cotton leaves", &kCottonMenu, 1, 0, "2,4-D", 0,
                "drift_leaves.bmp"},
+    SampleCase{"flower-spotted-wilt.flw", "Streaked chrysanthemums", &kCommonMenu, 1, 0,
+               "Frankliniella occidentalis", 0, "flower_leaf.bmp"},
+    SampleCase{"pineapple-mealybug-wilt.pne", "Red wilting pineapples", &kPineappleMenu, 1, 0,
+               "Dysmicoccus brevipes", 0, "pineapple_plant.bmp"},
+    SampleCase{"onion-white-rot.blb", "Onions collapsing", &kBulbMenu, 1, 0,
+               "Stromatinia cepivora", 4, "onion_bulb.bmp"},
+    SampleCase{"carrot-root-fly.rot", "Rusty tunnels in carrots", &kCommonMenu, 1, 0,
+               "Psila rosae", 5, "carrot_roots.bmp"},
+    SampleCase{"lettuce-drop.ltc", "Lettuces flopping flat", &kLettuceMenu, 1, 0,
+               "Sclerotinia minor", 1, "lettuce_base.bmp"},
+    SampleCase{"tomato-salt-burn.oth", "Scorched tomato leaves", &kCommonMenu, 1, 0,
+               "Salt damage", 0, "salt_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -395,6 +413,57 @@ const std::vector<PlayedRoute> kRoutes = {
      315,
      {"mark of a phenoxy herbicide", "growth-regulator symptoms", "grasses unharmed",
       "found 2,4-D in the young cotton leaves"}},
+    {"flower-spotted-wilt.flw",
+     &kCommonMenu,
+     {"look 0", "look 1", "cut 1", "look 3", "insect 3 1 examine", "insect 3 1 sample", "look 6", "command 527",
+      "command 528", "command 535", "command 534", "command 544", "command 623", "insect 3 1 microscope",
+      "insect 3 1 identification", "insect 3 1 resistance 3", "viruses 0 3", "viruses 6 1"},
+     480,
+     {"typical symptoms of a tospovirus", "found in every plant with symptoms", "not a wilt coming up from the roots",
+      "ruled out in seconds", "the vector of the virus lives in the flowers", "carry the virus from plant to plant",
+      "the main vector of tomato spotted wilt virus", "carry the virus from crop to crop",
+      "a reservoir that the next crop would meet"}},
+    {"pineapple-mealybug-wilt.pne",
+     &kPineappleMenu,
+     {"look 0", "cut 0", "look 5", "insect 5 1 examine", "insect 5 1 sample", "soil look", "soilinsect 1 examine",
+      "command 527", "command 528", "command 535", "command 539", "command 544", "command 623",
+      "insect 5 1 microscope", "insect 5 1 identification", "soilinsect 1 identification", "viruses 0 3"},
+     245,
+     {"typical symptoms of mealybug wilt", "not the Phytophthora heart rot", "The virus and the mealybugs act together",
+      "tended by ants sat on the stem base", "breeding fast", "a vector of the mealybug wilt viruses",
+      "without ant control", "big-headed ants"}},
+    {"onion-white-rot.blb",
+     &kBulbMenu,
+     {"look 0", "look 4", "cut 4", "look 5", "soil look", "command 527", "command 540", "command 542", "command 543",
+      "command 544", "command 531", "command 623", "microscope 4", "humidityChambers 4", "soil examine",
+      "command 624"},
+     70,
+     {"point below ground", "is the sign of white rot", "confirmed in minutes", "a cheap confirmation",
+      "why the plants pull up so easily", "lumps of foreign soil", "unfit for onions for many years"}},
+    {"carrot-root-fly.rot",
+     &kCommonMenu,
+     {"look 0", "look 5", "cut 5", "insect 5 1 examine", "insect 5 1 sample", "soil look", "command 527",
+      "command 528", "command 535", "command 540", "command 541", "command 544", "command 623", "command 612",
+      "insect 5 1 microscope", "insect 5 1 identification"},
+     85,
+     {"damage below ground rather than", "typical damage of carrot root fly", "not the straight bore holes of wireworm",
+      "legless larvae of a fly", "carrot root fly, Psila rosae", "Wireworms were rare"}},
+    {"lettuce-drop.ltc",
+     &kLettuceMenu,
+     {"look 0", "cut 0", "look 1", "cut 1", "look 2", "soil look", "command 527", "command 537", "command 538",
+      "command 540", "command 543", "command 544", "command 623", "microscope 1", "soil examine"},
+     47,
+     {"the typical picture of lettuce drop", "not the grower's bottom rot", "small black sclerotia is lettuce drop",
+      "which can also infect from the air", "infecting from the air, in the wet end only",
+      "shoot ascospores into the crop", "needs a break from lettuce"}},
+    {"tomato-salt-burn.oth",
+     &kCommonMenu,
+     {"look 0", "look 1", "cut 1", "look 4", "look 5", "soil look", "command 527", "command 530", "command 536",
+      "command 538", "command 542", "command 544", "command 623", "soil examine", "nutrients 0 2", "viruses 0 1"},
+     83,
+     {"salt damage to the roots", "salt, not a deficiency", "ruled out, as the grower feared",
+      "ruled out Fusarium wilt and crown and root rot", "cuts the water and calcium", "the root damage that salt causes",
+      "more than twice the target", "its source in the over-strong feed"}},
 };
 
 void PrintTo(const PlayedRoute& route, std::ostream* out)
@@ -637,6 +706,49 @@ TEST_P(RouteTest, TheOptimalRouteReachesTheSolutionAndTheLessons)
         ADD_FAILURE() << "the route misses a clue: " << notCarriedOut;
     });
 
+}
+
+// A case with a route answers whatever the trainee can ask: every question
+// and observation of the crop's menus, and a Look and a Cut Into for every
+// plant part (the Weeds popup has no Cut Into).
+TEST_P(RouteTest, AnswersEveryQuestionItsMenusOffer)
+{
+    const PlayedRoute& route = GetParam();
+    const CropMenu& menu = *route.menu;
+    auto scenario = ReadSample(route.file);
+    std::vector<int> commands;
+    for (int command = 527; command <= 546; ++command)
+        if (command != kSeedDrillCommand || menu.seedDrill)
+            commands.push_back(command);
+    for (int command : {612, 613, 614, 623, 624})
+        commands.push_back(command);
+    for (int command : commands)
+        EXPECT_NE(FindCommandItem(*scenario, command), nullptr) << "command " << command << " is not answered";
+    for (int number : menu.parts) {
+        const PlantPart* part = FindPart(*scenario, number);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->look) << "part " << number << " has no Look";
+        EXPECT_TRUE(number == menu.weeds || part->cutInto) << "part " << number << " has no Cut Into";
+    }
+}
+
+// The README's entry for the case gives the cost that the route charges.
+TEST_P(RouteTest, ReadmeGivesTheRoutesCost)
+{
+    const PlayedRoute& route = GetParam();
+    const std::string readme = test::TempFolder::ReadFile(kSourceDir / "README.md");
+    const std::size_t entry = readme.find(std::string("(`") + route.file + "`");
+    ASSERT_NE(entry, std::string::npos) << route.file << " is not described";
+    const std::size_t end = readme.find("\n\n", entry);
+    // Markdown wraps its lines anywhere, so the paragraph is read as one line.
+    std::string paragraph = readme.substr(entry, end == std::string::npos ? std::string::npos : end - entry);
+    std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+    const std::string cost = "Optimal route: $" + std::to_string(route.cost);
+    const std::size_t at = paragraph.find(cost);
+    ASSERT_NE(at, std::string::npos) << paragraph;
+    const std::size_t after = at + cost.size();
+    EXPECT_TRUE(after == paragraph.size() || !std::isdigit(static_cast<unsigned char>(paragraph[after])))
+        << paragraph;
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, RouteTest, testing::ValuesIn(kRoutes),
