@@ -20,9 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CropTypes.h"
 #include "debrief/PointsToNote.h"
+#include "field/CollectedLists.h"
+#include "lab/LabBench.h"
+#include "resources/CommandIds.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
+#include "support/QuilSession.h"
 #include "support/TempFolder.h"
 
 namespace quil {
@@ -471,241 +476,495 @@ void PrintTo(const PlayedRoute& route, std::ostream* out)
     *out << route.file;
 }
 
-// Plays the steps on the scenario, marking what they obtain as the program
-// would, and says what a trainee could not do.
-class RoutePlayer {
-public:
-    RoutePlayer(Scenario& scenario, const CropMenu& menu) : scenario_(scenario), menu_(menu) {}
+bool IsFree(const std::string& cost)
+{
+    return cost.empty() || cost == "0";
+}
+
+// The crop type whose file mask the case's name matches.
+const CropType* CropTypeOfFile(const fs::path& file)
+{
+    const std::string mask = "*" + file.extension().string();
+    for (const CropType& type : CropTypeTable())
+        if (mask == type.fileMask)
+            return &type;
+    return nullptr;
+}
+
+using DialogActions = std::function<void(ScriptedDialog&)>;
+
+// A route played through the program itself on the scripted platform: each
+// step is the menu command, bench row or button that the trainee would
+// choose, and every dialog it opens is answered as the trainee would answer
+// it. A step the program does not offer, or one that opens something else
+// than the step should, fails the test under the step's text.
+class RouteTest : public test::QuilSession, public testing::WithParamInterface<PlayedRoute> {
+protected:
+    void SetUp() override
+    {
+        previous_ = fs::current_path();
+        fs::current_path(kBuildDir);  // where the trainee finds the cases
+        StartSignedIn();
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+    // Through the type and list dialogs, as the trainee loads a case.
+    void Load(const PlayedRoute& route)
+    {
+        const CropType* type = CropTypeOfFile(route.file);
+        ASSERT_NE(type, nullptr) << route.file << " matches no crop type";
+        const std::string phrase = ReadSample(route.file)->phrase;
+        platform.ExpectDialog(kScenarioTypeDialog, std::nullopt,
+                              [=](ScriptedDialog& d) { d.Check(type->id).Press(IDOK_CONTROL); });
+        platform.ExpectDialog(kScenarioListDialog, std::nullopt,
+                              [=](ScriptedDialog& d) { d.SelectText(kScenarioList, phrase).Press(IDOK_CONTROL); });
+        ExpectFinding();
+        Choose(cmd::LoadScenario);
+        platform.ExpectScriptDone();
+        ASSERT_EQ(window->scenarioLoaded, 1);
+        ASSERT_EQ(Session().scenarioFileName, route.file);
+        steps_ = route.steps;
+    }
 
     void Play(const std::string& step)
     {
-        SCOPED_TRACE(step);
         std::istringstream words(step);
         std::string kind;
         words >> kind;
-        if (kind == "command")
-            PlayCommand(words);
-        else if (kind == "soil")
-            PlaySoil(words);
-        else if (kind == "soilinsect")
-            PlayInsect(scenario_.soil ? &scenario_.soil->insects : nullptr, words, soilLooked_);
-        else
-            PlayPart(kind, words);
+        if (kind == "command") {
+            int command = 0;
+            words >> command;
+            PlayCommand(command);
+        } else if (kind == "soil") {
+            std::string what;
+            words >> what;
+            if (what == "look") {
+                InField();
+                ExpectFinding();
+                Choose(cmd::ExamineSoil);
+            } else {
+                PlaySoil(what, words);
+            }
+        } else if (kind == "soilinsect") {
+            PlayInsect(kSoilInsects, words);
+        } else {
+            int part = -1;
+            words >> part;
+            if (kind == "look" || kind == "cut") {
+                InField();
+                ExpectFinding();
+                Choose((kind == "look" ? cmd::FirstLook : cmd::FirstCutInto) + part);
+            } else if (kind == "insect") {
+                PlayInsect(part, words);
+            } else {
+                PlayPartProcedure(kind, part, words);
+            }
+        }
+        platform.ExpectScriptDone();
     }
 
-    int totalCost = 0;
+    // The final diagnosis, then Show Solution: the results saved under a
+    // name in the test's own folder, and the solution menu entered where the
+    // case offers its debriefing. Gives the debriefing's text, if shown.
+    std::string Finish(const std::string& cause)
+    {
+        InField();
+        platform.ExpectDialog(kDiagnosisDialog, "Final Diagnosis", [=](ScriptedDialog& d) {
+            d.Type(kDiagnosisEdit, cause).Type(kJustificationEdit, "As the route found.")
+                .Type(kRecommendationEdit, "As the route recommends.").Press(IDOK_CONTROL);
+        });
+        Choose(cmd::FinalDiagnosis);
+        fs::current_path(results_.Folder());  // results are saved in the current folder
+        platform.ExpectDialog(kResultsNameDialog, "Enter User File Name",
+                              [](ScriptedDialog& d) { d.Type(kResultsNameEdit, "route").Press(IDOK_CONTROL); });
+        const bool available = Loaded().solutionAvailable != 0;
+        if (available)
+            platform.ExpectMessage("Enter the solution menu?", "Solution", IDYES);
+        else
+            platform.ExpectMessage("Solution and Debriefing Information have not be made available!",
+                                   "Solution Unavailable");
+        Choose(cmd::ShowSolution);
+        platform.ExpectScriptDone();
+        std::string shown;
+        if (available) {
+            platform.ExpectDialog(kFeedbackDialog, "Solution and Feedback", [&](ScriptedDialog& d) {
+                shown = d.Text(kFeedbackText);
+                d.Press(IDOK_CONTROL);
+            });
+            Choose(cmd::SolutionAndFeedback);
+            platform.ExpectScriptDone();
+        }
+        return shown;
+    }
+
+    std::string SavedResults() const { return test::TempFolder::ReadFile(results_.Folder() / "route.qlm"); }
+
+    TraineeSession& Session() { return *window->session; }
+    Scenario& Loaded() { return *window->scenario; }
 
 private:
-    static int Dollars(const std::string& cost) { return cost.empty() ? 0 : std::stoi(cost); }
+    static constexpr int kSoilInsects = -1;
 
-    void Obtain(std::optional<InfoItem>& item, bool charged)
+    void ExpectFinding()
     {
-        ASSERT_TRUE(item.has_value()) << "the route names a finding the case does not have";
-        item->done = 1;
-        if (charged)
-            totalCost += Dollars(item->cost);
+        platform.ExpectDialog(kInformationDialog, std::nullopt, [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
     }
 
-    void Refer(std::optional<ReferralList>& list, std::istringstream& words)
+    // A costed finding: its cost confirmed first unless it is free.
+    void ExpectCostedFinding(const InfoItem* item)
     {
-        ASSERT_TRUE(list.has_value()) << "the route names a referral the case does not have";
-        int tests = 0;
-        words >> tests;
-        ASSERT_GE(tests, 1);
-        ASSERT_LE(tests, list->entries.Count()) << "more tests than the list offers";
-        list->referred = 1;
-        totalCost += tests * Dollars(list->costPerTest);
+        if (item && !IsFree(item->cost))
+            platform.ExpectDialog(kCostConfirmationDialog, "Cost of Procedure",
+                                  [](ScriptedDialog& d) { d.Press(IDYES_CONTROL); });
+        platform.ExpectDialog(kCostedInformationDialog, std::nullopt,
+                              [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
     }
 
-    using NamedItems = std::initializer_list<std::pair<std::string_view, std::optional<InfoItem>*>>;
-    using NamedLists = std::initializer_list<std::pair<std::string_view, std::optional<ReferralList>*>>;
-
-    // A laboratory procedure (charged) or referral of a record, by its field's name.
-    void ObtainNamed(const std::string& what, NamedItems items, NamedLists lists, std::istringstream& words)
+    // A referral: the first `tests` of the list marked, the order sent and
+    // its results read.
+    void ExpectReferral(int selectionDialog, int tests)
     {
-        for (const auto& [name, item] : items)
-            if (what == name) {
-                Obtain(*item, true);
-                return;
-            }
-        for (const auto& [name, list] : lists)
-            if (what == name) {
-                Refer(*list, words);
-                return;
-            }
-        ADD_FAILURE() << "unknown step " << what;
+        platform.ExpectDialog(selectionDialog, std::nullopt, [=](ScriptedDialog& d) {
+            const std::vector<std::string> rows = d.Rows(kReferralList);
+            EXPECT_GE(tests, 1);
+            EXPECT_LE(static_cast<std::size_t>(tests), rows.size()) << "more tests than the list offers";
+            for (int row = 0; row < tests && row < static_cast<int>(rows.size()); ++row)
+                if (!rows[row].ends_with('*'))
+                    d.DoubleClick(kReferralList, row);
+            d.Press(IDOK_CONTROL);
+        });
+        platform.ExpectDialog(kReferralResultsDialog, "Referral Results",
+                              [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
     }
 
-    void EnterLab() { inLab_ = true; }
-
-    void InField()
+    static int Number(std::istringstream& words)
     {
-        EXPECT_FALSE(inLab_) << "the field's actions are greyed once the trainee is in the laboratory";
+        int number = 0;
+        words >> number;
+        return number;
     }
 
-    void PlayCommand(std::istringstream& words)
+    // What a button of a procedures dialog obtains: a finding or a referral.
+    struct Procedure {
+        std::string_view name;
+        int button;
+        std::optional<InfoItem>* finding = nullptr;
+        std::optional<ReferralList>* referral = nullptr;
+        int selectionDialog = 0;
+
+        const InfoItem* Item() const { return finding && *finding ? &**finding : nullptr; }
+    };
+
+    // Opens a bench row's procedures and takes the named one there.
+    void OnBench(int list, const std::string& row, int proceduresDialog, const std::string& what,
+                 std::initializer_list<Procedure> procedures, std::istringstream& words)
     {
-        int command = 0;
-        words >> command;
-        InfoItem* item = FindCommandItem(scenario_, command);
-        ASSERT_NE(item, nullptr) << "no answer for command " << command;
-        const bool grower = command >= 532 && command <= 546;
+        const Procedure* chosen = nullptr;
+        for (const Procedure& procedure : procedures)
+            if (procedure.name == what)
+                chosen = &procedure;
+        ASSERT_NE(chosen, nullptr) << "unknown step " << what;
+        const Procedure procedure = *chosen;
+        const int tests = procedure.referral ? Number(words) : 0;
+        OpenOnBench(list, row, proceduresDialog, [=, this](ScriptedDialog& d) {
+            if (procedure.referral)
+                ExpectReferral(procedure.selectionDialog, tests);
+            else
+                ExpectCostedFinding(procedure.Item());
+            d.Press(procedure.button);
+        });
+    }
+
+    void OpenOnBench(int list, const std::string& row, int proceduresDialog, DialogActions inside)
+    {
+        EnterLab();
+        ASSERT_NE(Bench(), nullptr);
+        const std::vector<std::string> rows = Bench()->Control(list)->Rows();
+        ASSERT_NE(std::find(rows.begin(), rows.end(), row), rows.end())
+            << "\"" << row << "\" is not on the bench: " << testing::PrintToString(rows);
+        platform.ExpectDialog(proceduresDialog, std::nullopt, [=](ScriptedDialog& d) {
+            inside(d);
+            d.Press(IDOK_CONTROL);
+        });
+        ScriptedDialog(platform, *Bench()).SelectText(list, row);
+        platform.FlushDeletedWindows();
+    }
+
+    void PlayCommand(int command)
+    {
+        const bool grower = command >= cmd::FirstGrowerAnswer && command <= cmd::LastGrowerAnswer;
         const bool quantitative = command >= 612 && command <= 614;
-        if (command == 624)
-            EnterLab();  // the weather record is on the laboratory's menu only
-        else if (!grower && !quantitative)
+        if (command == cmd::ResearchWeather)
+            EnterLab();  // the weather record is on the laboratory's menu
+        else if (!grower)  // the grower answers the phone in the laboratory too
             InField();
-        EXPECT_TRUE(command != 614 || nematodesExtracted_) << "the nematode count needs a soil extraction first";
-        EXPECT_TRUE(command != kSeedDrillCommand || menu_.seedDrill) << "no seed drill on this crop's menu";
-        item->done = 1;
         if (quantitative)
-            totalCost += Dollars(item->cost);
+            ExpectCostedFinding(FindCommandItem(Loaded(), command));
+        else
+            ExpectFinding();
+        Choose(command);
     }
 
-    void PlaySoil(std::istringstream& words)
+    InsectRecord* Insect(int part, int number)
     {
-        ASSERT_TRUE(scenario_.soil.has_value()) << "the case has no soil";
-        SoilRecord& soil = *scenario_.soil;
+        std::optional<InsectList>* insects = nullptr;
+        if (part == kSoilInsects) {
+            if (Loaded().soil)
+                insects = &Loaded().soil->insects;
+        } else if (PlantPart* found = FindPart(Loaded(), part)) {
+            insects = &found->insects;
+        }
+        if (!insects || !*insects || number < 1 || number > (*insects)->Count())
+            return nullptr;
+        return &(*insects)->At(number - 1);
+    }
+
+    // The Insects dialog of a part (or the soil) stepped to the insect, a
+    // button pressed there.
+    void InInsectsDialog(int part, int number, int button, std::function<void()> expectOpened)
+    {
+        InField();
+        platform.ExpectDialog(kShowInsectsDialog, std::nullopt, [=](ScriptedDialog& d) {
+            for (int i = 1; i < number; ++i)
+                d.Press(kNextInsectButton);
+            expectOpened();
+            d.Press(button).Press(IDOK_CONTROL);
+        });
+        Choose(part == kSoilInsects ? cmd::SoilInsects : cmd::FirstInsects + part);
+    }
+
+    void PlayInsect(int part, std::istringstream& words)
+    {
+        const int number = Number(words);
         std::string what;
         words >> what;
-        if (what == "look") {
-            InField();
-            Obtain(soil.examineClosely, false);
-            soilLooked_ = true;
-            return;
-        }
-        EXPECT_TRUE(soilLooked_) << "the soil is collected only after its Look";
-        EnterLab();
-        if (what == "centrifugeFlotation" || what == "baermannFunnel")
-            nematodesExtracted_ = true;
-        ObtainNamed(what,
-                    {{"examine", &soil.examine},
-                     {"centrifugeFlotation", &soil.centrifugeFlotation},
-                     {"baermannFunnel", &soil.baermannFunnel}},
-                    {{"nutrients", &soil.nutrients}, {"pesticides", &soil.pesticides}, {"baiting", &soil.baiting}},
-                    words);
-    }
-
-    void PlayInsect(std::optional<InsectList>* insects, std::istringstream& words, bool unlocked)
-    {
-        ASSERT_NE(insects, nullptr);
-        ASSERT_TRUE(insects->has_value()) << "no insects there";
-        int number = 0;
-        std::string what;
-        words >> number >> what;
-        ASSERT_GE(number, 1);
-        ASSERT_LE(number, (*insects)->Count());
-        InsectRecord& insect = (*insects)->At(number - 1);
-        EXPECT_TRUE(unlocked) << "Insects... stays greyed until the Look";
         if (what == "examine" || what == "sample") {
-            InField();
-            Obtain(what == "examine" ? insect.examine : insect.sample, false);
+            InInsectsDialog(part, number, what == "examine" ? kExamineInsectButton : kSampleInsectButton,
+                            [this] { ExpectFinding(); });
             return;
         }
         EnterLab();
-        ObtainNamed(what,
-                    {{"microscope", &insect.microscope},
-                     {"rearing", &insect.rearing},
-                     {"identification", &insect.identification}},
-                    {{"resistance", &insect.resistance}}, words);
+        InsectRecord* insect = Insect(part, number);
+        ASSERT_NE(insect, nullptr) << "no insect " << number << " there";
+        std::string row;
+        if (Session().collectedInsects)
+            for (const CollectedInsect& held : *Session().collectedInsects)
+                if (held.insect == insect)
+                    row = InsectRowText(held);
+        OnBench(kCollectedInsectsList, row, kInsectProceduresDialog, what,
+                {{"microscope", kMicroscopeButton, &insect->microscope},
+                 {"rearing", kInsectRearingButton, &insect->rearing},
+                 {"identification", kPestIdentificationButton, &insect->identification},
+                 {"resistance", kInsectResistanceButton, nullptr, &insect->resistance, kInsecticideReferralDialog}},
+                words);
     }
 
-    void PlayPart(const std::string& kind, std::istringstream& words)
+    void PlayPartProcedure(const std::string& kind, int number, std::istringstream& words)
     {
-        int number = -1;
-        words >> number;
-        ASSERT_TRUE(menu_.parts.count(number)) << "part " << number << " is on no popup";
-        PlantPart* part = FindPart(scenario_, number);
-        ASSERT_NE(part, nullptr);
-        const bool looked = looked_.count(number) != 0;
-        if (kind == "look") {
-            InField();
-            Obtain(part->look, false);
-            looked_.insert(number);
-            return;
-        }
-        EXPECT_TRUE(looked) << "the part's other commands stay greyed until its Look";
-        if (kind == "cut") {
-            InField();
-            EXPECT_NE(number, menu_.weeds) << "the Weeds popup has no Cut Into";
-            Obtain(part->cutInto, false);
-            return;
-        }
-        if (kind == "insect") {
-            PlayInsect(&part->insects, words, looked);
-            return;
-        }
+        PlantPart* part = FindPart(Loaded(), number);
+        ASSERT_NE(part, nullptr) << "no part " << number;
         EnterLab();
+        std::string row;
+        if (Session().collectedObjects)
+            for (const CollectedObject& held : *Session().collectedObjects)
+                if (held.plantPart == part)
+                    row = held.name;
         if (kind == "fungus") {
-            PlayFungus(*part, words);
+            PlayFungus(*part, row, words);
             return;
         }
-        ObtainNamed(kind,
-                    {{"microscope", &part->microscope},
-                     {"humidityChambers", &part->humidityChambers},
-                     {"nematodeExtraction", &part->nematodeExtraction}},
-                    {{"nutrients", &part->nutrients},
-                     {"pesticides", &part->pesticides},
-                     {"bacteria", &part->bacteria},
-                     {"viruses", &part->viruses}},
-                    words);
+        OnBench(kCollectedObjectsList, row, kPlantProceduresDialog, kind,
+                {{"microscope", kMicroscopeButton, &part->microscope},
+                 {"humidityChambers", kHumidityChambersButton, &part->humidityChambers},
+                 {"nematodeExtraction", kNematodeExtractionButton, &part->nematodeExtraction},
+                 {"nutrients", kNutrientAnalysisButton, nullptr, &part->nutrients, kNutrientsReferralDialog},
+                 {"pesticides", kPesticideResidueButton, nullptr, &part->pesticides, kPesticideReferralDialog},
+                 {"bacteria", kBacterialTestsButton, nullptr, &part->bacteria, kBacteriaReferralDialog},
+                 {"viruses", kVirusTestingButton, nullptr, &part->viruses, kVirusReferralDialog}},
+                words);
     }
 
-    void PlayFungus(PlantPart& part, std::istringstream& words)
+    // The agar plates opened, stepped to the fungus, and a button pressed there.
+    void PlayFungus(PlantPart& part, const std::string& row, std::istringstream& words)
     {
-        ASSERT_TRUE(part.fungi.has_value()) << "nothing grows on the plates";
-        int number = 0;
+        const int number = Number(words);
         std::string what;
-        words >> number >> what;
-        ASSERT_GE(number, 1);
-        ASSERT_LE(number, part.fungi->Count());
+        words >> what;
+        ASSERT_TRUE(part.fungi && number >= 1 && number <= part.fungi->Count()) << "no fungus " << number;
         FungusRecord& fungus = part.fungi->At(number - 1);
-        ObtainNamed(what,
-                    {{"examine", &fungus.examine},
-                     {"pathogenicity", &fungus.pathogenicity},
-                     {"identification", &fungus.identification}},
-                    {{"resistance", &fungus.resistance}}, words);
+        const std::initializer_list<Procedure> procedures = {
+            {"examine", kExamineFungusButton, &fungus.examine},
+            {"pathogenicity", kPathogenicityButton, &fungus.pathogenicity},
+            {"identification", kFungusIdentificationButton, &fungus.identification},
+            {"resistance", kFungusResistanceButton, nullptr, &fungus.resistance, kFungicideReferralDialog}};
+        const Procedure* chosen = nullptr;
+        for (const Procedure& procedure : procedures)
+            if (procedure.name == what)
+                chosen = &procedure;
+        ASSERT_NE(chosen, nullptr) << "unknown step " << what;
+        const Procedure procedure = *chosen;
+        const int tests = procedure.referral ? Number(words) : 0;
+        OpenOnBench(kCollectedObjectsList, row, kPlantProceduresDialog, [=, this](ScriptedDialog& d) {
+            platform.ExpectDialog(kFungiDialog, "Show Fungi", [=, this](ScriptedDialog& plates) {
+                for (int i = 1; i < number; ++i)
+                    plates.Press(kNextFungusButton);
+                if (procedure.referral)
+                    ExpectReferral(procedure.selectionDialog, tests);
+                else
+                    ExpectCostedFinding(procedure.Item());
+                plates.Press(procedure.button).Press(IDOK_CONTROL);
+            });
+            d.Press(kAgarPlatesButton);
+        });
     }
 
-    Scenario& scenario_;
-    const CropMenu& menu_;
-    std::set<int> looked_;
-    bool soilLooked_ = false;
-    bool inLab_ = false;
-    bool nematodesExtracted_ = false;
+    void PlaySoil(const std::string& what, std::istringstream& words)
+    {
+        ASSERT_TRUE(Loaded().soil.has_value()) << "the case has no soil";
+        SoilRecord& soil = *Loaded().soil;
+        if (what == "centrifugeFlotation" || what == "baermannFunnel") {
+            const int method = what == "centrifugeFlotation" ? kCentrifugeFlotationButton : kBaermannFunnelButton;
+            const std::optional<InfoItem>& found =
+                what == "centrifugeFlotation" ? soil.centrifugeFlotation : soil.baermannFunnel;
+            const InfoItem* item = found ? &*found : nullptr;
+            OpenOnBench(kCollectedObjectsList, kSoilRow, kSoilProceduresDialog, [=, this](ScriptedDialog& d) {
+                platform.ExpectDialog(kNematodeMethodsDialog, std::nullopt,
+                                      [=](ScriptedDialog& methods) { methods.Press(method); });
+                ExpectCostedFinding(item);
+                d.Press(kSoilNematodeButton);
+            });
+            return;
+        }
+        OnBench(kCollectedObjectsList, kSoilRow, kSoilProceduresDialog, what,
+                {{"examine", kSoilExamineButton, &soil.examine},
+                 {"nutrients", kSoilNutrientsButton, nullptr, &soil.nutrients, kNutrientsReferralDialog},
+                 {"pesticides", kSoilPesticidesButton, nullptr, &soil.pesticides, kPesticideReferralDialog},
+                 {"baiting", kBaitingButton, nullptr, &soil.baiting, kBaitingReferralDialog}},
+                words);
+    }
+
+    // The field again, from the laboratory: only the quantitative
+    // assessments are still open there.
+    void InField()
+    {
+        if (!window->labWindow)
+            return;
+        Choose(cmd::ExitLab);
+        ASSERT_EQ(window->labWindow, nullptr);
+    }
+
+    // Into the laboratory; on the first visit, everything the route works on
+    // there is collected first, as the field closes behind the trainee.
+    void EnterLab()
+    {
+        if (window->labWindow)
+            return;
+        if (!window->preliminaryEntered) {
+            CollectForTheLab();
+            if (testing::Test::HasFatalFailure())
+                return;
+            platform.ExpectDialog(kDiagnosisDialog, "Preliminary Diagnosis", [](ScriptedDialog& d) {
+                d.Type(kDiagnosisEdit, "From the field").Press(IDOK_CONTROL);
+            });
+        }
+        if (FindCommandItem(Loaded(), cmd::InitialLabInformation))
+            ExpectFinding();
+        Choose(cmd::GoLab);
+        ASSERT_NE(Bench(), nullptr) << "no lab bench";
+    }
+
+    void CollectForTheLab()
+    {
+        std::set<int> parts;
+        std::set<std::pair<int, int>> insects;
+        bool soil = false;
+        for (const std::string& step : steps_) {
+            std::istringstream words(step);
+            std::string kind;
+            std::string what;
+            int number = 0;
+            words >> kind;
+            if (kind == "soil") {
+                words >> what;
+                soil = soil || what != "look";
+            } else if (kind == "soilinsect") {
+                words >> number >> what;
+                if (what != "examine" && what != "sample")
+                    insects.insert({kSoilInsects, number});
+            } else if (kind == "insect") {
+                int part = 0;
+                words >> part >> number >> what;
+                if (what != "examine" && what != "sample")
+                    insects.insert({part, number});
+            } else if (kind != "command" && kind != "look" && kind != "cut") {
+                words >> number;
+                parts.insert(number);
+            }
+        }
+        for (int part : parts) {
+            SCOPED_TRACE("collect part " + std::to_string(part));
+            Choose(cmd::FirstCollect + part);
+        }
+        if (soil) {
+            SCOPED_TRACE("collect the soil");
+            Choose(cmd::CollectSoil);
+        }
+        for (const auto& [part, number] : insects) {
+            SCOPED_TRACE("collect insect " + std::to_string(number) + " of part " + std::to_string(part));
+            InInsectsDialog(part, number, kCollectInsectButton, [this] {
+                platform.ExpectDialog(kItemCollectedDialog, std::nullopt,
+                                      [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
+            });
+        }
+        platform.ExpectScriptDone();
+    }
+
+    LabBench* Bench() const { return dynamic_cast<LabBench*>(window->labWindow); }
+
+    test::TempFolder results_;
+    fs::path previous_;
+    std::vector<std::string> steps_;
 };
 
-class RouteTest : public testing::TestWithParam<PlayedRoute> {};
-
-// The route is playable on the crop's menus, costs what its text says, and
-// leaves the trainee with the debriefing's praise only: no important clue
+// The route is playable in the program, costs what its text says, and leaves
+// the trainee with the debriefing's praise only: no important clue
 // reproaches a trainee who took it.
 TEST_P(RouteTest, TheOptimalRouteReachesTheSolutionAndTheLessons)
 {
     const PlayedRoute& route = GetParam();
-    auto scenario = ReadSample(route.file);
-    ASSERT_EQ(scenario->solutionAvailable, 1) << "the debriefing must be there to read";
-    RoutePlayer player(*scenario, *route.menu);
+    Load(route);
+    if (HasFatalFailure())
+        return;
     for (const std::string& step : route.steps) {
-        player.Play(step);
-        if (testing::Test::HasFatalFailure())
-            return;
+        SCOPED_TRACE("step \"" + step + "\"");
+        Play(step);
+        if (HasFailure())
+            return;  // later steps would only repeat the fault
     }
-    EXPECT_EQ(player.totalCost, route.cost);
+    const InfoItem* solution = FindCommandItem(Loaded(), cmd::SolutionItem);
+    ASSERT_NE(solution, nullptr);
+    const std::string shown = Finish(solution->text.substr(0, solution->text.find('.')));
+    EXPECT_EQ(Session().totalCost, route.cost);
 
-    const InfoItem* text = FindCommandItem(*scenario, 626);
+    const InfoItem* text = FindCommandItem(Loaded(), cmd::OptimalRouteItem);
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(Contains(text->text, "$" + std::to_string(route.cost))) << text->text;
-    for (int command : {625, 629, 630})
-        EXPECT_NE(FindCommandItem(*scenario, command), nullptr) << "command " << command;
+    for (int command : {cmd::RecommendedActionItem, cmd::GeneralFeedbackItem})
+        EXPECT_NE(FindCommandItem(Loaded(), command), nullptr) << "command " << command;
 
-    const std::string points = CollectPointsToNote(*scenario, kWindowPointSeparator);
-    for (const std::string& lesson : route.lessons)
-        EXPECT_TRUE(Contains(points, lesson)) << lesson;
-    ForEachMissedClue(*scenario, [](const std::string& notCarriedOut) {
+    const std::string saved = SavedResults();
+    EXPECT_TRUE(Contains(saved, "ACCUMULATED COSTS:   $ " + std::to_string(route.cost) + "\r\n"))
+        << "the saved results give another cost";
+    for (const std::string& lesson : route.lessons) {
+        EXPECT_TRUE(Contains(saved, lesson)) << "the saved points to note lack: " << lesson;
+        if (Loaded().solutionAvailable) {
+            EXPECT_TRUE(Contains(shown, lesson)) << "the debriefing lacks: " << lesson;
+        }
+    }
+    ForEachMissedClue(Loaded(), [&](const std::string& notCarriedOut) {
         ADD_FAILURE() << "the route misses a clue: " << notCarriedOut;
+        EXPECT_TRUE(Contains(saved, notCarriedOut)) << "and the results do not even say so";
     });
-
 }
 
 // A case with a route answers whatever the trainee can ask: every question

@@ -64,12 +64,14 @@ protected:
         return action ? *action : none;
     }
 
-    // Chooses a command from the menu bar as drawn, as a click would.
+    // Chooses a command from the menu bar as drawn, as a click would: the
+    // command and every popup on the way to it must be open to the trainee.
     void Choose(int command)
     {
         const TMenuItem* item = MenuBar().FindByCommand(command);
         ASSERT_NE(item, nullptr) << "command " << command << " is not on the menu bar";
         ASSERT_FALSE(item->greyed) << "command " << command << " is greyed";
+        ASSERT_FALSE(UnderGreyedPopup(MenuBar(), command)) << "command " << command << " is in a greyed popup";
         window->EvCommand(command);
         platform.FlushDeletedWindows();
     }
@@ -79,6 +81,16 @@ protected:
     {
         window->EvCommand(command);
         platform.FlushDeletedWindows();
+    }
+
+    static bool UnderGreyedPopup(const TMenu& menu, int command)
+    {
+        for (int i = 0; i < menu.ItemCount(); ++i) {
+            const TMenuItem* entry = menu.ItemAt(i);
+            if (entry->IsPopup() && entry->popup->FindByCommand(command))
+                return entry->greyed || UnderGreyedPopup(*entry->popup, command);
+        }
+        return false;
     }
 
     template <class W>
