@@ -1027,20 +1027,12 @@ TEST_P(RouteTest, TheOptimalRouteReachesTheSolutionAndTheLessons)
     });
 }
 
-// The cases written before every question had to be answered: their menus
-// offer only what they answer.
-const std::set<std::string> kFirstSix = {"apple-scab.app", "potato-late-blight.pot", "strawberry-spider-mite.str",
-                                         "cereal-take-all.crl", "banana-burrowing-nematode.bna",
-                                         "brassica-molybdenum.brs"};
-
 // A case with a route answers whatever the trainee can ask: every question
 // and observation of the crop's menus, and a Look and a Cut Into for every
 // plant part (the Weeds popup has no Cut Into).
 TEST_P(RouteTest, AnswersEveryQuestionItsMenusOffer)
 {
     const PlayedRoute& route = GetParam();
-    if (kFirstSix.count(route.file))
-        GTEST_SKIP() << "the first six cases answer only what their story needs";
     const CropMenu& menu = *route.menu;
     auto scenario = ReadSample(route.file);
     std::vector<int> commands;
