@@ -19,6 +19,8 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   # Validators of the installed desktop entries and AppStream metadata.
   desktop-file-utils appstream
+  # Debian's checks of the package the install test builds.
+  lintian
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3

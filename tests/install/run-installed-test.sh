@@ -18,14 +18,20 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$shots/install.log" 2>
 
 # What a package holds.
 prefix="$stage/usr"
-for file in bin/quillomar bin/gif.exe bin/quil-scenario \
+for file in bin/quillomar bin/gif.exe bin/quil-scenario bin/quil-results \
     share/quillomar/data/quil.hlp share/quillomar/data/quil1.rle share/quillomar/data/quil2.rle \
     share/quillomar/scenarios/apple-scab.app \
     share/applications/quillomar.desktop share/applications/quil-results.desktop \
     share/icons/hicolor/scalable/apps/quillomar.svg share/icons/hicolor/scalable/apps/quil-results.svg \
     share/icons/hicolor/48x48/apps/quillomar.png share/icons/hicolor/256x256/apps/quil-results.png \
-    share/metainfo/org.quillomar.Quillomar.metainfo.xml share/metainfo/org.quillomar.ClassResults.metainfo.xml; do
+    share/metainfo/org.quillomar.Quillomar.metainfo.xml share/metainfo/org.quillomar.ClassResults.metainfo.xml \
+    share/doc/quillomar/copyright share/doc/quillomar/changelog.gz; do
   [ -e "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
+done
+# A manual page for every program.
+for installed in "$prefix"/bin/*; do
+  page="$prefix/share/man/man1/$(basename "$installed").1.gz"
+  gzip -t "$page" 2>/dev/null || { echo "FAILED: $(basename "$installed") has no manual page"; exit 1; }
 done
 grep -qx 'Exec=quillomar --desktop' "$prefix/share/applications/quillomar.desktop" ||
   { echo "FAILED: the menu entry does not start the simulator in the trainee's folder"; exit 1; }
@@ -36,6 +42,28 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >"$shots/appstream.log" 2>&1 ||
     { cat "$shots/appstream.log"; echo "FAILED: AppStream metadata"; exit 1; }
 fi
+
+# The Debian package of the same build passes Debian's own checks.
+package_dir="$scratch/package"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$package_dir" >"$shots/cpack.log" 2>&1 ||
+  { cat "$shots/cpack.log"; echo "FAILED: cpack"; exit 1; }
+package=$(ls "$package_dir"/*.deb)
+depends=$(dpkg-deb -f "$package" Depends)
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$package" >"$shots/lintian.log" 2>&1 ||
+    { cat "$shots/lintian.log"; echo "FAILED: lintian"; exit 1; }
+fi
+
+# Qt's plug-ins are loaded at run time, out of sight of the library
+# dependencies: the package must name the Debian packages that hold the ones
+# the programs need (the X11 screen, GIF pictures, videos, printers).
+for plugin in platforms/libqxcb.so imageformats/libqgif.so multimedia/libffmpegmediaplugin.so \
+    printsupport/libcupsprintersupport.so; do
+  owner=$(dpkg -S "*/qt6/plugins/$plugin" 2>/dev/null | head -1 | cut -d: -f1) || true
+  [ -n "$owner" ] || continue  # a Qt of one's own, outside Debian's packages
+  grep -qE "(^|, )$owner( |,|\$)" <<<"$depends" ||
+    { echo "FAILED: the package does not depend on $owner, which holds $plugin"; exit 1; }
+done
 
 start_display
 export HOME="$scratch/home"
