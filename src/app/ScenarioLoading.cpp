@@ -111,6 +111,12 @@ void QuilWindow::LoadScenario()
     if (scenario->sponsorGraphics)
         ShowScenarioGraphics();
     ShowInformationItem(*this, cmd::InitialScenarioInformation);
+    // The sponsor's picture, still up above the field view, takes the
+    // keyboard so that a key can close it as a click does.
+    for (const auto& child : Children()) {
+        if (dynamic_cast<ScenarioPictureWindow*>(child.get()) && child->IsCreated())
+            child->SetFocus();
+    }
 }
 
 void QuilWindow::BuildFieldMenuBar()

@@ -1,6 +1,6 @@
 #pragma once
 // The scenario's own start-up picture: like the program's, but without a
-// timer; a left click closes it.
+// timer; a left click closes it, and so do Enter, Escape and Space.
 
 #include "app/StartupWindows.h"
 
@@ -11,6 +11,10 @@ public:
     using StartupPictureWindow::StartupPictureWindow;
 
     void EvLeftButtonDown(int x, int y) override;
+    void EvKeyDown(TKey key) override;
+
+private:
+    void Dismiss();
 };
 
 }  // namespace quil

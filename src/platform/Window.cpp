@@ -182,4 +182,6 @@ void TWindow::EvTimer(int) {}
 
 void TWindow::EvLeftButtonDown(int, int) {}
 
+void TWindow::EvKeyDown(TKey) {}
+
 }  // namespace quil

@@ -34,6 +34,9 @@ struct TWindowStyle {
 
 enum class TShow { Normal, Maximized, Hidden };
 
+// The keys a window without controls answers.
+enum class TKey { Enter, Escape, Space, Other };
+
 class TWindowPeer {
 public:
     virtual ~TWindowPeer() = default;
@@ -102,6 +105,7 @@ public:
     void EvCommand(int commandId);
     virtual void EvTimer(int timerId);
     virtual void EvLeftButtonDown(int x, int y);
+    virtual void EvKeyDown(TKey key);
     // Close box or system menu: asks CanClose first. Ignored by a window
     // without a close box (no system menu).
     virtual void EvClose();

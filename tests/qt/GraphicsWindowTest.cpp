@@ -1,5 +1,6 @@
 // A graphics window on the screen: its background and bitmaps where the
-// graphics list puts them, scrolled by whole pixels, and left clicks.
+// graphics list puts them, scrolled by whole pixels, left clicks and the
+// keys a picture answers.
 
 #include <QImage>
 #include <QScrollBar>
@@ -20,7 +21,9 @@ class ClickWindow : public TGWindow {
 public:
     ClickWindow() : TGWindow(nullptr, "Picture") { initialRect = {0, 0, 200, 150}; }
     void EvLeftButtonDown(int x, int y) override { clicks.emplace_back(x, y); }
+    void EvKeyDown(TKey key) override { keys.push_back(key); }
     std::vector<std::pair<int, int>> clicks;
+    std::vector<TKey> keys;
 };
 
 class GraphicsWindowTest : public QtPlatformTest {
@@ -97,6 +100,20 @@ TEST_F(GraphicsWindowTest, LeftClicksReachTheWindow)
     QTest::mouseClick(Area().viewport(), Qt::LeftButton, {}, QPoint(12, 7));
     QTest::mouseClick(Area().viewport(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_EQ(window.clicks, (std::vector<std::pair<int, int>>{{12, 7}}));
+}
+
+TEST_F(GraphicsWindowTest, EnterEscapeAndSpaceReachTheWindowCombinationsDoNot)
+{
+    // Typed into the client area, which has the keyboard, as on the screen.
+    QWidget* area = &Area();
+    QTest::keyClick(area, Qt::Key_Return);
+    QTest::keyClick(area, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(area, Qt::Key_Escape);
+    QTest::keyClick(area, Qt::Key_Space);
+    QTest::keyClick(area, Qt::Key_A);
+    QTest::keyClick(area, Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(area, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(window.keys, (std::vector<TKey>{TKey::Enter, TKey::Enter, TKey::Escape, TKey::Space}));
 }
 
 }  // namespace

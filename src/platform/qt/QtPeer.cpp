@@ -112,6 +112,9 @@ void QtPeer::Show(TShow how)
         widget_->hide();
         return;
     case TShow::Maximized:
+        // The window manager places a maximised window; centring it on an
+        // earlier size would push its caption and menu bar off the screen.
+        wantedCentre_.reset();
         if (!widget_->isVisible() && window_.style.sizable) {
             // Filled already, for a desktop without a window manager to do it.
             const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

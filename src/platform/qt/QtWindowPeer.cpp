@@ -1,6 +1,7 @@
 #include "platform/qt/QtWindowPeer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,6 +103,25 @@ void TopLevelWidget::closeEvent(QCloseEvent* event)
     event->ignore();
     if (peer_)
         peer_->Deliver([](TWindow& window) { window.EvClose(); });
+}
+
+void TopLevelWidget::keyPressEvent(QKeyEvent* event)
+{
+    TKey key = TKey::Other;
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        // Alt, Ctrl and Shift combinations belong to the menu bar and shortcuts.
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        key = TKey::Enter;
+    } else if (event->key() == Qt::Key_Escape) {
+        key = TKey::Escape;
+    } else if (event->key() == Qt::Key_Space) {
+        key = TKey::Space;
+    }
+    if (key == TKey::Other || !peer_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    peer_->Deliver([key](TWindow& window) { window.EvKeyDown(key); });
 }
 
 // --- QtWindowPeer ---

@@ -42,6 +42,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keys that neither the client area nor a control took.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QtWindowPeer* peer_;

@@ -653,6 +653,29 @@ TEST_F(SponsorGraphics, LogoSitsAtTheBottomCentre)
     EXPECT_EQ(FindWindow<ScenarioPictureWindow>(), nullptr);
 }
 
+// A keyboard-only trainee closes the sponsor's picture as a click does: it
+// has the keyboard once the initial information is closed, and hands it back
+// to the field view.
+TEST_F(SponsorGraphics, EnterEscapeAndSpaceCloseThePictureOtherKeysDoNot)
+{
+    for (const TKey key : {TKey::Enter, TKey::Escape, TKey::Space}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        LoadWithLogo(200);
+        auto* picture = FindWindow<ScenarioPictureWindow>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(platform.focus, picture) << "the picture has the keyboard after the initial information";
+        picture->EvKeyDown(TKey::Other);
+        platform.FlushDeletedWindows();
+        ASSERT_EQ(FindWindow<ScenarioPictureWindow>(), picture) << "another key leaves it up";
+        picture->EvKeyDown(key);
+        platform.FlushDeletedWindows();
+        EXPECT_EQ(FindWindow<ScenarioPictureWindow>(), nullptr);
+        EXPECT_EQ(platform.focus, window.get()) << "the field view has the keyboard again";
+        window->EvCommand(cmd::AnotherScenario);
+        platform.FlushDeletedWindows();
+    }
+}
+
 TEST_F(SponsorGraphics, GivingTheScenarioUpClearsTheLogo)
 {
     LoadWithLogo(200);
