@@ -24,6 +24,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3
+  # A light window manager for the test of window placement and focus.
+  openbox
   fonts-dejavu-core
 )
 
