@@ -1,6 +1,7 @@
 // Modal dialogs in their nested loop: the result they were ended with,
 // Escape and the close box as Cancel, message boxes on top of them, timers
-// that keep firing, and the size and place the core sees.
+// that keep firing, the size and place the core sees, and a start-up
+// picture above them that a click still closes.
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -70,6 +71,58 @@ TEST_F(ModalDialogTest, EscapeAndTheCloseBoxAreCancel)
         EXPECT_EQ(dialog.Execute(), IDCANCEL) << c.how;
         EXPECT_EQ(dialog.commands, std::vector<int>{IDCANCEL}) << c.how;
     }
+}
+
+// A captionless topmost picture that a click closes, handing the keyboard
+// back to its owner, as the sponsor's picture does.
+class ClickToCloseWindow : public TWindow {
+public:
+    explicit ClickToCloseWindow(TWindow* owner) : TWindow(owner, "")
+    {
+        style.popup = true;
+        style.caption = false;
+        style.systemMenu = false;
+        style.sizable = false;
+        initialRect = {0, 0, 120, 80};
+    }
+    void EvLeftButtonDown(int, int) override
+    {
+        TWindow* owner = Parent();
+        CloseWindow();
+        owner->SetFocus();
+    }
+
+protected:
+    void SetupWindow() override
+    {
+        TWindow::SetupWindow();
+        SetTopmost();
+    }
+};
+
+// The field view's dialog is open under the sponsor's picture: a click on
+// the picture closes it, and the dialog keeps the keyboard.
+TEST_F(ModalDialogTest, APictureAboveTheDialogStillClosesOnAClick)
+{
+    TickingWindow owner;
+    ASSERT_TRUE(owner.Create());
+    auto* picture = owner.AdoptChild(std::make_unique<ClickToCloseWindow>(&owner));
+    ASSERT_TRUE(picture->Create());
+    Settle();
+    ControlsDialog dialog(&owner);
+    bool closedWhileOpen = false;
+    bool dialogKeptTheKeyboard = false;
+    WhenModal<QuilDialog>([&](QuilDialog& shown) {
+        // Through the window system, which holds back input that a dialog blocks.
+        QTest::mouseClick(QtPlatform::WidgetOf(picture)->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        closedWhileOpen = !picture->IsCreated();
+        dialogKeptTheKeyboard = QApplication::activeModalWidget() == &shown &&
+                                QApplication::activeWindow() != QtPlatform::WidgetOf(&owner);
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_TRUE(closedWhileOpen) << "the dialog blocked the click";
+    EXPECT_TRUE(dialogKeptTheKeyboard);
 }
 
 // A trainee without a mouse: the arrows move the check from Apples, Enter

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPeer.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -95,6 +96,11 @@ void QtPeer::ShowAsCreated()
 
 void QtPeer::LinkToOwner()
 {
+    // A captionless topmost window (a start-up picture) stays above all by
+    // itself; linked to its owner, a dialog the owner runs would block its
+    // click, and the click would take the keyboard from the dialog.
+    if (!window_.style.caption && window_.IsTopmost())
+        return;
     QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
     if (owner && widget_->windowHandle())
         widget_->windowHandle()->setTransientParent(NativeWindow(*owner));
@@ -141,6 +147,14 @@ void QtPeer::Enable(bool enabled)
 
 void QtPeer::SetFocus()
 {
+    // While a dialog runs, the keyboard stays with it.
+    QWidget* modal = QApplication::activeModalWidget();
+    const QWindow* own = widget_->window()->windowHandle();
+    if (modal && modal != widget_->window() &&
+        !(own && modal->windowHandle() && modal->windowHandle()->isAncestorOf(own, QWindow::IncludeTransients))) {
+        modal->activateWindow();
+        return;
+    }
     widget_->activateWindow();
     widget_->setFocus();
 }
