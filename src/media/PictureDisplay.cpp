@@ -45,7 +45,10 @@ void ShowPicture(TWindow& owner, const std::string& fileName, const std::string&
     if (!window->Create()) {
         window->Destroy();
         ReportToOwner(owner, kCouldNotCreateWindow);
+        return;
     }
+    // A new window comes up active, so that its "Close" is a key away.
+    window->SetFocus();
 }
 
 }  // namespace quil

@@ -52,7 +52,11 @@ bool PictureWindow::HandleCommand(int commandId)
 {
     if (commandId != cmd::ClosePicture)
         return TGWindow::HandleCommand(commandId);
+    TWindow* owner = Parent();
     CloseWindow();
+    // The keyboard goes back to the finding the picture came from.
+    if (owner)
+        owner->SetFocus();
     return true;
 }
 

@@ -117,10 +117,12 @@ TEST_F(Pictures, PictureWindowsCloseFromTheirMenuOrWithTheFinding)
             if (auto* p = dynamic_cast<PictureWindow*>(w))
                 pictures.push_back(p);
         ASSERT_EQ(pictures.size(), 2u);  // each press opens a window of its own
+        EXPECT_EQ(platform.focus, pictures[1]) << "the newest picture has the keyboard";
         ASSERT_NE(platform.DrawnMenu(*pictures[0])->FindByCommand(cmd::ClosePicture), nullptr);
         pictures[0]->EvCommand(cmd::ClosePicture);
         EXPECT_FALSE(pictures[0]->IsCreated());
         EXPECT_TRUE(pictures[1]->IsCreated());
+        EXPECT_EQ(platform.focus, &d.Dialog()) << "closed, it hands the keyboard back to the finding";
         EXPECT_TRUE(d.IsOpen());
         d.Press(IDOK_CONTROL);
     });
