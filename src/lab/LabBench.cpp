@@ -21,7 +21,9 @@ void LabBench::TransferIn()
 
 void LabBench::EvNotify(int controlId, TNotification notification)
 {
-    if (notification != TNotification::SelectionChange)
+    // Space opens the selected entry again from the keyboard, as a press on
+    // it does with the mouse: a list of one entry has no other row to go to.
+    if (notification != TNotification::SelectionChange && notification != TNotification::Space)
         return;
     if (controlId == kCollectedObjectsList)
         OpenObject(Control(controlId)->SelectedText());

@@ -103,6 +103,18 @@ TEST_F(PlantPartProcedures, ButtonsFollowTheRecordAndFindingsAreChargedUnderTheE
     EXPECT_NE(Bench(), nullptr);
 }
 
+// Back on the bench, the entry just worked is still selected: Space opens
+// it again, for a trainee without a mouse.
+TEST_F(PlantPartProcedures, SpaceOnTheSelectedEntryOpensItsProceduresAgain)
+{
+    ExpectProcedures([](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
+    Run("Leaves");
+    ExpectProcedures([](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
+    ScriptedDialog(platform, *Bench()).PressSpace(kCollectedObjectsList);
+    platform.ExpectScriptDone();
+    EXPECT_TRUE(window->IsEnabled());
+}
+
 TEST_F(PlantPartProcedures, APartWithOnlyFungiOffersOnlyTheAgarPlates)
 {
     ExpectProcedures([](ScriptedDialog& d) {
