@@ -279,6 +279,33 @@ TEST_F(DialogControlsTest, SpaceReportsTheRowUnderTheCursor)
                                                    TNotification::Space}));
 }
 
+// A window given the keyboard hands it to its first control that takes it,
+// as the lab bench does to its list, where the arrows then pick a row.
+TEST_F(DialogControlsTest, TheKeyboardGoesToTheFirstControlThatTakesIt)
+{
+    Widget().setFocus();
+    dialog.SetFocus();
+    Settle();
+    QWidget* focused = Widget().focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_NE(focused, &Widget());
+    EXPECT_NE(focused->focusPolicy(), Qt::NoFocus);
+}
+
+// Tabbed into, the list has a current row but no selection: Space picks
+// that row and reports it once, as Space alone.
+TEST_F(DialogControlsTest, SpaceOnARowNotYetSelectedIsReportedOnce)
+{
+    Control(kList).AddString("Roots");
+    auto& list = Of<QListWidget>(kList);
+    list.setFocus(Qt::TabFocusReason);
+    list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    QTest::keyClick(&list, Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(Control(kList).Selection(), 0);
+    EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::Space});
+}
+
 TEST_F(DialogControlsTest, TabbingIntoAListPicksNothing)
 {
     Control(kList).AddString("Leaves");

@@ -1,9 +1,11 @@
 // A window's menu bar rebuilt from its menu tree: items, states, popups and
-// separators as the tree has them, and chosen commands reaching the window.
+// separators as the tree has them, chosen commands reaching the window, and
+// the bar's menus opened from a modeless window beside it.
 
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ControlsDialog.h"
 #include "QtTestSupport.h"
 #include "platform/qt/QtWindowPeer.h"
 
@@ -158,6 +160,29 @@ TEST_F(MenuBarTest, AWindowWithoutAMenuHasNoBar)
 {
     window.SetMenu(nullptr);
     EXPECT_EQ(dynamic_cast<QtWindowPeer*>(window.Peer())->MenuBar(), nullptr);
+}
+
+// The lab bench has the keyboard beside the main window: Alt and a letter
+// opens the main window's menu of that letter; a letter no menu has does
+// nothing, and a menu closed without a choice hands the keyboard back.
+TEST_F(MenuBarTest, AltAndALetterInAModelessWindowOpenTheOwnersMenu)
+{
+    ControlsDialog bench(&window);
+    ASSERT_TRUE(bench.Create());
+    Settle();
+    QWidget& benchWidget = DialogPeerOf(bench).DialogWidget();
+    QTest::keyClick(&benchWidget, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(Bar().activeAction(), nullptr);
+    QTest::keyClick(&benchWidget, Qt::Key_S, Qt::AltModifier);
+    ASSERT_NE(Bar().activeAction(), nullptr);
+    EXPECT_EQ(Bar().activeAction()->text(), "&Show");
+    ASSERT_NE(Bar().activeAction()->menu()->activeAction(), nullptr);
+    EXPECT_EQ(Bar().activeAction()->menu()->activeAction()->text(), "&Collected Items") << "ready for Enter";
+    // Closed without a choice, the menu gives the keyboard back to the bench.
+    Bar().activeAction()->menu()->hide();
+    Settle();
+    EXPECT_EQ(QApplication::activeWindow(), &benchWidget);
+    bench.Destroy();
 }
 
 }  // namespace

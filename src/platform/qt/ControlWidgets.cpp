@@ -122,7 +122,11 @@ void PickList::mousePressEvent(QMouseEvent* event)
 void PickList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && onSpace && currentRow() >= 0) {
-        setCurrentRow(currentRow());  // selected too, as the row under the cursor
+        // Selected too, as the row under the cursor, and reported once, as
+        // Space: a bench would otherwise open the row twice.
+        pressing_ = true;
+        setCurrentRow(currentRow());
+        pressing_ = false;
         onSpace(currentRow());
         event->accept();
         return;

@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogPeer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,11 +10,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -128,6 +132,54 @@ void QuilDialog::closeEvent(QCloseEvent* event)
     event->ignore();
     if (peer_)
         peer_->CloseRequested();
+}
+
+void QuilDialog::keyPressEvent(QKeyEvent* event)
+{
+    // A modeless window beside its owner, such as the lab bench: Alt and a
+    // letter that nothing here takes opens the owner's menu of that letter,
+    // as a click on the owner's menu bar would.
+    if (!isModal() && event->modifiers() == Qt::AltModifier && OpenOwnersMenu(*event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool QuilDialog::OpenOwnersMenu(const QKeyEvent& event)
+{
+    if (!peer_ || event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
+        return false;
+    QWidget* owner = QtPlatform::WidgetOf(peer_->Window().Parent());
+    auto* bar = owner ? owner->findChild<QMenuBar*>() : nullptr;
+    if (!bar || !owner->isEnabled())
+        return false;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
+    for (QAction* action : bar->actions()) {
+        if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == wanted) {
+            owner->activateWindow();
+            bar->setActiveAction(action);
+            // Back here once the menu is done, unless what it chose holds
+            // the keyboard itself.
+            if (QMenu* menu = action->menu()) {
+                // Its first item ready for Enter, as when the menu opens from its own window.
+                for (QAction* item : menu->actions()) {
+                    if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+                        menu->setActiveAction(item);
+                        break;
+                    }
+                }
+                QPointer<QuilDialog> self(this);
+                QObject::connect(menu, &QMenu::aboutToHide, this, [self] {
+                    QTimer::singleShot(0, self, [self] {
+                        if (self && self->isVisible() && !QApplication::activeModalWidget() &&
+                            !QApplication::activePopupWidget())
+                            self->activateWindow();
+                    });
+                }, Qt::SingleShotConnection);
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 bool QuilDialog::eventFilter(QObject* watched, QEvent* event)

@@ -32,8 +32,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool OpenOwnersMenu(const QKeyEvent& event);
+
     QtDialogPeer* peer_;
     bool ended_ = false;
     int result_ = IDCANCEL;

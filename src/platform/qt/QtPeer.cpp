@@ -156,6 +156,19 @@ void QtPeer::SetFocus()
         return;
     }
     widget_->activateWindow();
+    // The keyboard goes to a control that takes it, such as a list of the
+    // window, rather than to the window itself, where the arrows do nothing.
+    QWidget* last = widget_->focusWidget();
+    if (last && last != widget_) {
+        last->setFocus();
+        return;
+    }
+    for (QWidget* w = widget_->nextInFocusChain(); w && w != widget_; w = w->nextInFocusChain()) {
+        if (widget_->isAncestorOf(w) && w->isVisibleTo(widget_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
     widget_->setFocus();
 }
 
