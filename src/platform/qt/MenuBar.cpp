@@ -1,8 +1,12 @@
 #include "platform/qt/MenuBar.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+
+#include <vector>
 
 #include "platform/Menu.h"
 #include "platform/qt/QtText.h"
@@ -44,7 +48,43 @@ void AddItems(Target& target, const TMenu& menu, QObject* context, const Command
     }
 }
 
+std::vector<QAction*> MenusFor(const QMenuBar& bar, const QKeyEvent& event)
+{
+    std::vector<QAction*> menus;
+    if (event.modifiers() != Qt::AltModifier || event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
+        return menus;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
+    for (QAction* action : bar.actions()) {
+        if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == wanted)
+            menus.push_back(action);
+    }
+    return menus;
+}
+
 }  // namespace
+
+int MenusForAltKey(const QMenuBar& bar, const QKeyEvent& event)
+{
+    return static_cast<int>(MenusFor(bar, event).size());
+}
+
+QAction* OpenMenuForAltKey(QMenuBar& bar, const QKeyEvent& event)
+{
+    const std::vector<QAction*> menus = MenusFor(bar, event);
+    if (menus.empty())
+        return nullptr;
+    QAction* action = menus.front();
+    bar.setActiveAction(action);
+    if (QMenu* menu = action->menu()) {
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+                menu->setActiveAction(item);
+                break;
+            }
+        }
+    }
+    return action;
+}
 
 QMenuBar* BuildMenuBar(const TMenu& menu, QObject* context, std::function<void(int)> onCommand)
 {

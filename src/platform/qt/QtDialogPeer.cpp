@@ -24,6 +24,7 @@
 
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogLayout.h"
+#include "platform/qt/MenuBar.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtSystem.h"
 
@@ -146,40 +147,25 @@ void QuilDialog::keyPressEvent(QKeyEvent* event)
 
 bool QuilDialog::OpenOwnersMenu(const QKeyEvent& event)
 {
-    if (!peer_ || event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
-        return false;
-    QWidget* owner = QtPlatform::WidgetOf(peer_->Window().Parent());
+    QWidget* owner = peer_ ? QtPlatform::WidgetOf(peer_->Window().Parent()) : nullptr;
     auto* bar = owner ? owner->findChild<QMenuBar*>() : nullptr;
-    if (!bar || !owner->isEnabled())
+    if (!bar || !owner->isEnabled() || MenusForAltKey(*bar, event) == 0)
         return false;
-    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
-    for (QAction* action : bar->actions()) {
-        if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == wanted) {
-            owner->activateWindow();
-            bar->setActiveAction(action);
-            // Back here once the menu is done, unless what it chose holds
-            // the keyboard itself.
-            if (QMenu* menu = action->menu()) {
-                // Its first item ready for Enter, as when the menu opens from its own window.
-                for (QAction* item : menu->actions()) {
-                    if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
-                        menu->setActiveAction(item);
-                        break;
-                    }
-                }
-                QPointer<QuilDialog> self(this);
-                QObject::connect(menu, &QMenu::aboutToHide, this, [self] {
-                    QTimer::singleShot(0, self, [self] {
-                        if (self && self->isVisible() && !QApplication::activeModalWidget() &&
-                            !QApplication::activePopupWidget())
-                            self->activateWindow();
-                    });
-                }, Qt::SingleShotConnection);
-            }
-            return true;
-        }
+    owner->activateWindow();
+    QAction* action = OpenMenuForAltKey(*bar, event);
+    // Back here once the menu is done, unless what it chose holds the
+    // keyboard itself.
+    if (QMenu* menu = action->menu()) {
+        QPointer<QuilDialog> self(this);
+        QObject::connect(menu, &QMenu::aboutToHide, this, [self] {
+            QTimer::singleShot(0, self, [self] {
+                if (self && self->isVisible() && !QApplication::activeModalWidget() &&
+                    !QApplication::activePopupWidget())
+                    self->activateWindow();
+            });
+        }, Qt::SingleShotConnection);
     }
-    return false;
+    return true;
 }
 
 bool QuilDialog::eventFilter(QObject* watched, QEvent* event)
