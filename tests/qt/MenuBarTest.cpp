@@ -2,6 +2,7 @@
 // separators as the tree has them, chosen commands reaching the window, and
 // the bar's menus opened from a modeless window beside it.
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -160,6 +161,35 @@ TEST_F(MenuBarTest, AWindowWithoutAMenuHasNoBar)
 {
     window.SetMenu(nullptr);
     EXPECT_EQ(dynamic_cast<QtWindowPeer*>(window.Peer())->MenuBar(), nullptr);
+}
+
+// "&Action" and "&Ask" share their letter: Alt+A opens the Action menu every
+// time, with its first item current the keyboard's way, also while the bar
+// itself has the keyboard after Escape.
+TEST_F(MenuBarTest, AltAndASharedLetterOpensTheFirstMenuEveryTime)
+{
+    auto ask = std::make_unique<TMenu>();
+    ask->AppendItem("Ask &Neighbour", 4466);
+    window.Menu()->InsertPopup(3, "&Ask", std::move(ask));
+    window.DrawMenuBar();
+    Settle();
+    QWidget& widget = *QtPlatform::WidgetOf(&window);
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &widget;
+        QTest::keyClick(focused, Qt::Key_A, Qt::AltModifier);
+        Settle();
+        ASSERT_NE(Bar().activeAction(), nullptr);
+        EXPECT_EQ(Bar().activeAction()->text(), "&Action");
+        QMenu* menu = Bar().activeAction()->menu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), "&Leaves");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        Settle();
+    }
 }
 
 // The lab bench has the keyboard beside the main window: Alt and a letter

@@ -1,5 +1,6 @@
 #include "platform/qt/MenuBar.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -75,21 +76,48 @@ QAction* OpenMenuForAltKey(QMenuBar& bar, const QKeyEvent& event)
         return nullptr;
     QAction* action = menus.front();
     bar.setActiveAction(action);
-    if (QMenu* menu = action->menu()) {
-        for (QAction* item : menu->actions()) {
-            if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
-                menu->setActiveAction(item);
-                break;
-            }
-        }
+    // Down, as a trainee would press it: the first item becomes current the
+    // keyboard's way, so that Right opens its submenu rather than the next menu.
+    if (QMenu* menu = action->menu(); menu && menu->isVisible()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &down);
     }
     return action;
 }
+
+namespace {
+
+// While the bar itself has the keyboard (after Escape from one of its
+// menus), Alt and a shared letter would open the next menu of that letter;
+// it opens the first, as from the window.
+class SharedLetterFilter : public QObject {
+public:
+    explicit SharedLetterFilter(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (MenusForAltKey(bar_, key) < 2)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            OpenMenuForAltKey(bar_, key);
+        event->accept();
+        return true;
+    }
+
+private:
+    QMenuBar& bar_;
+};
+
+}  // namespace
 
 QMenuBar* BuildMenuBar(const TMenu& menu, QObject* context, std::function<void(int)> onCommand)
 {
     auto* bar = new QMenuBar;
     bar->setNativeMenuBar(false);
+    bar->installEventFilter(new SharedLetterFilter(*bar));
     AddItems(*bar, menu, context, onCommand);
     return bar;
 }

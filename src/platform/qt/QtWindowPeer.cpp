@@ -105,8 +105,35 @@ void TopLevelWidget::closeEvent(QCloseEvent* event)
         peer_->Deliver([](TWindow& window) { window.EvClose(); });
 }
 
+namespace {
+
+// Alt and a letter that two menus of the bar share ("&Action" and "&Ask"):
+// left to the shortcuts, one press opens the one and the next the other.
+bool SharedMenuLetter(QtWindowPeer* peer, const QKeyEvent& event)
+{
+    QMenuBar* bar = peer ? peer->MenuBar() : nullptr;
+    return bar && MenusForAltKey(*bar, event) > 1;
+}
+
+}  // namespace
+
+bool TopLevelWidget::event(QEvent* event)
+{
+    // A shared letter comes back as a key press, which opens the first of
+    // its menus every time.
+    if (event->type() == QEvent::ShortcutOverride && SharedMenuLetter(peer_, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TopLevelWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (SharedMenuLetter(peer_, *event)) {
+        OpenMenuForAltKey(*peer_->MenuBar(), *event);
+        return;
+    }
     TKey key = TKey::Other;
     if (event->modifiers() & ~Qt::KeypadModifier) {
         // Alt, Ctrl and Shift combinations belong to the menu bar and shortcuts.

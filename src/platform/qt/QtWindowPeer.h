@@ -44,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Keys that neither the client area nor a control took.
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QtWindowPeer* peer_;
