@@ -50,7 +50,7 @@ std::string Looks(const std::string& head)
         return "a GIF picture";
     if (head.rfind("BM", 0) == 0)
         return "a damaged bitmap";
-    return "not a picture the program knows";
+    return head.empty() ? "an empty file" : "a file of a kind the program cannot show";
 }
 
 // Bitmaps uncompressed or run-length compressed (RLE8, RLE4); the bit-field

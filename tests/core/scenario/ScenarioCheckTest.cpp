@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoSolution",
                   "crop: Lettuce\nphrase: Tipburn\ncommandItems:\n  - {commandId: 628, text: a}\n"
                   "  - {commandId: 626, text: c}\n  - {commandId: 629, text: d}\n  - {commandId: 630, text: e}\n",
-                  ": warning: no command item 625 (solution: the debriefing has no solution to show)"}),
+                  ":3: warning: commandItems: no item 625, the solution: the debriefing has no solution to show"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 std::string WithPicture(const std::string& field, const std::string& name)
