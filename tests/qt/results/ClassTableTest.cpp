@@ -207,7 +207,8 @@ TEST_F(ClassWindow, TheCsvHoldsTheRowsShownInTheirOrder)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 5) << "heading, three rows, and the end after the last CR LF";
-    EXPECT_EQ(lines[0], "Trainee,Number,Case,Date,Actions,Cost,Final diagnosis,Clues,Missed clues,File\r");
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBFTrainee,Number,Case,Date,Actions,Cost,Final diagnosis,Clues,Missed clues,File\r")
+        << "a spreadsheet reads the file as UTF-8 only after its byte order mark";
     EXPECT_TRUE(lines[1].startsWith("Abel,NAbel,Scab,")) << lines[1].constData();
     EXPECT_TRUE(lines[1].contains(",20,100,\"Powdery mildew, \"\"probably\"\"\",1/2,Leaves: Look,"))
         << lines[1].constData();
