@@ -489,6 +489,8 @@ TEST_F(ScenarioCheckTest, NewWritesASkeletonForEveryCrop)
     EXPECT_NE(potatoes.find("  - commandId: 533  # Ask > Ask Grower about > Disease Management; Lab menu > Phone "
                             "Grower > Ask About > Fungicides\n"),
               std::string::npos);
+    EXPECT_NE(potatoes.find("  - commandId: 541  # Ask > Ask Grower about > Neighbours' Crops;"), std::string::npos)
+        << "menu texts read as the trainee sees them, with their apostrophe";
     EXPECT_EQ(potatoes.find("commandId: 531"), std::string::npos) << "the potato menu has no Seed Drill";
     EXPECT_NE(Read(folder_.Path("bna.yaml")).find("  - partIndex: 7  # Suckers\n"), std::string::npos);
 
