@@ -108,7 +108,8 @@ std::string MediaProblem(MediaKind kind, const std::string& name, const std::opt
     std::filesystem::path file = *folder / path;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        return "is not in " + Quote(folder->string())
+        // "." would tell the tutor nothing: name the folder itself.
+        return "is not in " + Quote(*folder == "." ? std::filesystem::current_path(error).string() : folder->string())
             + (kind == MediaKind::Bitmap ? std::string(": the case opens without it")
                                          : ": the trainee meets \"Could not find file " + name + "\"");
     std::string head = Head(file, 64);

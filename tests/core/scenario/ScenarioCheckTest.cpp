@@ -239,6 +239,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 // A compiled file is read and written back; where the two part is reported.
+TEST_F(ScenarioCheckTest, AMissingPictureNamesTheFolderItWasLookedFor)
+{
+    // The source sits in the folder check runs in: "." would tell the tutor nothing.
+    folder_.Write("source.yaml", WithPicture("pictureFile", "gone.bmp"));
+    ToolRun run = Run("check source.yaml");
+    EXPECT_EQ(run.status, 1);
+    const std::string folder = std::filesystem::canonical(folder_.Folder()).string();
+    EXPECT_NE(run.err.find("picture \"gone.bmp\" is not in \"" + folder + "\": the trainee meets \"Could not find file "
+                           "gone.bmp\""),
+              std::string::npos)
+        << run.err;
+}
+
 TEST_F(ScenarioCheckTest, DamagedCompiledFileIsReportedWithTheOffset)
 {
     folder_.Write("source.yaml", Source("Lettuce", "", "parts:\n  - look: {text: Brown leaf margins.}\n"));
