@@ -283,8 +283,18 @@ TEST_F(ScenarioCheckTest, CropComesFromTheOptionTheSourceOrTheExtension)
     ToolRun run = Run("check --crop bna potato.yaml");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("the Bananas Action menu has no plant part 6"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("potato.yaml:1: error: crop: --crop names Bananas, but the source is a case for Potatoes: "
+                           "it was checked with the Bananas menus, and the trainee meets the Potatoes ones"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(Run("check --crop pot potato.yaml").status, 0) << "the same crop twice is no finding";
     ASSERT_EQ(Run("compile potato.yaml potato.pot").status, 0);
     EXPECT_EQ(Run("check potato.pot").status, 0);
+    run = Run("check --crop Lettuce potato.pot");
+    EXPECT_NE(run.err.find("potato.pot: error: crop: --crop names Lettuce, but the file's extension makes it a case "
+                           "for Potatoes"),
+              std::string::npos)
+        << run.err;
     std::filesystem::copy_file(folder_.Path("potato.pot"), folder_.Path("potato.bna"));
     EXPECT_NE(Run("check potato.bna").err.find("the Bananas Action menu has no plant part 6"), std::string::npos);
 
