@@ -226,6 +226,9 @@ ResultsWindow::ResultsWindow(std::vector<std::filesystem::path> scenarioFolders,
     BuildMenus();
     Reload();
     resize(1100, 700);
+    // The keyboard starts in the table, so that the arrows, Enter and
+    // Show Report work at once.
+    view_->setFocus();
 }
 
 void ResultsWindow::BuildMenus()
@@ -317,6 +320,8 @@ void ResultsWindow::Reload()
     if (missing > 0)
         status += tr(" · %1 without their scenario").arg(missing);
     statusBar()->showMessage(status);
+    if (!view_->currentIndex().isValid() && filter_->rowCount() > 0)
+        view_->setCurrentIndex(filter_->index(0, 0));
 }
 
 void ResultsWindow::ShowCases()
@@ -389,8 +394,11 @@ std::vector<ClassResult> ResultsWindow::ShownResults() const
 
 void ResultsWindow::ShowReport(const QModelIndex& index)
 {
-    if (!index.isValid())
+    if (!index.isValid()) {
+        statusBar()->showMessage(filter_->rowCount() == 0 ? tr("No result is shown: there is no report to show.")
+                                                          : tr("Choose a result in the table first."));
         return;
+    }
     ReportDialog dialog(table_->At(filter_->mapToSource(index).row()), this);
     dialog.exec();
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -252,6 +253,26 @@ TEST_F(ClassWindow, EnterOnARowShowsItsReportBesideTheClues)
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(title, "Report: Dov (Scab)");
     EXPECT_EQ(clues, (QStringList{"Leaves: Look — obtained", "Fruit: Look — missed"}));
+}
+
+TEST_F(ClassWindow, ShowReportWorksAtOnceOnTheFirstRow)
+{
+    // Without a current row, Show Report (Ctrl+R) and Enter would do nothing.
+    ASSERT_TRUE(window_->View()->currentIndex().isValid());
+    EXPECT_EQ(window_->View()->currentIndex().row(), 0);
+    QAction* showReport = nullptr;
+    for (QAction* action : window_->findChildren<QAction*>())
+        if (action->text() == "Show &Report")
+            showReport = action;
+    ASSERT_NE(showReport, nullptr);
+    QString title;
+    OnNextModal([&](QWidget* modal) { title = modal->windowTitle(); });
+    showReport->trigger();
+    EXPECT_EQ(title, "Report: Abel (Scab)");
+
+    QTest::keyClicks(window_->Search(), "nobody of that name");
+    showReport->trigger();
+    EXPECT_EQ(window_->statusBar()->currentMessage(), "No result is shown: there is no report to show.");
 }
 
 TEST_F(ClassWindow, TheSummaryPdfIsWritten)
