@@ -69,6 +69,20 @@ ReportDialog::ReportDialog(const ClassResult& result, QWidget* parent) : QDialog
     QString heading;
     if (!result.HasClues()) {
         heading = tr("Important clues: %1").arg(QString::fromStdString(result.scenarioProblem));
+        // Tell the tutor how to mend it, not only that it failed.
+        const QString name = FromBytes(result.report.scenarioFileName);
+        auto* help = new QListWidgetItem(
+            result.scenarioProblem == kScenarioNotFound
+                ? tr("The clues are classed against the case's scenario file, %1. It is neither beside the "
+                     "result file nor in a scenario folder added with File, Add Scenario Folder: add the "
+                     "folder that holds it.")
+                      .arg(name)
+                : tr("The clues are classed against the case's scenario file, %1, which was found but cannot "
+                     "be used (%2).")
+                      .arg(name, QString::fromStdString(result.scenarioProblem)),
+            clues);
+        help->setFlags(Qt::ItemIsEnabled);
+        clues->setWordWrap(true);
     } else {
         heading = tr("Important clues obtained: %1 of %2").arg(result.clues.obtained).arg(result.clues.clues.size());
         for (const ClassedClue& clue : result.clues.clues) {

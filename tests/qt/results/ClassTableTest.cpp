@@ -275,6 +275,26 @@ TEST_F(ClassWindow, ShowReportWorksAtOnceOnTheFirstRow)
     EXPECT_EQ(window_->statusBar()->currentMessage(), "No result is shown: there is no report to show.");
 }
 
+TEST_F(ClassWindow, AReportWithoutItsScenarioSaysHowToFindIt)
+{
+    fs::remove(folder_ / "blight.app");
+    window_->OpenFolder(QString::fromStdString(folder_.string()));
+    QTableView* view = window_->View();
+    const int bea = static_cast<int>(Column(ClassTableColumns::Trainee).indexOf("Bea"));
+    ASSERT_GE(bea, 0);
+    view->setCurrentIndex(view->model()->index(bea, 0));
+    QStringList shown;
+    OnNextModal([&](QWidget* modal) {
+        for (QListWidget* list : modal->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+    });
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("blight.app")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("Add Scenario Folder")) << shown[0].toStdString();
+}
+
 TEST_F(ClassWindow, TheSummaryPdfIsWritten)
 {
     const fs::path pdf = folder_ / "summary.pdf";
