@@ -109,6 +109,14 @@ QChart* MakeCaseChart(const CaseSummary& summary)
     cost->setTitleText(QObject::tr("Cost ($)"));
     cost->setRange(lowest, highest + (highest - lowest) / 10 + 1);
     cost->applyNiceNumbers();
+    // Ticks stay on the nice numbers, but the axis starts a little below the
+    // lowest, so that a trainee who spent nothing is a whole point, not half
+    // of one hidden under the axis.
+    const double interval = (cost->max() - cost->min()) / std::max(1, cost->tickCount() - 1);
+    cost->setTickType(QValueAxis::TicksDynamic);
+    cost->setTickAnchor(cost->min());
+    cost->setTickInterval(interval);
+    cost->setRange(cost->min() - interval / 6, cost->max());
     cost->setLabelFormat("%d");
     chart->addAxis(clues, Qt::AlignBottom);
     chart->addAxis(cost, Qt::AlignLeft);

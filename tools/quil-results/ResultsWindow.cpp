@@ -69,6 +69,20 @@ ReportDialog::ReportDialog(const ClassResult& result, QWidget* parent) : QDialog
     QString heading;
     if (!result.HasClues()) {
         heading = tr("Important clues: %1").arg(QString::fromStdString(result.scenarioProblem));
+        // Tell the tutor how to mend it, not only that it failed.
+        const QString name = FromBytes(result.report.scenarioFileName);
+        auto* help = new QListWidgetItem(
+            result.scenarioProblem == kScenarioNotFound
+                ? tr("The clues are classed against the case's scenario file, %1. It is neither beside the "
+                     "result file nor in a scenario folder added with File, Add Scenario Folder: add the "
+                     "folder that holds it.")
+                      .arg(name)
+                : tr("The clues are classed against the case's scenario file, %1, which was found but cannot "
+                     "be used (%2).")
+                      .arg(name, QString::fromStdString(result.scenarioProblem)),
+            clues);
+        help->setFlags(Qt::ItemIsEnabled);
+        clues->setWordWrap(true);
     } else {
         heading = tr("Important clues obtained: %1 of %2").arg(result.clues.obtained).arg(result.clues.clues.size());
         for (const ClassedClue& clue : result.clues.clues) {
@@ -226,6 +240,9 @@ ResultsWindow::ResultsWindow(std::vector<std::filesystem::path> scenarioFolders,
     BuildMenus();
     Reload();
     resize(1100, 700);
+    // The keyboard starts in the table, so that the arrows, Enter and
+    // Show Report work at once.
+    view_->setFocus();
 }
 
 void ResultsWindow::BuildMenus()
@@ -317,6 +334,8 @@ void ResultsWindow::Reload()
     if (missing > 0)
         status += tr(" · %1 without their scenario").arg(missing);
     statusBar()->showMessage(status);
+    if (!view_->currentIndex().isValid() && filter_->rowCount() > 0)
+        view_->setCurrentIndex(filter_->index(0, 0));
 }
 
 void ResultsWindow::ShowCases()
@@ -389,8 +408,11 @@ std::vector<ClassResult> ResultsWindow::ShownResults() const
 
 void ResultsWindow::ShowReport(const QModelIndex& index)
 {
-    if (!index.isValid())
+    if (!index.isValid()) {
+        statusBar()->showMessage(filter_->rowCount() == 0 ? tr("No result is shown: there is no report to show.")
+                                                          : tr("Choose a result in the table first."));
         return;
+    }
     ReportDialog dialog(table_->At(filter_->mapToSource(index).row()), this);
     dialog.exec();
 }
@@ -402,7 +424,10 @@ bool ResultsWindow::ExportCsv(const QString& fileName)
         return false;
     }
     QSaveFile file(fileName);
-    const std::string csv = ClassTableCsv(ShownResults());
+    // A file for a spreadsheet starts with the UTF-8 byte order mark: without
+    // it a spreadsheet takes the text for the old Windows code page and
+    // garbles every name with an accent. Standard output stays bare, for scripts.
+    const std::string csv = "\xEF\xBB\xBF" + ClassTableCsv(ShownResults());
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !file.commit()) {
         QMessageBox::warning(this, tr("Export CSV"), tr("Could not write %1: %2").arg(fileName, file.errorString()));

@@ -47,6 +47,19 @@ bool IsYamlSource(const std::filesystem::path& path)
     return path.extension() == ".yaml" || path.extension() == ".yml";
 }
 
+// --crop names another crop than the case's own: the trainee meets the
+// case's own crop, so what was checked is not what the trainee meets.
+Finding CropDisagrees(const CropType& named, const CropType& own, const std::string& says, int line)
+{
+    Finding finding;
+    finding.path = "crop";
+    finding.line = line;
+    finding.message = "--crop names " + std::string(named.label) + ", but " + says + " a case for " + own.label
+        + ": it was checked with the " + named.label + " menus, and the trainee meets the " + own.label
+        + " ones; give the crop once";
+    return finding;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -125,6 +138,8 @@ int RunCheck(const std::vector<std::string>& arguments)
             return kExitFailed;
         ScenarioSource source = LoadScenarioSource(yaml);
         findings = std::move(source.findings);
+        if (crop && source.crop && crop != source.crop)
+            findings.push_back(CropDisagrees(*crop, *source.crop, "the source is", source.cropLine));
         crop = crop ? crop : source.crop;
         if (source.parsed && !crop && source.cropLine == 0)
             findings.push_back(UnknownCrop(true));
@@ -138,8 +153,12 @@ int RunCheck(const std::vector<std::string>& arguments)
         std::unique_ptr<Scenario> scenario = CreateScenario();
         if (!ReadScenarioFile(path, *scenario))
             return kExitFailed;
-        crop = crop ? crop : CropOfFile(path);
-        findings = CheckScenario(*scenario, media, crop);
+        const CropType* listedAs = CropOfFile(path);
+        if (crop && listedAs && crop != listedAs)
+            findings.push_back(CropDisagrees(*crop, *listedAs, "the file's extension makes it", 0));
+        crop = crop ? crop : listedAs;
+        for (Finding& finding : CheckScenario(*scenario, media, crop))
+            findings.push_back(std::move(finding));
         if (!crop)
             findings.push_back(UnknownCrop(false));
         if (std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit))

@@ -25,13 +25,26 @@ bool IsInformationCommand(int command)
     return command >= cmd::FirstFieldAction && command <= cmd::LastFieldAction && !IsPartOrSoilCommand(command);
 }
 
+// A menu item's text as the trainee reads it: without the accelerator's
+// "&", a shortcut after a tab, or the dots of a popup.
+std::string ShownText(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\t'; ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown.push_back(text[i]);
+    }
+    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '.'))
+        shown.pop_back();
+    return shown;
+}
+
 void Collect(const TMenu& menu, const std::string& where, std::map<int, std::string>& found)
 {
     for (int i = 0; i < menu.ItemCount(); ++i) {
         const TMenuItem& item = *menu.ItemAt(i);
-        std::string title = ReduceMenuText(item.text);
-        while (!title.empty() && title.back() == ' ')
-            title.pop_back();
+        std::string title = ShownText(item.text);
         std::string here = where + " > " + title;
         if (item.IsPopup()) {
             Collect(*item.popup, here, found);

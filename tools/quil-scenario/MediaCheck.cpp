@@ -50,7 +50,7 @@ std::string Looks(const std::string& head)
         return "a GIF picture";
     if (head.rfind("BM", 0) == 0)
         return "a damaged bitmap";
-    return "not a picture the program knows";
+    return head.empty() ? "an empty file" : "a file of a kind the program cannot show";
 }
 
 // Bitmaps uncompressed or run-length compressed (RLE8, RLE4); the bit-field
@@ -108,7 +108,8 @@ std::string MediaProblem(MediaKind kind, const std::string& name, const std::opt
     std::filesystem::path file = *folder / path;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        return "is not in " + Quote(folder->string())
+        // "." would tell the tutor nothing: name the folder itself.
+        return "is not in " + Quote(*folder == "." ? std::filesystem::current_path(error).string() : folder->string())
             + (kind == MediaKind::Bitmap ? std::string(": the case opens without it")
                                          : ": the trainee meets \"Could not find file " + name + "\"");
     std::string head = Head(file, 64);

@@ -164,9 +164,11 @@ public:
             {cmd::RecommendedActionItem, "recommended action: the debriefing's Recommended Action has nothing to show"},
             {cmd::GeneralFeedbackItem, "general feedback: the debriefing gives the trainee none"},
         };
+        // Reported at the commandItems key, so that the tutor sees where to add it.
+        auto step = path_.Enter("commandItems");
         for (auto [command, what] : kNeeded)
             if (!FindCommandItem(scenario, command))
-                Report(Severity::Warning, "no command item " + std::to_string(command) + " (" + what + ")");
+                Report(Severity::Warning, "no item " + std::to_string(command) + ", the " + what);
     }
 
 private:

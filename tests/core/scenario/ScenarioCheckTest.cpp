@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoSolution",
                   "crop: Lettuce\nphrase: Tipburn\ncommandItems:\n  - {commandId: 628, text: a}\n"
                   "  - {commandId: 626, text: c}\n  - {commandId: 629, text: d}\n  - {commandId: 630, text: e}\n",
-                  ": warning: no command item 625 (solution: the debriefing has no solution to show)"}),
+                  ":3: warning: commandItems: no item 625, the solution: the debriefing has no solution to show"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 std::string WithPicture(const std::string& field, const std::string& name)
@@ -239,6 +239,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 // A compiled file is read and written back; where the two part is reported.
+TEST_F(ScenarioCheckTest, AMissingPictureNamesTheFolderItWasLookedFor)
+{
+    // The source sits in the folder check runs in: "." would tell the tutor nothing.
+    folder_.Write("source.yaml", WithPicture("pictureFile", "gone.bmp"));
+    ToolRun run = Run("check source.yaml");
+    EXPECT_EQ(run.status, 1);
+    const std::string folder = std::filesystem::canonical(folder_.Folder()).string();
+    EXPECT_NE(run.err.find("picture \"gone.bmp\" is not in \"" + folder + "\": the trainee meets \"Could not find file "
+                           "gone.bmp\""),
+              std::string::npos)
+        << run.err;
+}
+
 TEST_F(ScenarioCheckTest, DamagedCompiledFileIsReportedWithTheOffset)
 {
     folder_.Write("source.yaml", Source("Lettuce", "", "parts:\n  - look: {text: Brown leaf margins.}\n"));
@@ -270,8 +283,18 @@ TEST_F(ScenarioCheckTest, CropComesFromTheOptionTheSourceOrTheExtension)
     ToolRun run = Run("check --crop bna potato.yaml");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("the Bananas Action menu has no plant part 6"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("potato.yaml:1: error: crop: --crop names Bananas, but the source is a case for Potatoes: "
+                           "it was checked with the Bananas menus, and the trainee meets the Potatoes ones"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(Run("check --crop pot potato.yaml").status, 0) << "the same crop twice is no finding";
     ASSERT_EQ(Run("compile potato.yaml potato.pot").status, 0);
     EXPECT_EQ(Run("check potato.pot").status, 0);
+    run = Run("check --crop Lettuce potato.pot");
+    EXPECT_NE(run.err.find("potato.pot: error: crop: --crop names Lettuce, but the file's extension makes it a case "
+                           "for Potatoes"),
+              std::string::npos)
+        << run.err;
     std::filesystem::copy_file(folder_.Path("potato.pot"), folder_.Path("potato.bna"));
     EXPECT_NE(Run("check potato.bna").err.find("the Bananas Action menu has no plant part 6"), std::string::npos);
 
@@ -489,6 +512,8 @@ TEST_F(ScenarioCheckTest, NewWritesASkeletonForEveryCrop)
     EXPECT_NE(potatoes.find("  - commandId: 533  # Ask > Ask Grower about > Disease Management; Lab menu > Phone "
                             "Grower > Ask About > Fungicides\n"),
               std::string::npos);
+    EXPECT_NE(potatoes.find("  - commandId: 541  # Ask > Ask Grower about > Neighbours' Crops;"), std::string::npos)
+        << "menu texts read as the trainee sees them, with their apostrophe";
     EXPECT_EQ(potatoes.find("commandId: 531"), std::string::npos) << "the potato menu has no Seed Drill";
     EXPECT_NE(Read(folder_.Path("bna.yaml")).find("  - partIndex: 7  # Suckers\n"), std::string::npos);
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -207,7 +208,8 @@ TEST_F(ClassWindow, TheCsvHoldsTheRowsShownInTheirOrder)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 5) << "heading, three rows, and the end after the last CR LF";
-    EXPECT_EQ(lines[0], "Trainee,Number,Case,Date,Actions,Cost,Final diagnosis,Clues,Missed clues,File\r");
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBFTrainee,Number,Case,Date,Actions,Cost,Final diagnosis,Clues,Missed clues,File\r")
+        << "a spreadsheet reads the file as UTF-8 only after its byte order mark";
     EXPECT_TRUE(lines[1].startsWith("Abel,NAbel,Scab,")) << lines[1].constData();
     EXPECT_TRUE(lines[1].contains(",20,100,\"Powdery mildew, \"\"probably\"\"\",1/2,Leaves: Look,"))
         << lines[1].constData();
@@ -251,6 +253,46 @@ TEST_F(ClassWindow, EnterOnARowShowsItsReportBesideTheClues)
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(title, "Report: Dov (Scab)");
     EXPECT_EQ(clues, (QStringList{"Leaves: Look — obtained", "Fruit: Look — missed"}));
+}
+
+TEST_F(ClassWindow, ShowReportWorksAtOnceOnTheFirstRow)
+{
+    // Without a current row, Show Report (Ctrl+R) and Enter would do nothing.
+    ASSERT_TRUE(window_->View()->currentIndex().isValid());
+    EXPECT_EQ(window_->View()->currentIndex().row(), 0);
+    QAction* showReport = nullptr;
+    for (QAction* action : window_->findChildren<QAction*>())
+        if (action->text() == "Show &Report")
+            showReport = action;
+    ASSERT_NE(showReport, nullptr);
+    QString title;
+    OnNextModal([&](QWidget* modal) { title = modal->windowTitle(); });
+    showReport->trigger();
+    EXPECT_EQ(title, "Report: Abel (Scab)");
+
+    QTest::keyClicks(window_->Search(), "nobody of that name");
+    showReport->trigger();
+    EXPECT_EQ(window_->statusBar()->currentMessage(), "No result is shown: there is no report to show.");
+}
+
+TEST_F(ClassWindow, AReportWithoutItsScenarioSaysHowToFindIt)
+{
+    fs::remove(folder_ / "blight.app");
+    window_->OpenFolder(QString::fromStdString(folder_.string()));
+    QTableView* view = window_->View();
+    const int bea = static_cast<int>(Column(ClassTableColumns::Trainee).indexOf("Bea"));
+    ASSERT_GE(bea, 0);
+    view->setCurrentIndex(view->model()->index(bea, 0));
+    QStringList shown;
+    OnNextModal([&](QWidget* modal) {
+        for (QListWidget* list : modal->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+    });
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("blight.app")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("Add Scenario Folder")) << shown[0].toStdString();
 }
 
 TEST_F(ClassWindow, TheSummaryPdfIsWritten)
