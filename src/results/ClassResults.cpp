@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 #include "scenario/ScenarioFile.h"
@@ -40,6 +41,19 @@ std::string CsvField(const std::string& text)
         quoted += c;
     }
     return quoted + '"';
+}
+
+// A text a spreadsheet would take for a formula.
+bool ReadsAsFormula(const std::string& text)
+{
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+std::string SpreadsheetCell(const ClassResult& result, int column)
+{
+    std::string cell = ClassCell(result, column);
+    const bool count = column == ClassTableColumns::Actions || column == ClassTableColumns::Cost;
+    return !count && ReadsAsFormula(cell) ? "'" + cell : cell;
 }
 
 }  // namespace
@@ -192,7 +206,7 @@ std::string ClassCell(const ClassResult& result, int column)
     return {};
 }
 
-std::string ClassTableCsv(const std::vector<ClassResult>& results)
+std::string ClassTableCsv(const std::vector<ClassResult>& results, CsvReader reader)
 {
     std::string csv;
     for (int column = 0; column < ClassTableColumns::Count; ++column)
@@ -200,7 +214,9 @@ std::string ClassTableCsv(const std::vector<ClassResult>& results)
     csv += "\r\n";
     for (const ClassResult& result : results) {
         for (int column = 0; column < ClassTableColumns::Count; ++column)
-            csv += (column == 0 ? "" : ",") + CsvField(ClassCell(result, column));
+            csv += (column == 0 ? "" : ",") +
+                   CsvField(reader == CsvReader::Spreadsheet ? SpreadsheetCell(result, column)
+                                                             : ClassCell(result, column));
         csv += "\r\n";
     }
     return csv;

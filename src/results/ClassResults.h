@@ -88,9 +88,15 @@ struct ClassTableColumns {
 const char* ClassColumnTitle(int column);
 std::string ClassCell(const ClassResult& result, int column);
 
+// Who reads a CSV. A spreadsheet runs a cell that starts with "=", "+", "-"
+// or "@" as a formula, so for it a trainee's text that starts so is written
+// behind an apostrophe; the counts stay numbers. Scripts get the texts as
+// they are.
+enum class CsvReader { Script, Spreadsheet };
+
 // The table as CSV (RFC 4180: fields quoted where needed, CR LF line ends),
 // UTF-8, with a heading row.
-std::string ClassTableCsv(const std::vector<ClassResult>& results);
+std::string ClassTableCsv(const std::vector<ClassResult>& results, CsvReader reader = CsvReader::Script);
 
 struct Spread {
     double mean = 0;

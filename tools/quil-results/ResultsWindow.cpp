@@ -427,7 +427,7 @@ bool ResultsWindow::ExportCsv(const QString& fileName)
     // A file for a spreadsheet starts with the UTF-8 byte order mark: without
     // it a spreadsheet takes the text for the old Windows code page and
     // garbles every name with an accent. Standard output stays bare, for scripts.
-    const std::string csv = "\xEF\xBB\xBF" + ClassTableCsv(ShownResults());
+    const std::string csv = "\xEF\xBB\xBF" + ClassTableCsv(ShownResults(), CsvReader::Spreadsheet);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !file.commit()) {
         QMessageBox::warning(this, tr("Export CSV"), tr("Could not write %1: %2").arg(fileName, file.errorString()));

@@ -482,5 +482,28 @@ TEST(ClueClassing, RemarksMatchWhateverTheirLineBreaksAndInEarlierFilesToo)
     }
 }
 
+// A spreadsheet would run a trainee's text that starts like a formula; its
+// CSV writes such texts behind an apostrophe and leaves the counts numbers.
+TEST(ClassTableCsvTest, ASpreadsheetNeverRunsATraineesTextAsAFormula)
+{
+    ClassResult result;
+    result.file = "a.qlm";
+    result.casePhrase = "Field";
+    result.scenarioProblem = kScenarioNotFound;
+    result.report.traineeName = "=HYPERLINK(\"http://x\")";
+    result.report.studentNumber = "+44";
+    result.report.finalDiagnosis = "@scab";
+    result.report.actionCount = 3;
+    result.report.totalCost = -5;
+
+    const std::string script = ClassTableCsv({result});
+    EXPECT_NE(script.find("\r\n\"=HYPERLINK(\"\"http://x\"\")\",+44,Field,"), std::string::npos) << script;
+    EXPECT_NE(script.find(",3,-5,@scab,"), std::string::npos) << script;
+
+    const std::string sheet = ClassTableCsv({result}, CsvReader::Spreadsheet);
+    EXPECT_NE(sheet.find("\r\n\"'=HYPERLINK(\"\"http://x\"\")\",'+44,Field,"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find(",3,-5,'@scab,"), std::string::npos) << sheet;
+}
+
 }  // namespace
 }  // namespace quil
