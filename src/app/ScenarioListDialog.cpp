@@ -208,7 +208,9 @@ void ScenarioListDialog::ChooseRow()
 void ScenarioListDialog::EvNotify(int controlId, TNotification notification)
 {
     if (controlId == kScenarioList) {
-        if (notification == TNotification::SelectionChange) {
+        // Space chooses the row under the cursor as a click does: the first
+        // row, selected when the dialog opens, has no other keyboard way in.
+        if (notification == TNotification::SelectionChange || notification == TNotification::Space) {
             ChooseRow();
         } else if (notification == TNotification::DoubleClick) {
             ChooseRow();

@@ -316,6 +316,25 @@ TEST_F(Loading, CancellingTheListDialogLeavesNoScenario)
     platform.ExpectScriptDone();
 }
 
+// With one scenario its row is selected from the start without being chosen;
+// Space chooses it from the keyboard, and OK then loads it.
+TEST_F(Loading, SpaceChoosesTheRowUnderTheCursor)
+{
+    Write(*AppleScenario("Scab"), "scab.app");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt, [](ScriptedDialog& d) {
+        d.Press(IDOK_CONTROL);
+        EXPECT_TRUE(d.IsOpen()) << "nothing is chosen yet";
+        d.PressSpace(kScenarioList);
+        EXPECT_EQ(d.Text(kSelectedScenarioEdit), "Scab");
+        d.Press(IDOK_CONTROL);
+    });
+    ExpectInitialInformation();
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->session->scenarioFileName, "scab.app");
+    platform.ExpectScriptDone();
+}
+
 TEST_F(Loading, AnOldVersionIsListedAndRefused)
 {
     TempFolder::WriteFile("old.app", "Quillomar1b Old orchard\nrest");
