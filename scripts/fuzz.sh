@@ -30,7 +30,8 @@ run() {
   for seed in "$@"; do
     cp "$seed" "$corpus"/
   done
-  build-fuzz/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+  # A hang is a finding too: it fails within a bounded time.
+  build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 "$corpus"
 }
 
 run quil_fuzz_read_scenario read-scenario fuzz/seeds/* "${scenarios[@]}"

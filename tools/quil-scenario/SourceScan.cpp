@@ -191,6 +191,8 @@ class AliasFinder : public YAML::EventHandler {
 public:
     explicit AliasFinder(std::vector<Finding>& findings) : findings_(findings) {}
 
+    int Documents() const { return documents_; }
+
     void OnDocumentStart(const YAML::Mark& mark) override
     {
         if (++documents_ == 2)
@@ -255,18 +257,43 @@ Finding OpenQuoteFinding(const OpenQuote& quote)
             quote.line, false};
 }
 
+namespace {
+
+// A line that starts with "---" or "..." followed by a blank or its end.
+bool HasDocumentMarker(std::string_view yaml)
+{
+    for (std::size_t start = 0; start < yaml.size();) {
+        const std::size_t end = std::min(yaml.find('\n', start), yaml.size());
+        const std::string_view line = yaml.substr(start, end - start);
+        if ((line.starts_with("---") || line.starts_with("...")) &&
+            (line.size() == 3 || line[3] == ' ' || line[3] == '\t' || line[3] == '\r'))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<Finding> FindAliasesAndDocuments(std::string_view yaml)
 {
     std::vector<Finding> findings;
     std::istringstream stream{std::string(yaml)};
     AliasFinder finder(findings);
     try {
+        // Nothing after a second document is read, so the walk stops there;
+        // yaml-cpp also reports a document without end for some broken
+        // sources (a lone ","), which the bound keeps from running for ever.
         YAML::Parser parser(stream);
-        while (parser.HandleNextDocument(finder)) {
+        while (finder.Documents() < 2 && parser.HandleNextDocument(finder)) {
         }
     } catch (const YAML::Exception&) {
         findings.clear();
     }
+    // Without a document marker on a line of its own the "second document"
+    // is yaml-cpp's reading of broken text, which the loader reports better.
+    if (finder.Documents() >= 2 && !HasDocumentMarker(yaml))
+        std::erase_if(findings, [](const Finding& finding) { return finding.message.find("second YAML document") != std::string::npos; });
     return findings;
 }
 

@@ -411,6 +411,14 @@ TEST_F(ScenarioCheckTest, HostileSourcesStopEarly)
     ASSERT_EQ(lines.size(), kShownFindings + 2);
     EXPECT_EQ(lines[0], "unknown.yaml:1: error: unknown key \"key0\"");
     EXPECT_EQ(lines[kShownFindings], "unknown.yaml: ... and 50 more");
+
+    // yaml-cpp reads a lone "," as documents without end; the scan for a
+    // second document must still stop, and name no document that is not there.
+    folder_.Write("comma.yaml", ",");
+    run = Run("check comma.yaml");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find("second YAML document"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("comma.yaml:1: error: expected a mapping"), std::string::npos) << run.err;
 }
 
 TEST_F(ScenarioCheckTest, CompileKeepsTheSourceAndTheEarlierFile)
