@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BesideFloor.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -24,7 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kResults = 10000;
 constexpr int kCases = 5;
@@ -142,42 +143,27 @@ std::size_t ReadFloor(const fs::path& folder)
     return total;
 }
 
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
 void ReadAndClassClassFolder(benchmark::State& state)
 {
     const fs::path& folder = Folder().Path();
-    double programTime = 0;
-    double floorTime = 0;
-    bool floorFirst = true;
-    for (auto _ : state) {
-        Clock::duration program{};
-        Clock::duration floor{};
-        for (int round = 0; round < 2; ++round) {
-            const auto start = Clock::now();
-            if (floorFirst == (round == 0)) {
-                benchmark::DoNotOptimize(ReadFloor(folder));
-                floor = Clock::now() - start;
-            } else {
-                quil::ScenarioLibrary scenarios;
-                quil::ClassReading reading = quil::ReadClassFolder(folder, scenarios);
-                benchmark::DoNotOptimize(reading);
-                program = Clock::now() - start;
-                if (reading.results.size() != kResults || !reading.unread.empty() ||
-                    !reading.results[7].HasClues() || !reading.results[7].clues.problem.empty())
-                    state.SkipWithError("the class was not read and classed whole");
-            }
-        }
-        floorFirst = !floorFirst;
-        state.SetIterationTime(Seconds(program));
-        programTime += Seconds(program);
-        floorTime += Seconds(floor);
-    }
-    state.counters["floor_ms"] = benchmark::Counter(floorTime * 1e3 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = floorTime > 0 ? programTime / floorTime : 0;
+    quil::bench::TimeBesideFloor(
+        state,
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            quil::ScenarioLibrary scenarios;
+            quil::ClassReading reading = quil::ReadClassFolder(folder, scenarios);
+            benchmark::DoNotOptimize(reading);
+            const double seconds = quil::bench::SecondsSince(start);
+            if (reading.results.size() != kResults || !reading.unread.empty() ||
+                !reading.results[7].HasClues() || !reading.results[7].clues.problem.empty())
+                state.SkipWithError("the class was not read and classed whole");
+            return seconds;
+        },
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            benchmark::DoNotOptimize(ReadFloor(folder));
+            return quil::bench::SecondsSince(start);
+        });
 }
 
 BENCHMARK(ReadAndClassClassFolder)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);

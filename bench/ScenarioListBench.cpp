@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BesideFloor.h"
+
 #include <dirent.h>
 #include <stdlib.h>
 
@@ -22,7 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kScenarios = 100;
 constexpr const char* kMask = "*.app";
@@ -83,41 +84,26 @@ std::size_t ReadFolderFloor()
     return total;
 }
 
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
 void ListFolderBeside(benchmark::State& state, BenchFolder& folder, std::size_t expectedRows)
 {
     fs::current_path(folder.Path());
-    double programTime = 0;
-    double floorTime = 0;
-    bool floorFirst = false;
-    for (auto _ : state) {
-        // Alternate which goes first, so that neither always finds the caches warmed by the other.
-        Clock::duration program{};
-        Clock::duration floor{};
-        for (int round = 0; round < 2; ++round) {
-            const auto start = Clock::now();
-            if (floorFirst == (round == 0)) {
-                benchmark::DoNotOptimize(ReadFolderFloor());
-                floor = Clock::now() - start;
-            } else {
-                quil::FolderListing listing = quil::ListFolder(kMask);
-                benchmark::DoNotOptimize(listing);
-                program = Clock::now() - start;
-                if (listing.scenarios.size() != kScenarios || listing.folderRows.size() != expectedRows)
-                    state.SkipWithError("the folder was not listed whole");
-            }
-        }
-        floorFirst = !floorFirst;
-        state.SetIterationTime(Seconds(program));
-        programTime += Seconds(program);
-        floorTime += Seconds(floor);
-    }
-    state.counters["floor_us"] = benchmark::Counter(floorTime * 1e6 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = floorTime > 0 ? programTime / floorTime : 0;
+    quil::bench::TimeBesideFloor(
+        state,
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            quil::FolderListing listing = quil::ListFolder(kMask);
+            benchmark::DoNotOptimize(listing);
+            const double seconds = quil::bench::SecondsSince(start);
+            if (listing.scenarios.size() != kScenarios || listing.folderRows.size() != expectedRows)
+                state.SkipWithError("the folder was not listed whole");
+            return seconds;
+        },
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            benchmark::DoNotOptimize(ReadFolderFloor());
+            return quil::bench::SecondsSince(start);
+        },
+        "floor_us", 1e6);
 }
 
 // 5,000 subfolders and 100 scenarios.

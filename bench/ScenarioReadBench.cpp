@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BesideFloor.h"
+
 #include "MaximalScenario.h"
 #include "scenario/FileBytes.h"
 #include "scenario/ScenarioFile.h"
@@ -25,7 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // The largest file the format holds within the reader's limit, most of it
 // records beyond their list's capacity.
@@ -72,46 +73,29 @@ std::size_t ReadWithReadCall(const std::string& path)
     return filled;
 }
 
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
 void ReadBesideFloor(benchmark::State& state, const std::string& path, std::size_t expectedItems)
 {
     const auto size = static_cast<std::int64_t>(fs::file_size(path));
-    double programTime = 0;
-    double floorTime = 0;
-    bool floorFirst = false;
-    for (auto _ : state) {
-        // Alternate which goes first, so that neither always finds the caches warmed by the other.
-        Clock::duration program{};
-        Clock::duration floor{};
-        for (int round = 0; round < 2; ++round) {
-            if (floorFirst == (round == 0)) {
-                const auto start = Clock::now();
-                if (ReadWithReadCall(path) != static_cast<std::size_t>(size))
-                    state.SkipWithError("read() did not give the whole file");
-                floor = Clock::now() - start;
-                continue;
-            }
+    quil::bench::TimeBesideFloor(
+        state,
+        [&] {
             std::unique_ptr<quil::Scenario> scenario = quil::CreateScenario();
-            const auto start = Clock::now();
+            const auto start = quil::bench::Clock::now();
             const std::int16_t result = quil::ReadScenario(*scenario, path);
             benchmark::DoNotOptimize(scenario.get());
-            program = Clock::now() - start;
+            const double seconds = quil::bench::SecondsSince(start);
             // Releasing the tree is not part of loading.
             if (result != quil::kReadDone || scenario->commandItems.Count() != expectedItems)
                 state.SkipWithError("the scenario did not read whole");
-        }
-        floorFirst = !floorFirst;
-        state.SetIterationTime(Seconds(program));
-        programTime += Seconds(program);
-        floorTime += Seconds(floor);
-    }
+            return seconds;
+        },
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            if (ReadWithReadCall(path) != static_cast<std::size_t>(size))
+                state.SkipWithError("read() did not give the whole file");
+            return quil::bench::SecondsSince(start);
+        });
     state.SetBytesProcessed(state.iterations() * size);
-    state.counters["floor_ms"] = benchmark::Counter(floorTime * 1e3 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = floorTime > 0 ? programTime / floorTime : 0;
 }
 
 // Every slot, record and list full, every text at its maximum length.
