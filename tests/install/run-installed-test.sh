@@ -89,18 +89,7 @@ shoot installed-main
 choose "Quillomar for Crop Protection" alt+h h "Quillomar Help"
 shoot installed-help
 
-choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
-focus_window "Select Scenario Type"
-xdotool key Return  # Apples
-focus_window "Scenario List"
-shoot installed-list
-xdotool key Tab
-xdotool type --delay 20 "Spotty leaves and fruit"
-xdotool key Return
-focus_window "Initial Scenario Information"
-shoot installed-case
-xdotool key Return
-wait_for 10 find_window "Apples Scenario" || fail "the case did not load"
+load_apple_case
 
 # Leaving the case saves its result under a name, in the trainee's folder.
 xdotool mousemove 512 384 click 1  # the sponsor's picture

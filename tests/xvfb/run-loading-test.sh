@@ -12,22 +12,7 @@ source "$(dirname "$0")/xvfb-lib.sh"
 start_display
 start_and_sign_in "$build/scenarios"
 
-choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
-focus_window "Select Scenario Type"
-shoot type-dialog
-xdotool key Return  # Apples is selected when the dialog opens
-
-focus_window "Scenario List"
-xdotool key Tab     # from the list to the Selected Scenario field
-xdotool type --delay 20 "Spotty leaves and fruit"
-shoot list-dialog
-xdotool key Return
-
-focus_window "Initial Scenario Information"
-shoot initial-information
-xdotool key Return
-wait_for 10 window_gone "Initial Scenario Information" || fail "OK did not close the initial information"
-wait_for 10 find_window "Apples Scenario" || fail "the field view has not the crop's caption"
+load_apple_case
 shoot field-view
 
 # The sponsor's picture sits in the middle of the screen; a click closes it.

@@ -21,17 +21,7 @@ cp -r "$build/scenarios" "$folder"
 start_display
 start_and_sign_in "$folder"
 
-choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
-focus_window "Select Scenario Type"
-xdotool key Return  # Apples
-focus_window "Scenario List"
-xdotool key Tab
-xdotool type --delay 20 "Spotty leaves and fruit"
-xdotool key Return
-focus_window "Initial Scenario Information"
-xdotool key Return
-wait_for 10 window_gone "Initial Scenario Information" || fail "OK did not close the initial information"
-wait_for 10 find_window "Apples Scenario" || fail "the field view has not the crop's caption"
+load_apple_case
 
 # Look at the leaves: the first popup of the Action menu, its first item.
 for attempt in 1 2 3; do

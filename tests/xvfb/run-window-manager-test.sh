@@ -23,16 +23,7 @@ wait_for 10 bash -c "xwininfo -id $main | grep -q 'Absolute upper-left X:  0'" |
   fail "the main window is not at the left edge: $(xwininfo -id "$main" | grep Absolute | tr '\n' ' ')"
 xwininfo -id "$main" | grep -q 'Absolute upper-left Y:  [0-9]' || fail "the main window's top is off the screen"
 
-choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
-focus_window "Select Scenario Type"
-xdotool key Return  # Apples
-focus_window "Scenario List"
-xdotool key Tab
-xdotool type --delay 20 "Spotty leaves and fruit"
-xdotool key Return
-focus_window "Initial Scenario Information"
-xdotool key Return
-wait_for 10 window_gone "Initial Scenario Information" || fail "OK did not close the initial information"
+load_apple_case
 
 # The picture has no caption: it is the one visible window of that size.
 sponsor_up() {

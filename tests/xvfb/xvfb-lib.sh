@@ -109,3 +109,22 @@ start_and_sign_in() {
   wait_for 15 find_window "Quillomar for Crop Protection" || fail "the main window did not appear"
   wait_for 10 window_gone "Quillomar for Windows" || fail "the backdrop stayed up"
 }
+
+# Loads the apple sample from the File menu with the keyboard, with a
+# screenshot of each dialog, and closes its initial information.
+load_apple_case() {
+  choose "Quillomar for Crop Protection" alt+f l "Select Scenario Type"
+  focus_window "Select Scenario Type"
+  shoot "$test_name-type-dialog"
+  xdotool key Return  # Apples is selected when the dialog opens
+  focus_window "Scenario List"
+  xdotool key Tab     # from the list to the Selected Scenario field
+  xdotool type --delay 20 "Spotty leaves and fruit"
+  shoot "$test_name-list-dialog"
+  xdotool key Return
+  focus_window "Initial Scenario Information"
+  shoot "$test_name-initial-information"
+  xdotool key Return
+  wait_for 10 window_gone "Initial Scenario Information" || fail "OK did not close the initial information"
+  wait_for 10 find_window "Apples Scenario" || fail "the field view has not the crop's caption"
+}
