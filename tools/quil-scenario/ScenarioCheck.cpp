@@ -10,6 +10,7 @@
 #include "MediaCheck.h"
 #include "Route.h"
 #include "TraineePaths.h"
+#include "TutorNames.h"
 #include "debrief/PointsToNote.h"
 #include "resources/CommandIds.h"
 #include "scenario/TextDecoding.h"
@@ -159,8 +160,8 @@ public:
             }
             for (std::size_t earlier = 0; earlier < i; ++earlier) {
                 if (items.At(earlier).commandId == item.commandId) {
-                    Report(Severity::Error, command + " is answered already by commandItems["
-                                                + std::to_string(earlier) + "]: this item is never shown");
+                    Report(Severity::Error, command + " is answered already by the " + Ordinal(earlier + 1)
+                                                + " command item: this item is never shown");
                     break;
                 }
             }
