@@ -10,7 +10,7 @@
 #include "app/FilteredEdit.h"
 #include "app/QuilWindow.h"
 #include "platform/DirectoryListing.h"
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 #include "resources/DialogIds.h"
 #include "scenario/FileBytes.h"
 #include "scenario/TextDecoding.h"

@@ -1,7 +1,7 @@
 #include "app/SignInDialog.h"
 
 #include "app/FilteredEdit.h"
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 #include "resources/DialogIds.h"
 
 namespace quil {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 #include "resources/DialogIds.h"
 #include "resources/HelpFile.h"
 

@@ -1,6 +1,6 @@
 #include "results/PrinterSetupDialog.h"
 
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 #include "resources/DialogIds.h"
 
 namespace quil {
