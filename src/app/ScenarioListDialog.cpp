@@ -9,10 +9,10 @@
 
 #include "app/FilteredEdit.h"
 #include "app/QuilWindow.h"
-#include "platform/DirectoryListing.h"
+#include "files/DirectoryListing.h"
 #include "base/Utf8.h"
 #include "resources/DialogIds.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/TextDecoding.h"
 
 namespace quil {

@@ -4,7 +4,7 @@
 #include "resources/HelpFile.h"
 #include "resources/Icons.h"
 #include "resources/Menus.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "field/TraineeSession.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 

@@ -7,7 +7,7 @@
 
 #include "field/TraineeSession.h"
 #include "platform/Dialog.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 
