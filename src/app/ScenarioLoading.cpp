@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "app/MenuPruning.h"
 #include "app/QuilWindow.h"
 #include "app/ScenarioListDialog.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "field/CentredDialog.h"
 
 namespace quil {
