@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "scenario/CropTypes.h"
-#include "app/MenuPruning.h"
+#include "resources/MenuPruning.h"
 #include "app/QuilWindow.h"
 #include "app/ScenarioListDialog.h"
 #include "app/ScenarioPictureWindow.h"
