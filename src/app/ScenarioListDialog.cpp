@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/FilteredEdit.h"
+#include "widgets/FilteredEdit.h"
 #include "app/QuilWindow.h"
 #include "files/DirectoryListing.h"
 #include "base/Utf8.h"

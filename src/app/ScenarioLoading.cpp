@@ -10,7 +10,7 @@
 #include "app/ScenarioPictureWindow.h"
 #include "app/ScenarioTypeDialog.h"
 #include "field/FieldActions.h"
-#include "field/ReadOnlyTextView.h"
+#include "widgets/ReadOnlyTextView.h"
 #include "media/NotepadWindow.h"
 #include "media/OpenNotepad.h"
 #include "resources/CommandIds.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "scenario/CropTypes.h"
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 
 namespace quil {
 

@@ -1,6 +1,6 @@
 #include "app/SignInDialog.h"
 
-#include "app/FilteredEdit.h"
+#include "widgets/FilteredEdit.h"
 #include "base/Utf8.h"
 #include "resources/DialogIds.h"
 

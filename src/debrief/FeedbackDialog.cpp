@@ -1,6 +1,6 @@
 #include "debrief/FeedbackDialog.h"
 
-#include "field/ReadOnlyTextView.h"
+#include "widgets/ReadOnlyTextView.h"
 #include "resources/DialogIds.h"
 
 namespace quil {

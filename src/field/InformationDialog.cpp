@@ -1,6 +1,6 @@
 #include "field/InformationDialog.h"
 
-#include "field/ReadOnlyTextView.h"
+#include "widgets/ReadOnlyTextView.h"
 #include "media/PictureDisplay.h"
 #include "media/VideoPlayback.h"
 #include "resources/DialogIds.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 #include "field/TraineeSession.h"
 
 namespace quil {

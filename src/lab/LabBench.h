@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 #include "field/TraineeSession.h"
 
 namespace quil {

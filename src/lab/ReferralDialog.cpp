@@ -1,7 +1,7 @@
 #include "lab/ReferralDialog.h"
 
 #include "field/InformationDisplay.h"
-#include "field/ReadOnlyTextView.h"
+#include "widgets/ReadOnlyTextView.h"
 #include "resources/DialogIds.h"
 #include "resources/HelpFile.h"
 #include "scenario/TextDecoding.h"

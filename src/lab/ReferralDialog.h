@@ -3,7 +3,7 @@
 // referral list, sees the running price, and on OK pays it and receives
 // every marked test's result.
 
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 #include "field/TraineeSession.h"
 
 namespace quil {

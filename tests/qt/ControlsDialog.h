@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/FilteredEdit.h"
+#include "widgets/FilteredEdit.h"
 #include "platform/Dialog.h"
 #include "resources/ControlBuilders.h"
 
