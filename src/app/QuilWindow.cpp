@@ -7,7 +7,7 @@
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "lab/Laboratory.h"
-#include "media/OpenNotepad.h"
+#include "notepad/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/Menus.h"

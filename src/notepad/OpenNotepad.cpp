@@ -1,7 +1,7 @@
-#include "media/OpenNotepad.h"
+#include "notepad/OpenNotepad.h"
 
 #include "app/QuilWindow.h"
-#include "media/NotepadWindow.h"
+#include "notepad/NotepadWindow.h"
 
 namespace quil {
 
