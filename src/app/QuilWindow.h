@@ -11,7 +11,7 @@
 #include "app/ScenarioWindow.h"
 #include "app/StartupWindows.h"
 #include "debrief/DiagnosisDialog.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "results/Printer.h"
 #include "results/SaveResults.h"
 #include "resources/HelpFile.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "widgets/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

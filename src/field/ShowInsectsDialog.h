@@ -6,7 +6,7 @@
 #include <string>
 
 #include "widgets/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

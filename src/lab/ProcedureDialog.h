@@ -8,7 +8,7 @@
 
 #include "widgets/CentredDialog.h"
 #include "field/InformationDisplay.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

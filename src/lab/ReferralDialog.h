@@ -4,7 +4,7 @@
 // every marked test's result.
 
 #include "widgets/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 
