@@ -10,6 +10,7 @@
 #include "notepad/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
 #include "results/PrintResults.h"
 
@@ -177,7 +178,7 @@ void QuilWindow::ShowHelpAt(const char* keyword)
 
 void QuilWindow::AboutQuillomar()
 {
-    TDialog(this, kAboutDialog).Execute();
+    TDialog(this, DialogTemplate(kAboutDialog)).Execute();
 }
 
 void QuilWindow::RunningTotals()

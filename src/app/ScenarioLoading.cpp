@@ -15,6 +15,7 @@
 #include "notepad/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "resources/FieldMenus.h"
 #include "resources/Menus.h"
 #include "scenario/ScenarioFile.h"
@@ -187,7 +188,7 @@ void QuilWindow::ScenarioCredits()
 {
     if (!scenario)
         return;
-    CentredDialog credits(this, kScenarioCreditsDialog);
+    CentredDialog credits(this, DialogTemplate(kScenarioCreditsDialog));
     credits.Attach<ReadOnlyTextView>(kAuthorView, kAuthorLength)->SetText(DecodeText(scenario->author));
     credits.Attach<ReadOnlyTextView>(kAcknowledgementsView, kAcknowledgementsLength)
         ->SetText(DecodeText(scenario->acknowledgements));
