@@ -76,9 +76,8 @@ void QuilWindow::ResetWindowState()
     actionMenuTitles = {};
     collectedWindow = nullptr;
     results = {};
-    preliminaryEntered = 0;
-    finalEntered = 0;
-    collectedWindowOpen = 0;
+    preliminaryEntered = false;
+    finalEntered = false;
 }
 
 TMenu* QuilWindow::GetActionMenu()

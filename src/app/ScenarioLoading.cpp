@@ -77,8 +77,8 @@ void QuilWindow::LoadScenario()
 {
     if (scenarioLoaded)
         SaveResultsWithName();
-    preliminaryEntered = 0;
-    finalEntered = 0;
+    preliminaryEntered = false;
+    finalEntered = false;
     ResetToNoScenario();
 
     if (ScenarioTypeDialog(this, typeSelection).Execute() != IDOK)

@@ -1,7 +1,7 @@
 #include "notepad/OpenNotepad.h"
 
-#include "app/QuilWindow.h"
 #include "notepad/NotepadWindow.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
@@ -18,25 +18,27 @@ void GreyNotepadItem(TMenu* bar, bool greyed)
 
 }  // namespace
 
-void SetNotepadItemGreyed(QuilWindow& window, bool greyed)
+void SetNotepadItemGreyed(CaseHost& host, bool greyed)
 {
+    TWindow& window = host.Window();
     GreyNotepadItem(window.Menu(), greyed);
-    GreyNotepadItem(window.savedFieldMenu.get(), greyed);
+    GreyNotepadItem(host.Case().savedFieldMenu.get(), greyed);
     window.DrawMenuBar();
 }
 
-void OpenNotepad(QuilWindow& window)
+void OpenNotepad(CaseHost& host)
 {
-    auto* notepad = window.AdoptChild(std::make_unique<NotepadWindow>(&window, [&window] {
-        window.notepadOpen = 0;
-        SetNotepadItemGreyed(window, false);
+    TWindow& window = host.Window();
+    auto* notepad = window.AdoptChild(std::make_unique<NotepadWindow>(&window, [&host] {
+        host.Case().notepadOpen = false;
+        SetNotepadItemGreyed(host, false);
     }));
     if (!notepad->Create()) {
         notepad->Destroy();
         return;
     }
-    window.notepadOpen = 1;
-    SetNotepadItemGreyed(window, true);
+    host.Case().notepadOpen = true;
+    SetNotepadItemGreyed(host, true);
 }
 
 }  // namespace quil
