@@ -11,6 +11,7 @@
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
+#include "resources/FieldMenus.h"
 #include "resources/Menus.h"
 #include "results/PrintResults.h"
 
@@ -82,7 +83,7 @@ void QuilWindow::ResetWindowState()
 
 TMenu* QuilWindow::GetActionMenu()
 {
-    return Menu() ? Menu()->PopupAt(2) : nullptr;
+    return Menu() ? Menu()->PopupAt(kFieldAction) : nullptr;
 }
 
 void QuilWindow::SetupWindow()

@@ -6,6 +6,7 @@
 #include "field/InformationDisplay.h"
 #include "lab/LabBench.h"
 #include "resources/CommandIds.h"
+#include "resources/FieldMenus.h"
 #include "resources/Menus.h"
 #include "session/CaseState.h"
 
@@ -13,7 +14,6 @@ namespace quil {
 
 namespace {
 
-constexpr int kAskPosition = 3;
 constexpr int kAskAboutPosition = 0;
 constexpr int kLastPhoneQuestion = 546;
 
@@ -25,9 +25,9 @@ void CloseFieldInvestigation(CaseHost& host)
             if (ReduceMenuText(action->ItemAt(i)->text) != "Quantitative Assessment")
                 action->ItemAt(i)->greyed = true;
     TMenu* bar = host.Window().Menu();
-    if (bar->ItemCount() > kAskPosition && bar->ItemAt(kAskPosition)->text == "&Ask")
-        for (int i = 0; i < bar->PopupAt(kAskPosition)->ItemCount(); ++i)
-            bar->PopupAt(kAskPosition)->ItemAt(i)->greyed = true;
+    if (bar->ItemCount() > kFieldAsk && bar->ItemAt(kFieldAsk)->text == "&Ask")
+        for (int i = 0; i < bar->PopupAt(kFieldAsk)->ItemCount(); ++i)
+            bar->PopupAt(kFieldAsk)->ItemAt(i)->greyed = true;
 }
 
 // The laboratory menu offers only what the scenario answers.
