@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ExitStatus.h"
+
 namespace quil {
 
 struct ResultsOptions {
@@ -17,7 +19,6 @@ struct ResultsOptions {
     std::string error;                                 // a usage error
 };
 
-inline constexpr int kExitOk = 0;
 inline constexpr int kExitFindings = 1;  // some files could not be read
 inline constexpr int kExitTrouble = 2;   // bad usage, or the folder cannot be read
 

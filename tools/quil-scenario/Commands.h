@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "Finding.h"
+#include "base/ExitStatus.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
 
-inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
