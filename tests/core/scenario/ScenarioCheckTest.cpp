@@ -359,6 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
         SourceFaultCase{"SecondDocument", "phrase: Scab\n---\nphrase: Blight\n",
                         "source.yaml:2: error: a second YAML document (after \"---\") is never read: a source holds "
                         "one case"},
+        SourceFaultCase{"UnknownEscape", "phrase: Scab\nauthor: \"C:\\\\lab\\\\notes\"\nacknowledgements: \"a \\l b\"\n",
+                        "source.yaml:3: error: in a text in double quotes a backslash starts an escape such as \\n, "
+                        "and \\l is none: write two backslashes for one, or put the text in single quotes"},
         SourceFaultCase{"PhraseTooLong", "phrase: " + std::string(25, 'p') + "\n",
                         "source.yaml:1: error: phrase: is 25 bytes long; at most 24 fit"},
         SourceFaultCase{"Placeholder", "phrase: \"[write: the case's name]\"\n",
