@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -117,6 +118,23 @@ double ReadProgram(benchmark::State& state, const std::string& path, std::size_t
     return seconds;
 }
 
+// While it lives, memory freed stays with the process, as the floor's buffer
+// does: the next reading finds it warm instead of faulting fresh pages in.
+class KeepFreedMemory {
+public:
+    KeepFreedMemory() { ::mallopt(M_TRIM_THRESHOLD, 1 << 30); }
+    ~KeepFreedMemory()
+    {
+        ::mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
+        ::malloc_trim(0);
+    }
+    KeepFreedMemory(const KeepFreedMemory&) = delete;
+    KeepFreedMemory& operator=(const KeepFreedMemory&) = delete;
+
+private:
+    static constexpr int kDefaultTrimThreshold = 128 * 1024;
+};
+
 bool Ready(benchmark::State& state, const BenchFile& file)
 {
     if (!file.Written())
@@ -130,6 +148,7 @@ void ReadOverfullBeside(benchmark::State& state, bool passOver)
     if (!Ready(state, file))
         return;
     const std::size_t size = FileSize(file.Path());
+    const KeepFreedMemory warm;
     quil::bench::TimeBesideFloor(
         state, [&] { return ReadProgram(state, file.Path(), quil::kCommandItemsCapacity); },
         [&] {
@@ -162,6 +181,9 @@ void ReadMaximalBeside(benchmark::State& state, bool cold)
     // Warm: a buffer made and touched once, as the program's allocator
     // reuses what the last reading freed.
     std::vector<char> warmBuffer(cold ? 0 : size + 1, 'x');
+    std::optional<KeepFreedMemory> warm;
+    if (!cold)
+        warm.emplace();
     auto coldStart = [&] {
         if (!cold)
             return;

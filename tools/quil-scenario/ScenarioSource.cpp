@@ -309,7 +309,8 @@ ScenarioSource LoadScenarioSource(std::string_view yaml)
     std::optional<OpenQuote> open = FindOpenQuote(yaml);
     YAML::Node root;
     try {
-        root = YAML::Load(std::string(yaml));
+        SourceStream stream(yaml);
+        root = YAML::Load(stream);
     } catch (const YAML::Exception& error) {
         // A quote left open makes the reader fail further on, or not at all.
         std::string message = error.msg;
