@@ -164,7 +164,7 @@ TEST_F(PrintingTest, CancelInThePdfFileDialogLeavesNoFileAndNoMessage)
     printer.Set(PdfFilePrinter());
     bool messageShown = false;
     WhenModal<QFileDialog>([&](QFileDialog& dialog) {
-        WhenModal<QMessageBox>([&](QMessageBox& box) {
+        IfModal<QMessageBox>([&](QMessageBox& box) {
             messageShown = true;
             box.accept();
         });
