@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "files/ReplaceFile.h"
 
 namespace quil {

@@ -163,10 +163,10 @@ TEST_F(PrintingTest, CancelInThePdfFileDialogLeavesNoFileAndNoMessage)
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     Printer printer;
     printer.Set(PdfFilePrinter());
-    QString firstMessage;
+    bool messageShown = false;
     WhenModal<QFileDialog>([&](QFileDialog& dialog) {
-        WhenModal<QMessageBox>([&](QMessageBox& box) {
-            firstMessage = box.text();
+        IfModal<QMessageBox>([&](QMessageBox& box) {
+            messageShown = true;
             box.accept();
         });
         dialog.reject();
@@ -174,12 +174,7 @@ TEST_F(PrintingTest, CancelInThePdfFileDialogLeavesNoFileAndNoMessage)
     PrintResults(nullptr, SampleSession(), printer, "zoe");
     Settle();
     QDir::setCurrent(previous);
-    // A box of our own is the first the watch sees when the print showed
-    // none; it also ends the watch, which would take a later test's box.
-    QMessageBox probe(QMessageBox::NoIcon, "probe", "probe");
-    QTimer::singleShot(5000, &probe, &QMessageBox::reject);
-    probe.exec();
-    EXPECT_EQ(firstMessage, "probe");
+    EXPECT_FALSE(messageShown);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

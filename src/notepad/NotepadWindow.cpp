@@ -1,4 +1,4 @@
-#include "media/NotepadWindow.h"
+#include "notepad/NotepadWindow.h"
 
 #include <cerrno>
 
