@@ -212,9 +212,26 @@ std::string FirstLine(std::string_view text)
     return std::string(text.substr(0, text.find_first_of("\r\n")));
 }
 
+std::string FirstLineWithText(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (line.find_first_not_of(" \t\f\v") != std::string_view::npos)
+            return std::string(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return {};
+}
+
 ResultParse ParseResultReport(std::string_view bytes)
 {
     ResultParse parse;
+    // Saved again by an editor that marks UTF-8 files.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
     if (bytes.empty()) {
         parse.problem = "empty file";
         return parse;
