@@ -48,11 +48,14 @@ std::int64_t Nanoseconds(const struct timespec& time)
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-std::string Joined(const std::vector<std::string>& names)
+std::string Joined(const std::vector<std::string_view>& names)
 {
     std::string joined;
-    for (const std::string& name : names)
-        joined += (joined.empty() ? "" : "; ") + name;
+    for (const std::string_view name : names) {
+        if (!joined.empty())
+            joined += "; ";
+        joined += name;
+    }
     return joined;
 }
 
@@ -159,7 +162,7 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
         problem = kScenarioNotFound;
         return nullptr;
     }
-    auto known = lookups_.find({resultFolder, name});
+    auto known = lookups_.find({resultFolder.native(), name});
     if (known != lookups_.end()) {
         found = known->second.first;
         const Entry* entry = known->second.second;
@@ -188,10 +191,10 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
         }
         found = candidate;
         problem = it->second.problem;
-        lookups_[{resultFolder, name}] = {candidate, &it->second};
+        lookups_[{resultFolder.native(), name}] = {candidate, &it->second};
         return it->second.scenario.get();
     }
-    lookups_[{resultFolder, name}] = {fs::path(), nullptr};
+    lookups_[{resultFolder.native(), name}] = {fs::path(), nullptr};
     problem = kScenarioNotFound;
     return nullptr;
 }
@@ -277,7 +280,8 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
             unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
         ::closedir(directory);
     }
-    std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) { return a.path < b.path; });
+    std::sort(files.begin(), files.end(),
+              [](const ListedFile& a, const ListedFile& b) { return a.path.native() < b.path.native(); });
     std::sort(unreadFolders.begin(), unreadFolders.end(),
               [](const UnreadFile& a, const UnreadFile& b) { return a.file < b.file; });
     return files;
@@ -304,12 +308,14 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
     result = ClassResult{};
     result.file = file;
     result.report = std::move(*parse.report);
+    fs::path found;
     const Scenario* scenario =
-        scenarios.Find(file.parent_path(), result.report.scenarioFileName, result.scenarioFile, result.scenarioProblem);
+        scenarios.Find(file.parent_path(), result.report.scenarioFileName, found, result.scenarioProblem);
+    result.scenarioFile = found.string();
     std::string routeProblem;
     if (scenario != nullptr) {
         result.casePhrase = scenario->phrase;
-        result.clues = ClassifyClues(result.report, scenarios.Clues(*scenario, result.scenarioFile.filename().string()));
+        result.clues = ClassifyClues(result.report, scenarios.Clues(*scenario, found.filename().string()));
         result.route = scenarios.Route(*scenario, routeProblem);
     } else {
         result.casePhrase = BaseName(result.report.scenarioFileName);
@@ -389,53 +395,58 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     Changes changes;
     std::vector<UnreadFile> unreadFolders;
     const std::vector<ListedFile> files = ListClassFolder(folder_, unreadFolders);
-    std::set<fs::path> present;
-    std::vector<ClassResult> touched;
     for (const ListedFile& file : files) {
-        present.insert(file.path);
-        auto known = results_.find(file.path);
-        if (known != results_.end() && known->second.modified == file.modified && known->second.size == file.size)
+        auto known = results_.find(file.path.native());
+        if (known != results_.end() && known->second->modified == file.modified && known->second->size == file.size)
             continue;
-        auto refused = refused_.find(file.path);
+        auto refused = refused_.find(file.path.native());
         if (refused != refused_.end() && refused->second.first.modified == file.modified &&
             refused->second.first.size == file.size)
             continue;
-        ClassResult result;
+        auto result = std::make_shared<ClassResult>();
         std::string reason;
         const bool wasShown = known != results_.end();
-        if (ReadClassResult(file.path, scenarios_, result, reason)) {
-            result.modified = file.modified;
-            result.size = file.size;
-            KeepSummaryOnly(result);
-            refused_.erase(file.path);
+        if (ReadClassResult(file.path, scenarios_, *result, reason)) {
+            result->modified = file.modified;
+            result->size = file.size;
+            KeepSummaryOnly(*result);
+            refused_.erase(file.path.native());
             (wasShown ? changes.changed : changes.added).push_back(file.path);
-            results_[file.path] = std::move(result);
+            results_[file.path.native()] = std::move(result);
         } else {
-            refused_[file.path] = {file, reason};
+            refused_[file.path.native()] = {file, reason};
             if (wasShown) {
                 results_.erase(known);
                 changes.removed.push_back(file.path);
             }
         }
     }
+    // The listing is sorted, so what is still there is found by halving.
+    const auto present = [&files](const std::string& path) {
+        const auto it = std::lower_bound(files.begin(), files.end(), path,
+                                         [](const ListedFile& file, const std::string& name) {
+                                             return file.path.native() < name;
+                                         });
+        return it != files.end() && it->path.native() == path;
+    };
     for (auto it = results_.begin(); it != results_.end();) {
-        if (present.count(it->first) == 0) {
-            changes.removed.push_back(it->first);
+        if (!present(it->first)) {
+            changes.removed.emplace_back(it->first);
             it = results_.erase(it);
         } else {
             ++it;
         }
     }
     for (auto it = refused_.begin(); it != refused_.end();)
-        it = present.count(it->first) == 0 ? refused_.erase(it) : std::next(it);
+        it = !present(it->first) ? refused_.erase(it) : std::next(it);
 
     // Attempts are numbered over the whole class again; a result whose
     // number changed is told as changed.
     std::map<std::pair<std::string, std::string>, std::vector<ClassResult*>> groups;
     for (auto& [path, result] : results_)
-        groups[{TraineeKey(result), CaseKey(result)}].push_back(&result);
-    const std::set<fs::path> fresh(changes.added.begin(), changes.added.end());
-    std::set<fs::path> told(changes.changed.begin(), changes.changed.end());
+        groups[{TraineeKey(*result), CaseKey(*result)}].push_back(result.get());
+    const std::set<fs::path, PathOrder> fresh(changes.added.begin(), changes.added.end());
+    std::set<fs::path, PathOrder> told(changes.changed.begin(), changes.changed.end());
     for (auto& [key, group] : groups) {
         std::stable_sort(group.begin(), group.end(), [](const ClassResult* a, const ClassResult* b) {
             return std::tie(a->report.sortableDate, a->file) < std::tie(b->report.sortableDate, b->file);
@@ -459,9 +470,15 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     std::sort(unread_.begin(), unread_.end(), [](const UnreadFile& a, const UnreadFile& b) { return a.file < b.file; });
 
     folders_.clear();
-    std::set<fs::path> folders{folder_};
-    for (const ListedFile& file : files)
-        folders.insert(file.path.parent_path());
+    std::set<fs::path, PathOrder> folders{folder_};
+    std::string_view last;
+    for (const ListedFile& file : files) {
+        const std::string_view name = file.path.native();
+        const std::string_view parent = name.substr(0, name.find_last_of('/'));
+        if (parent != last)
+            folders.insert(fs::path(std::string(parent)));
+        last = parent;
+    }
     folders_.assign(folders.begin(), folders.end());
     return changes;
 }
@@ -522,7 +539,8 @@ std::string ClassCell(const ClassResult& result, int column, const MarkBook* mar
         }
         return {};
     };
-    const Mark* mark = marks != nullptr ? marks->Find(result) : nullptr;
+    const bool marked = column == ClassTableColumns::Mark || column == ClassTableColumns::MarkComment;
+    const Mark* mark = marked && marks != nullptr ? marks->Find(result) : nullptr;
     switch (column) {
     case ClassTableColumns::Trainee: return DecodeText(report.traineeName);
     case ClassTableColumns::Number: return DecodeText(report.studentNumber);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "results/ClueClassing.h"
@@ -40,8 +41,9 @@ struct Grade {
     int expectedObtained = 0;
     int expectedOf = 0;      // the expected clues the report tells either way
     int expectedUntold = 0;  // expected clues the report cannot tell
-    std::vector<std::string> missedExpected;
-    std::vector<std::string> unneededDone;
+    // Places as the prepared scenario names them (kept alive by the classing).
+    std::vector<std::string_view> missedExpected;
+    std::vector<std::string_view> unneededDone;
     int unneededCost = 0;
     std::optional<int> costOverRoute;  // dollars over the route's cost, when it is known
 
@@ -51,7 +53,7 @@ struct Grade {
 struct ClassResult {
     std::filesystem::path file;
     ResultReport report;
-    std::filesystem::path scenarioFile;  // empty when not found
+    std::string scenarioFile;            // empty when not found
     std::string casePhrase;              // the scenario's phrase, or its file name when not found
     std::string scenarioProblem;         // "scenario not found" or why it could not be read
     ClueClassing clues;                  // empty without a scenario
@@ -67,6 +69,15 @@ struct ClassResult {
 
     bool HasClues() const { return scenarioProblem.empty(); }
     bool Latest() const { return attempt == attempts; }
+};
+
+// Paths by their bytes, which is the listing's order and much quicker than
+// comparing them component by component.
+struct PathOrder {
+    bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const
+    {
+        return a.native() < b.native();
+    }
 };
 
 struct UnreadFile {
@@ -123,7 +134,7 @@ private:
     std::map<const Scenario*, std::shared_ptr<const ScenarioClues>> clues_;
     // Where a name was found from a result folder, so that a class of
     // thousands asks the file system once per folder and name.
-    std::map<std::pair<std::filesystem::path, std::string>, std::pair<std::filesystem::path, const Entry*>> lookups_;
+    std::map<std::pair<std::string, std::string>, std::pair<std::filesystem::path, const Entry*>> lookups_;
 };
 
 // A ".qlm" file (in any case) found under the class folder, with what its
@@ -168,7 +179,8 @@ public:
     };
     Changes Refresh();
 
-    const std::map<std::filesystem::path, ClassResult>& Results() const { return results_; }
+    // By path; shared with the window's table, which shows them without a copy.
+    const std::map<std::string, std::shared_ptr<ClassResult>>& Results() const { return results_; }
     const std::vector<UnreadFile>& Unread() const { return unread_; }
     const std::filesystem::path& Folder() const { return folder_; }
     // The folders entered at the last look, for watching.
@@ -177,8 +189,8 @@ public:
 private:
     std::filesystem::path folder_;
     ScenarioLibrary scenarios_;
-    std::map<std::filesystem::path, ClassResult> results_;
-    std::map<std::filesystem::path, std::pair<ListedFile, std::string>> refused_;  // with the reason
+    std::map<std::string, std::shared_ptr<ClassResult>> results_;
+    std::map<std::string, std::pair<ListedFile, std::string>> refused_;  // by path  // with the reason
     std::vector<UnreadFile> unread_;
     std::vector<std::filesystem::path> folders_;
 };

@@ -110,6 +110,8 @@ std::string MarkKey(const ClassResult& result)
 
 const Mark* MarkBook::Find(const ClassResult& result) const
 {
+    if (marks_.empty())
+        return nullptr;
     auto it = marks_.find(MarkKey(result));
     return it != marks_.end() ? &it->second : nullptr;
 }

@@ -309,10 +309,18 @@ ResultParse ParseResultReport(std::string_view bytes)
 ResultParse ReadResultFile(const std::string& path)
 {
     ResultParse parse;
-    std::string bytes;
-    if (!ReadRegularFile(path, bytes, parse.problem))
+    // One buffer for every file read on the thread: a class of thousands
+    // would otherwise take and give back a block per file.
+    thread_local std::string bytes;
+    if (!ReadRegularFile(path, bytes, parse.problem)) {
+        if (bytes.capacity() > (std::size_t{1} << 20))
+            std::string().swap(bytes);
         return parse;
-    return ParseResultReport(bytes);
+    }
+    parse = ParseResultReport(bytes);
+    if (bytes.capacity() > (std::size_t{1} << 20))
+        std::string().swap(bytes);
+    return parse;
 }
 
 }  // namespace quil

@@ -24,32 +24,57 @@ void ClassTableModel::Fill(Row& row) const
 {
     row.numeric = 0;
     for (int column = 0; column < kShownColumns; ++column) {
-        row.cells[column] = QString::fromStdString(ClassCell(row.result, column, marks_));
-        if (IsCountColumn(column) && IsWhole(row.cells[column], row.numbers[column]))
+        if (!IsCountColumn(column))
+            continue;
+        const std::string cell = ClassCell(*row.result, column);
+        double value = 0;
+        if (IsWhole(QString::fromStdString(cell), value)) {
+            row.numbers[column] = static_cast<std::int32_t>(value);
             row.numeric |= 1u << column;
+        }
+    }
+}
+
+void ClassTableModel::ForgetKeys() const
+{
+    for (std::vector<QString>& keys : textKeys_) {
+        keys.clear();
+        keys.shrink_to_fit();
     }
 }
 
 void ClassTableModel::SetResults(std::vector<ClassResult> results)
 {
+    std::vector<std::shared_ptr<const ClassResult>> shared;
+    shared.reserve(results.size());
+    for (ClassResult& result : results)
+        shared.push_back(std::make_shared<const ClassResult>(std::move(result)));
+    SetResults(std::move(shared));
+}
+
+void ClassTableModel::SetResults(std::vector<std::shared_ptr<const ClassResult>> results)
+{
     beginResetModel();
+    ForgetKeys();
     rows_.clear();
     rows_.reserve(results.size());
     rowOf_.clear();
-    for (ClassResult& result : results) {
-        Row row{std::move(result), {}};
+    for (std::shared_ptr<const ClassResult>& result : results) {
+        Row row;
+        row.result = std::move(result);
         Fill(row);
-        rowOf_[row.result.file] = static_cast<int>(rows_.size());
+        rowOf_.emplace(row.result->file.native(), static_cast<int>(rows_.size()));
         rows_.push_back(std::move(row));
     }
     endResetModel();
 }
 
-void ClassTableModel::Apply(const std::map<std::filesystem::path, ClassResult>& results,
+void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
                             const std::vector<std::filesystem::path>& removed,
                             const std::vector<std::filesystem::path>& added,
                             const std::vector<std::filesystem::path>& changed)
 {
+    ForgetKeys();
     // Removed from the bottom up, so that each row number stays right.
     std::vector<int> gone;
     for (const std::filesystem::path& file : removed)
@@ -64,28 +89,32 @@ void ClassTableModel::Apply(const std::map<std::filesystem::path, ClassResult>& 
     if (!gone.empty()) {
         rowOf_.clear();
         for (std::size_t i = 0; i < rows_.size(); ++i)
-            rowOf_[rows_[i].result.file] = static_cast<int>(i);
+            rowOf_[rows_[i].result->file.native()] = static_cast<int>(i);
     }
     for (const std::filesystem::path& file : changed) {
         const int row = RowOf(file);
-        auto it = results.find(file);
+        auto it = results.find(file.native());
         if (row < 0 || it == results.end())
             continue;
+        // The key views the old result's name, which goes with it.
+        rowOf_.erase(file.native());
         rows_[static_cast<std::size_t>(row)].result = it->second;
+        rowOf_[it->second->file.native()] = row;
         Fill(rows_[static_cast<std::size_t>(row)]);
         emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
     }
-    std::vector<const ClassResult*> fresh;
+    std::vector<std::shared_ptr<const ClassResult>> fresh;
     for (const std::filesystem::path& file : added)
-        if (auto it = results.find(file); it != results.end() && RowOf(file) < 0)
-            fresh.push_back(&it->second);
+        if (auto it = results.find(file.native()); it != results.end() && RowOf(file) < 0)
+            fresh.push_back(it->second);
     if (!fresh.empty()) {
         const int first = Rows();
         beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
-        for (const ClassResult* result : fresh) {
-            Row row{*result, {}};
+        for (std::shared_ptr<const ClassResult>& result : fresh) {
+            Row row;
+            row.result = std::move(result);
             Fill(row);
-            rowOf_[row.result.file] = static_cast<int>(rows_.size());
+            rowOf_[row.result->file.native()] = static_cast<int>(rows_.size());
             rows_.push_back(std::move(row));
         }
         endInsertRows();
@@ -96,13 +125,13 @@ void ClassTableModel::MarkChanged(int row)
 {
     if (row < 0 || row >= Rows())
         return;
-    Fill(rows_[static_cast<std::size_t>(row)]);
+    textKeys_[ClassTableColumns::Mark].clear();
     emit dataChanged(index(row, ClassTableColumns::Mark), index(row, ClassTableColumns::Mark));
 }
 
 int ClassTableModel::RowOf(const std::filesystem::path& file) const
 {
-    auto it = rowOf_.find(file);
+    auto it = rowOf_.find(std::string_view(file.native()));
     return it != rowOf_.end() ? it->second : -1;
 }
 
@@ -111,8 +140,25 @@ std::vector<const ClassResult*> ClassTableModel::Results() const
     std::vector<const ClassResult*> results;
     results.reserve(rows_.size());
     for (const Row& row : rows_)
-        results.push_back(&row.result);
+        results.push_back(row.result.get());
     return results;
+}
+
+QString ClassTableModel::Cell(int row, int column) const
+{
+    return QString::fromStdString(ClassCell(At(row), column, marks_));
+}
+
+const QString& ClassTableModel::TextKey(int row, int column) const
+{
+    std::vector<QString>& keys = textKeys_[column];
+    if (keys.size() != rows_.size()) {
+        keys.clear();
+        keys.reserve(rows_.size());
+        for (int i = 0; i < Rows(); ++i)
+            keys.push_back(Cell(i, column));
+    }
+    return keys[static_cast<std::size_t>(row)];
 }
 
 bool ClassTableModel::Number(int row, int column, double& value) const
@@ -219,9 +265,11 @@ bool ClassFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
         return false;
     if (!case_.isEmpty() && table->Cell(sourceRow, ClassTableColumns::Case) != case_)
         return false;
-    const QString& date = table->Cell(sourceRow, ClassTableColumns::Date);
-    if ((!from_.isEmpty() && date < from_) || (!to_.isEmpty() && date > to_))
-        return false;
+    if (!from_.isEmpty() || !to_.isEmpty()) {
+        const QString date = QString::fromStdString(table->At(sourceRow).report.sortableDate);
+        if ((!from_.isEmpty() && date < from_) || (!to_.isEmpty() && date > to_))
+            return false;
+    }
     if (search_.isEmpty())
         return true;
     // The search finds a trainee, a number, a diagnosis, a mark or a missed clue.
@@ -248,7 +296,7 @@ bool ClassFilterModel::lessThan(const QModelIndex& left, const QModelIndex& righ
         return a < b;
     if (numberA != numberB)
         return numberA;
-    const int order = QString::compare(table->Cell(left.row(), column), table->Cell(right.row(), column),
+    const int order = QString::compare(table->TextKey(left.row(), column), table->TextKey(right.row(), column),
                                        Qt::CaseInsensitive);
     if (order != 0)
         return order < 0;

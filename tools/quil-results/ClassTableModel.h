@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string_view>
+#include <memory>
 #include <vector>
 
 #include "results/ClassResults.h"
@@ -33,22 +35,27 @@ public:
 
     void SetMarks(const MarkBook* marks) { marks_ = marks; }
     void SetResults(std::vector<ClassResult> results);
+    void SetResults(std::vector<std::shared_ptr<const ClassResult>> results);
     // The rows of these files taken from the reader: new ones added, known
     // ones told as changed, the others removed. Selection and sort survive.
-    void Apply(const std::map<std::filesystem::path, ClassResult>& results,
+    void Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
                const std::vector<std::filesystem::path>& removed, const std::vector<std::filesystem::path>& added,
                const std::vector<std::filesystem::path>& changed);
     // The mark of a row was changed in the book.
     void MarkChanged(int row);
 
     int Rows() const { return static_cast<int>(rows_.size()); }
-    const ClassResult& At(int row) const { return rows_.at(static_cast<std::size_t>(row)).result; }
+    const ClassResult& At(int row) const { return *rows_.at(static_cast<std::size_t>(row)).result; }
     int RowOf(const std::filesystem::path& file) const;
     std::vector<const ClassResult*> Results() const;
 
-    const QString& Cell(int row, int column) const { return rows_[static_cast<std::size_t>(row)].cells[column]; }
+    // Made when asked: only the rows on screen are ever painted.
+    QString Cell(int row, int column) const;
     // The sort value of a count column; text columns give none.
     bool Number(int row, int column, double& value) const;
+    // A text column's sort key, made for the whole column the first time it
+    // is sorted by and kept until the rows change.
+    const QString& TextKey(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -57,15 +64,17 @@ public:
 
 private:
     struct Row {
-        ClassResult result;
-        QString cells[kShownColumns];
-        double numbers[kShownColumns] = {};
+        std::shared_ptr<const ClassResult> result;
+        std::int32_t numbers[kShownColumns] = {};
         std::uint32_t numeric = 0;  // a bit per column whose cell is a number
     };
     void Fill(Row& row) const;
+    void ForgetKeys() const;
 
     std::vector<Row> rows_;
-    std::map<std::filesystem::path, int> rowOf_;
+    // By the file name each row's result holds.
+    std::map<std::string_view, int> rowOf_;
+    mutable std::vector<QString> textKeys_[kShownColumns];
     const MarkBook* marks_ = nullptr;
 };
 

@@ -572,7 +572,7 @@ void ResultsWindow::Reload()
 {
     if (folder_.isEmpty()) {
         reader_.reset();
-        table_->SetResults({});
+        table_->SetResults(std::vector<std::shared_ptr<const ClassResult>>{});
         unread_.clear();
         AfterChange();
         statusBar()->showMessage(tr("Open a folder of result files with File, Open Folder (Ctrl+O)."));
@@ -584,7 +584,7 @@ void ResultsWindow::Reload()
     reader_ = std::make_unique<ClassFolderReader>(folder_.toStdString(),
                                                   ScenarioLibrary(folders, options_.samplesFolder));
     reader_->Refresh();
-    std::vector<ClassResult> results;
+    std::vector<std::shared_ptr<const ClassResult>> results;
     results.reserve(reader_->Results().size());
     for (const auto& [path, result] : reader_->Results())
         results.push_back(result);
@@ -705,9 +705,12 @@ void ResultsWindow::ShowCases()
 {
     const QString chosen = filter_->Case();
     const QString charted = chartCase_->currentText();
-    std::set<QString> unique;
+    std::set<std::string> raw;
     for (int row = 0; row < table_->Rows(); ++row)
-        unique.insert(table_->Cell(row, ClassTableColumns::Case));
+        raw.insert(table_->At(row).casePhrase);
+    std::set<QString> unique;
+    for (const std::string& phrase : raw)
+        unique.insert(FromBytes(phrase));
     const QStringList phrases(unique.begin(), unique.end());
     const QSignalBlocker blockCases(caseChoice_);
     const QSignalBlocker blockChart(chartCase_);

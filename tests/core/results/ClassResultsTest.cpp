@@ -835,7 +835,7 @@ TEST_F(ClassResults, AFolderReadAgainTellsWhatCameChangedAndWent)
     changes = reader.Refresh();
     EXPECT_EQ(changes.added, std::vector<fs::path>{ann});
     EXPECT_TRUE(reader.Unread().empty());
-    EXPECT_EQ(reader.Results().at(ann).report.traineeName, "Ann Lea");
+    EXPECT_EQ(reader.Results().at(ann)->report.traineeName, "Ann Lea");
 
     fs::remove(ann);
     changes = reader.Refresh();
