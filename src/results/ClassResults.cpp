@@ -94,10 +94,10 @@ Grade GradeOf(const ClassResult& result, const std::string& routeProblem)
             if (clue.state == ClueState::Obtained)
                 ++grade.expectedObtained;
             else
-                grade.missedExpected.emplace_back(clue.where);
+                grade.missedExpected.emplace_back(clue.where());
         } else if (clue.state == ClueState::Obtained) {
-            grade.unneededDone.emplace_back(clue.where);
-            grade.unneededCost += clue.cost;
+            grade.unneededDone.emplace_back(clue.where());
+            grade.unneededCost += clue.cost();
         }
     }
     return grade;
@@ -306,7 +306,7 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
         return false;
     }
     result = ClassResult{};
-    result.file = file;
+    result.file = file.native();
     result.report = std::move(*parse.report);
     fs::path found;
     const Scenario* scenario =
@@ -567,7 +567,7 @@ std::string ClassCell(const ClassResult& result, int column, const MarkBook* mar
         return grade.standing == Grade::Standing::Graded ? DecodeText(Joined(grade.unneededDone)) : figure(0);
     case ClassTableColumns::Note: return GradeNote(result);
     case ClassTableColumns::MarkComment: return mark != nullptr ? DecodeText(mark->comment) : "";
-    case ClassTableColumns::File: return DecodeText(result.file.string());
+    case ClassTableColumns::File: return DecodeText(result.file);
     }
     return {};
 }
@@ -652,7 +652,7 @@ std::vector<CaseClueTally> TallyExpectedClues(const std::vector<const ClassResul
                 continue;
             auto [it, added] = slot.emplace(expected.index, tally.clues.size());
             if (added)
-                tally.clues.push_back({DecodeText(std::string(clues[expected.index].where)), 0, 0});
+                tally.clues.push_back({DecodeText(std::string(clues[expected.index].where())), 0, 0});
             ExpectedClueTally& counted = tally.clues[it->second];
             const ClueState state = clues[expected.index].state;
             if (state == ClueState::Untold)

@@ -51,7 +51,7 @@ struct Grade {
 };
 
 struct ClassResult {
-    std::filesystem::path file;
+    std::string file;  // its path; a string, as a class holds thousands
     ResultReport report;
     std::string scenarioFile;            // empty when not found
     std::string casePhrase;              // the scenario's phrase, or its file name when not found

@@ -14,17 +14,11 @@
 
 namespace quil {
 
-namespace {
-
-constexpr std::string_view kSeparator = kReportPointSeparator;
-constexpr std::string_view kOptimalRoute = "\n\nOptimal Route\n\n";
-constexpr std::string_view kRecommendedAction = "Recommended Action\n\n";
-
 // A remark with its line breaks as the report holds them, kept apart from
 // the scenario so that classings outlive it. One that ends in a lone CR
 // shares that line break with a line feed that follows it.
-struct Remark {
-    explicit Remark(const std::string& stored)
+struct ClueRemark {
+    explicit ClueRemark(const std::string& stored)
         : text(LineFeedsOnly(stored)), sharesLastBreak(!stored.empty() && stored.back() == '\r')
     {
     }
@@ -38,9 +32,15 @@ struct Remark {
 struct ClueTexts {
     std::string where;
     int cost = 0;
-    Remark carriedOut;
-    Remark notCarriedOut;
+    ClueRemark carriedOut;
+    ClueRemark notCarriedOut;
 };
+
+namespace {
+
+constexpr std::string_view kSeparator = kReportPointSeparator;
+constexpr std::string_view kOptimalRoute = "\n\nOptimal Route\n\n";
+constexpr std::string_view kRecommendedAction = "Recommended Action\n\n";
 
 // Finds every choice per clue whose remarks, put end to end, give the
 // report's points exactly. A clue that is obtained in one such reading and
@@ -74,7 +74,7 @@ public:
         for (std::size_t clue = 0; clue < count; ++clue) {
             std::vector<std::size_t>& next = starts[clue + 1];
             for (const std::size_t position : starts[clue])
-                for (const Remark* remark : {&clues_[clue].carriedOut, &clues_[clue].notCarriedOut})
+                for (const ClueRemark* remark : {&clues_[clue].carriedOut, &clues_[clue].notCarriedOut})
                     for (const std::size_t after : Ends(position, *remark))
                         if (after != std::string_view::npos)
                             next.push_back(after);
@@ -119,7 +119,7 @@ public:
 private:
     // Where the remark can end when the points hold it at position (npos
     // for none). A shared last break may have gone into what follows.
-    std::array<std::size_t, 2> Ends(std::size_t position, const Remark& remark) const
+    std::array<std::size_t, 2> Ends(std::size_t position, const ClueRemark& remark) const
     {
         constexpr std::size_t none = std::string_view::npos;
         const std::string& text = remark.Text();
@@ -199,6 +199,23 @@ struct ScenarioClues {
     std::string tail;
 };
 
+std::string_view ClassedClue::where() const
+{
+    return texts != nullptr ? std::string_view(texts->where) : std::string_view();
+}
+
+int ClassedClue::cost() const
+{
+    return texts != nullptr ? texts->cost : 0;
+}
+
+std::string_view ClassedClue::remark() const
+{
+    if (texts == nullptr || state == ClueState::Untold)
+        return {};
+    return state == ClueState::Obtained ? texts->carriedOut.Text() : texts->notCarriedOut.Text();
+}
+
 std::string ClueSiteName(const ClueSite& site, const std::string& scenarioFileName)
 {
     std::string name;
@@ -221,7 +238,7 @@ std::shared_ptr<const ScenarioClues> PrepareClues(const Scenario& scenario, cons
     auto prepared = std::make_shared<ScenarioClues>();
     WalkImportantClues(scenario, [&](const ImportantClue& clue) {
         prepared->clues.push_back(
-            {ClueSiteName(clue.site, scenarioFileName), 0, Remark(clue.carriedOut), Remark(clue.notCarriedOut)});
+            {ClueSiteName(clue.site, scenarioFileName), 0, ClueRemark(clue.carriedOut), ClueRemark(clue.notCarriedOut)});
     });
     // The same walk again for what each clue costs; a referral list is
     // counted at its price for one test, the least that ordering it costs.
@@ -279,18 +296,14 @@ ClueClassing ClassifyClues(const ResultReport& report, std::shared_ptr<const Sce
         classing.problem = kTooManyReadings;
     else if (!endsAtTail)
         classing.note = "the solution and feedback differ from the scenario's";
+    classing.clues.reserve(clues.size());
     for (std::size_t i = 0; i < clues.size(); ++i) {
         ClassedClue classed;
-        classed.where = clues[i].where;
-        classed.cost = clues[i].cost;
+        classed.texts = &clues[i];
         classed.state = matched ? states[i] : ClueState::Untold;
-        if (classed.state == ClueState::Obtained) {
-            classed.remark = clues[i].carriedOut.Text();
+        if (classed.state == ClueState::Obtained)
             ++classing.obtained;
-        } else if (classed.state == ClueState::Missed) {
-            classed.remark = clues[i].notCarriedOut.Text();
-        }
-        classing.clues.push_back(std::move(classed));
+        classing.clues.push_back(classed);
     }
     return classing;
 }
@@ -300,7 +313,7 @@ std::string MissedClues(const ClueClassing& classing)
     std::string missed;
     for (const ClassedClue& clue : classing.clues)
         if (clue.state == ClueState::Missed)
-            missed += (missed.empty() ? "" : "; ") + std::string(clue.where);
+            missed += (missed.empty() ? "" : "; ") + std::string(clue.where());
     return missed;
 }
 

@@ -23,14 +23,17 @@ enum class ClueState {
 };
 
 struct ScenarioClues;
+struct ClueTexts;
 
 // The texts are the prepared scenario's, which the classing keeps alive:
 // a class of thousands holds each case's remarks once.
 struct ClassedClue {
-    std::string_view where;  // "Fruit: Look", "Soil: Insect 1: Microscope"
-    int cost = 0;            // what doing it costs, by the scenario
+    const ClueTexts* texts = nullptr;
     ClueState state = ClueState::Untold;
-    std::string_view remark;  // the remark the report holds for it, if any
+
+    std::string_view where() const;   // "Fruit: Look", "Soil: Insect 1: Microscope"
+    int cost() const;                 // what doing it costs, by the scenario
+    std::string_view remark() const;  // the remark the report holds for it, if any
 };
 
 struct ClueClassing {

@@ -63,7 +63,7 @@ void ClassTableModel::SetResults(std::vector<std::shared_ptr<const ClassResult>>
         Row row;
         row.result = std::move(result);
         Fill(row);
-        rowOf_.emplace(row.result->file.native(), static_cast<int>(rows_.size()));
+        rowOf_.emplace(row.result->file, static_cast<int>(rows_.size()));
         rows_.push_back(std::move(row));
     }
     endResetModel();
@@ -89,7 +89,7 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
     if (!gone.empty()) {
         rowOf_.clear();
         for (std::size_t i = 0; i < rows_.size(); ++i)
-            rowOf_[rows_[i].result->file.native()] = static_cast<int>(i);
+            rowOf_[rows_[i].result->file] = static_cast<int>(i);
     }
     for (const std::filesystem::path& file : changed) {
         const int row = RowOf(file);
@@ -99,7 +99,7 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
         // The key views the old result's name, which goes with it.
         rowOf_.erase(file.native());
         rows_[static_cast<std::size_t>(row)].result = it->second;
-        rowOf_[it->second->file.native()] = row;
+        rowOf_[it->second->file] = row;
         Fill(rows_[static_cast<std::size_t>(row)]);
         emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
     }
@@ -114,7 +114,7 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
             Row row;
             row.result = std::move(result);
             Fill(row);
-            rowOf_[row.result->file.native()] = static_cast<int>(rows_.size());
+            rowOf_[row.result->file] = static_cast<int>(rows_.size());
             rows_.push_back(std::move(row));
         }
         endInsertRows();

@@ -116,10 +116,10 @@ int RunCsv(const ResultsOptions& options, std::ostream& out, std::ostream& err)
     bool notClassed = false;
     for (const ClassResult& result : reading.results) {
         if (!result.HasClues()) {
-            err << "quil-results: " << result.file.string() << ": " << result.scenarioProblem << " ("
+            err << "quil-results: " << result.file << ": " << result.scenarioProblem << " ("
                 << result.report.scenarioFileName << ")\n";
         } else if (!result.clues.Classed()) {
-            err << "quil-results: " << result.file.string() << ": " << kNotClassed << ": " << result.clues.problem
+            err << "quil-results: " << result.file << ": " << kNotClassed << ": " << result.clues.problem
                 << "\n";
             notClassed = true;
         }

@@ -140,7 +140,7 @@ bool PrintTraineeReport(QPagedPaintDevice& device, const ClassResult& result, co
             const QString kind = !result.route ? QString()
                                  : result.route->Expects(i) ? QObject::tr(" (expected)")
                                                             : QObject::tr(" (not needed)");
-            html += (FromBytes(std::string(clue.where)) + kind + ": " + ClueStateText(clue.state)).toHtmlEscaped() +
+            html += (FromBytes(std::string(clue.where())) + kind + ": " + ClueStateText(clue.state)).toHtmlEscaped() +
                     "<br>";
         }
         html += "</p>";
@@ -159,7 +159,7 @@ ReportDialog::ReportDialog(const ClassResult& result, const Mark& mark, QWidget*
 {
     setWindowTitle(tr("Report: %1 (%2)").arg(FromBytes(result.report.traineeName), FromBytes(result.casePhrase)));
     // The table keeps only what it shows; the report is read again.
-    const ResultParse parse = ReadResultFile(result.file.string());
+    const ResultParse parse = ReadResultFile(result.file);
     text_ = parse.report ? FromBytes(parse.report->text)
                          : tr("The report cannot be read now: %1").arg(QString::fromStdString(parse.problem));
 
@@ -212,12 +212,12 @@ ReportDialog::ReportDialog(const ClassResult& result, const Mark& mark, QWidget*
                 colour = result.route && !result.route->Expects(i) ? QColor(0x8a, 0x5a, 0x00) : QColor(0x1b, 0x6e, 0x20);
             else if (clue.state == ClueState::Missed && (!result.route || result.route->Expects(i)))
                 colour = QColor(0xb0, 0x1c, 0x1c);
-            QString line = tr("%1 — %2%3").arg(FromBytes(std::string(clue.where)), kind, ClueStateText(clue.state));
+            QString line = tr("%1 — %2%3").arg(FromBytes(std::string(clue.where())), kind, ClueStateText(clue.state));
             if (clue.state == ClueState::Obtained && result.route && !result.route->Expects(i))
-                line += tr(" ($ %1)").arg(clue.cost);
+                line += tr(" ($ %1)").arg(clue.cost());
             auto* item = new QListWidgetItem(line, clues);
             item->setForeground(colour);
-            item->setToolTip(FromBytes(std::string(clue.remark)));
+            item->setToolTip(FromBytes(std::string(clue.remark())));
         }
         if (result.clues.clues.empty())
             new QListWidgetItem(tr("The scenario marks no important clue."), clues);

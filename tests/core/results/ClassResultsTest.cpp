@@ -149,7 +149,7 @@ std::vector<std::string> ClueStates(const ClassResult& result)
 {
     std::vector<std::string> states;
     for (const ClassedClue& clue : result.clues.clues)
-        states.push_back(std::string(clue.where) + (clue.state == ClueState::Obtained ? " +" : clue.state == ClueState::Missed ? " -" : " ?"));
+        states.push_back(std::string(clue.where()) + (clue.state == ClueState::Obtained ? " +" : clue.state == ClueState::Missed ? " -" : " ?"));
     return states;
 }
 
@@ -441,11 +441,11 @@ TEST(ClueClassing, EqualRemarksCannotBeToldAndAPrefixRemarkDoesNotMisleadTheMatc
         EXPECT_EQ(classing.clues[0].state, ClueState::Untold);
         EXPECT_EQ(classing.clues[1].state, cut ? ClueState::Obtained : ClueState::Missed);
         EXPECT_EQ(classing.clues[2].state, ClueState::Untold);
-        EXPECT_EQ(classing.clues[3].where, "Leaves: Fungus 2: Pathogenicity");
+        EXPECT_EQ(classing.clues[3].where(), "Leaves: Fungus 2: Pathogenicity");
         EXPECT_EQ(classing.clues[3].state, ClueState::Missed);
-        EXPECT_EQ(classing.clues[4].where, "Soil: Examine");
+        EXPECT_EQ(classing.clues[4].where(), "Soil: Examine");
         EXPECT_EQ(classing.clues[4].state, ClueState::Missed);
-        EXPECT_EQ(classing.clues[5].where, "Soil: Insect 1: Microscope");
+        EXPECT_EQ(classing.clues[5].where(), "Soil: Insect 1: Microscope");
         EXPECT_EQ(classing.clues[5].state, cut ? ClueState::Missed : ClueState::Obtained);
         EXPECT_EQ(classing.obtained, 1);
     }
@@ -497,7 +497,7 @@ TEST(ClueClassing, RemarksMatchWhateverTheirLineBreaksAndInEarlierFilesToo)
         EXPECT_EQ(classing.clues[0].state, ClueState::Obtained);
         EXPECT_EQ(classing.clues[1].state, ClueState::Missed);
         EXPECT_EQ(classing.clues[2].state, ClueState::Obtained);
-        EXPECT_EQ(classing.clues[1].remark, "Lone\nbreak and\nfeed");
+        EXPECT_EQ(classing.clues[1].remark(), "Lone\nbreak and\nfeed");
     }
 }
 
@@ -805,7 +805,7 @@ TEST_F(ClassResults, AttemptsOfATraineeOnACaseAreNumberedByDate)
     ASSERT_EQ(reading.results.size(), 3u);
     std::map<std::string, std::pair<int, int>> attempts;
     for (const ClassResult& result : reading.results)
-        attempts[result.file.filename().string()] = {result.attempt, result.attempts};
+        attempts[fs::path(result.file).filename().string()] = {result.attempt, result.attempts};
     EXPECT_EQ(attempts["first.qlm"], std::make_pair(1, 2));
     EXPECT_EQ(attempts["a-again.qlm"], std::make_pair(2, 2));
     EXPECT_EQ(attempts["ben.qlm"], std::make_pair(1, 1));
