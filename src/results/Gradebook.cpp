@@ -83,9 +83,9 @@ std::string GradebookCellText(const GradebookCell& cell, const MarkBook* marks)
                " expected";
     else
         text = ClassCell(result, ClassTableColumns::ExpectedClues);
-    const std::string over = ClassCell(result, ClassTableColumns::CostOverRoute);
-    if (result.grade.costOverRoute)
-        text += " · $ " + over + " over route";
+    if (const std::optional<int> over = result.grade.costOverRoute)
+        text += *over >= 0 ? " · $ " + std::to_string(*over) + " over route"
+                           : " · $ " + std::to_string(-*over) + " under route";
     if (const Mark* mark = marks != nullptr ? marks->Find(result) : nullptr; mark && mark->mark != DiagnosisMark::None)
         text += std::string(" · ") + MarkText(mark->mark);
     if (!cell.earlier.empty())

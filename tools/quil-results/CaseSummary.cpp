@@ -109,24 +109,26 @@ QChart* MakeCaseChart(const CaseSummary& summary)
     auto* chart = new QChart;
     chart->setTitle(QObject::tr("%1: cost against expected clues obtained").arg(summary.casePhrase));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    auto* points = new QScatterSeries;
-    points->setName(QObject::tr("Trainees (larger: more on one point)"));
-    points->setMarkerSize(10);
+    // One series per number of results on a point, its markers the larger
+    // the more share them.
+    std::map<int, QScatterSeries*> bySharing;
     int lowest = 0;
     int highest = 10;
-    int most = 1;
-    for (const ChartPoint& point : summary.points)
-        most = std::max(most, static_cast<int>(point.names.size()));
     for (const ChartPoint& point : summary.points) {
-        points->append(point.expected, point.cost);
-        // The area grows with the number of results on the point.
-        const double size = 10.0 * std::sqrt(static_cast<double>(point.names.size()));
-        if (point.names.size() > 1)
-            points->setPointConfiguration(points->count() - 1, QXYSeries::PointConfiguration::Size, size);
+        const int sharing = static_cast<int>(point.names.size());
+        QScatterSeries*& series = bySharing[sharing];
+        if (series == nullptr) {
+            series = new QScatterSeries;
+            series->setName(sharing == 1 ? QObject::tr("One trainee") : QObject::tr("%1 on one point").arg(sharing));
+            series->setMarkerSize(10.0 * std::sqrt(static_cast<double>(sharing)));
+            series->setSelectedColor(QColor(0xe0, 0x8a, 0x00));
+        }
+        series->append(point.expected, point.cost);
         lowest = std::min(lowest, point.cost);
         highest = std::max(highest, point.cost);
     }
-    chart->addSeries(points);
+    for (auto& [sharing, series] : bySharing)
+        chart->addSeries(series);
     int clues = std::max(summary.expectedOf, 1);
     if (summary.routeKnown) {
         auto* route = new QScatterSeries;

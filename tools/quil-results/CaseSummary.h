@@ -48,9 +48,8 @@ QString SpreadText(const CaseSummary& summary);
 QString PointText(const ChartPoint& point, int expectedOf);
 
 // A new chart of cost against expected clues obtained: one marker per
-// distinct point, sized by how many results fall on it, and the route's own
-// point marked. The first series holds the trainees' points in the order of
-// summary.points.
+// distinct point, sized by how many results fall on it (a series for each
+// number), and the route's own point marked in a last series of its own.
 QChart* MakeCaseChart(const CaseSummary& summary);
 
 // The class summary as pages: the date and folder on the first, per case

@@ -263,6 +263,14 @@ bool ClassFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
         return true;
     if (!earlier_ && !table->At(sourceRow).Latest())
         return false;
+    return AcceptsAnyAttempt(sourceRow);
+}
+
+bool ClassFilterModel::AcceptsAnyAttempt(int sourceRow) const
+{
+    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
+    if (table == nullptr)
+        return true;
     if (!case_.isEmpty() && table->Cell(sourceRow, ClassTableColumns::Case) != case_)
         return false;
     if (!from_.isEmpty() || !to_.isEmpty()) {

@@ -93,6 +93,10 @@ public:
     const QString& Case() const { return case_; }
     bool ShowsEarlierAttempts() const { return earlier_; }
 
+    // Whether the row passes the case, search and date filters, whatever
+    // attempt it is (the gradebook counts the earlier ones).
+    bool AcceptsAnyAttempt(int sourceRow) const;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;

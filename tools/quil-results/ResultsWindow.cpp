@@ -258,7 +258,7 @@ ReportDialog::ReportDialog(const ClassResult& result, const Mark& mark, QWidget*
     auto* marking = new QFormLayout;
     auto* markLabel = new QLabel(tr("Final diagnosis &mark:"));
     markLabel->setBuddy(mark_);
-    auto* commentLabel = new QLabel(tr("Co&mment:"));
+    auto* commentLabel = new QLabel(tr("Comm&ent:"));
     commentLabel->setBuddy(comment_);
     marking->addRow(markLabel, mark_);
     marking->addRow(tr("Final diagnosis:"), new QLabel(FromBytes(FirstLineWithText(result.report.finalDiagnosis))));
@@ -696,8 +696,13 @@ void ResultsWindow::FiltersChanged()
     if (index > 0)
         chartCase_->setCurrentText(caseChoice_->itemText(index));
     chartStale_ = true;
-    if (tabs_->currentWidget() == chartPage_)
+    QWidget* page = tabs_->currentWidget();
+    if (page == chartPage_)
         ShowChart();
+    else if (page == gradebook_)
+        ShowGradebook();
+    else if (page == tally_)
+        ShowTally();
     ShowStatus();
 }
 
@@ -754,7 +759,6 @@ void ResultsWindow::ShowChart()
         if (summary.casePhrase != chartCase_->currentText())
             continue;
         QChart* chart = MakeCaseChart(summary);
-        auto* points = qobject_cast<QScatterSeries*>(chart->series().value(0));
         for (const ChartPoint& point : summary.points)
             chartPoints_->addItem(PointText(point, summary.expectedOf));
         if (summary.routeKnown)
@@ -763,7 +767,13 @@ void ResultsWindow::ShowChart()
         // marks it on the chart.
         const std::vector<ChartPoint> named = summary.points;
         const int expectedOf = summary.expectedOf;
-        if (points != nullptr) {
+        std::vector<QScatterSeries*> series;
+        for (QAbstractSeries* each : chart->series())
+            if (auto* scatter = qobject_cast<QScatterSeries*>(each))
+                series.push_back(scatter);
+        if (summary.routeKnown && !series.empty())
+            series.pop_back();
+        for (QScatterSeries* points : series)
             connect(points, &QScatterSeries::hovered, chart, [named, expectedOf](const QPointF& where, bool inside) {
                 if (!inside) {
                     QToolTip::hideText();
@@ -773,13 +783,18 @@ void ResultsWindow::ShowChart()
                     if (QPointF(point.expected, point.cost) == where)
                         QToolTip::showText(QCursor::pos(), PointText(point, expectedOf));
             });
-            connect(chartPoints_, &QListWidget::currentRowChanged, points, [points, named](int row) {
+        connect(chartPoints_, &QListWidget::currentRowChanged, chart, [series, named](int row) {
+            for (QScatterSeries* points : series) {
                 points->deselectAllPoints();
-                if (row >= 0 && row < static_cast<int>(named.size()))
-                    points->selectPoint(row);
-            });
-            points->setSelectedColor(QColor(0xe0, 0x8a, 0x00));
-        }
+                if (row < 0 || row >= static_cast<int>(named.size()))
+                    continue;
+                const QPointF where(named[static_cast<std::size_t>(row)].expected,
+                                    named[static_cast<std::size_t>(row)].cost);
+                for (int i = 0; i < points->count(); ++i)
+                    if (points->at(i) == where)
+                        points->selectPoint(i);
+            }
+        });
         chartView_->setChart(chart);
         delete old;
         spread_->setText(SpreadText(summary));
@@ -790,9 +805,18 @@ void ResultsWindow::ShowChart()
     spread_->setText(tr("No results."));
 }
 
+std::vector<const ClassResult*> ResultsWindow::ShownAttempts() const
+{
+    std::vector<const ClassResult*> shown;
+    for (int row = 0; row < table_->Rows(); ++row)
+        if (filter_->AcceptsAnyAttempt(row))
+            shown.push_back(&table_->At(row));
+    return shown;
+}
+
 void ResultsWindow::ShowGradebook()
 {
-    const Gradebook book = BuildGradebook(ShownResults());
+    const Gradebook book = BuildGradebook(ShownAttempts());
     gradebook_->clear();
     gradebook_->setColumnCount(2 + static_cast<int>(book.cases.size()));
     gradebook_->setRowCount(static_cast<int>(book.rows.size()));
@@ -908,7 +932,7 @@ bool ResultsWindow::ExportCsv(const QString& fileName)
 
 bool ResultsWindow::ExportGradebookCsv(const QString& fileName)
 {
-    const Gradebook book = BuildGradebook(ShownResults());
+    const Gradebook book = BuildGradebook(ShownAttempts());
     const std::string csv = "\xEF\xBB\xBF" + GradebookCsv(book, CsvReader::Spreadsheet, &marks_);
     QString problem;
     if (!WriteExport(fileName, csv, problem)) {

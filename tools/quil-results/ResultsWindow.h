@@ -108,6 +108,8 @@ public:
     const QString& MarksFile() const { return marksFile_; }
     bool ChartBuilt() const { return chartBuilt_; }
     std::vector<const ClassResult*> ShownResults() const;
+    // Every attempt that passes the other filters.
+    std::vector<const ClassResult*> ShownAttempts() const;
 
     void ShowReport(const QModelIndex& index);
 

@@ -515,11 +515,17 @@ TEST_F(ClassWindow, TheChartIsMadeWhenShownWithOneMarkerPerPointNamedFromTheKeyb
         items << points->item(i)->text();
     EXPECT_EQ(items, (QStringList{"0 of 1 expected, $ 40: Dov", "1 of 1 expected, $ 5: Cora",
                                   "1 of 1 expected, $ 100: Abel, Fay", "The route: 1 expected, $ 5"}));
+    // A series of single points, one of the shared one, the route's.
     QChart* chart = window_->ChartView()->chart();
-    ASSERT_EQ(chart->series().size(), 2);
-    EXPECT_EQ(static_cast<QScatterSeries*>(chart->series()[0])->count(), 3);
+    ASSERT_EQ(chart->series().size(), 3);
+    auto* single = static_cast<QScatterSeries*>(chart->series()[0]);
+    auto* shared = static_cast<QScatterSeries*>(chart->series()[1]);
+    EXPECT_EQ(single->count(), 2);
+    ASSERT_EQ(shared->count(), 1);
+    EXPECT_GT(shared->markerSize(), single->markerSize());
     points->setCurrentRow(2);
-    EXPECT_TRUE(static_cast<QScatterSeries*>(chart->series()[0])->isPointSelected(2));
+    EXPECT_TRUE(shared->isPointSelected(0));
+    EXPECT_FALSE(single->isPointSelected(0) || single->isPointSelected(1));
 
     // It follows the table's filter.
     QTest::keyClicks(window_->Search(), "Fay");
