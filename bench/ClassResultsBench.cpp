@@ -27,7 +27,7 @@
 #include "results/ClassResults.h"
 #include "results/ClueClassing.h"
 #include "results/ResultsReport.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "resources/CommandIds.h"
 #include "resources/FieldMenus.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "results/ClassResults.h"
-#include "results/ReplaceFile.h"
-#include "scenario/FileBytes.h"
+#include "files/ReplaceFile.h"
+#include "files/FileBytes.h"
 
 namespace quil {
 

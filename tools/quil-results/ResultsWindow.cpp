@@ -47,7 +47,7 @@
 
 #include "CaseSummary.h"
 #include "results/Gradebook.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 #include "scenario/TextDecoding.h"
 
 namespace quil {

@@ -9,7 +9,7 @@
 
 #include "ResultsCommand.h"
 #include "ResultsWindow.h"
-#include "app/ProgramFolders.h"
+#include "files/ProgramFolders.h"
 
 int main(int argc, char* argv[])
 {

@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 #include <fstream>
 
+#include "../QStringPrinter.h"
 #include "ResultsWindow.h"
 #include "results/RouteSummary.h"
 #include "resources/CommandIds.h"

@@ -1,0 +1,53 @@
+// The program: the Qt platform installed under the application object.
+
+#include <QApplication>
+#include <QDir>
+
+#include <filesystem>
+#include <string>
+
+#include "files/ProgramFolders.h"
+#include "app/QuilApplication.h"
+#include "platform/Platform.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QuilIcon.h"
+
+namespace {
+
+// The desktop menu's entry passes this one word; a start from a shell works
+// in the folder it was started in. Nothing else of the command line is read.
+constexpr const char* kDesktopStart = "--desktop";
+
+// A start from the desktop menu lands in the trainee's own folder, with the
+// samples; when it cannot be had the program says so and stays where it is.
+void EnterTraineeFolder()
+{
+    namespace fs = std::filesystem;
+    const quil::ProgramFolders folders =
+        quil::FindProgramFolders(fs::path(QCoreApplication::applicationDirPath().toStdString()));
+    std::string problem;
+    const auto folder =
+        quil::PrepareTraineeFolder(fs::path(QDir::homePath().toStdString()), folders.samples, problem);
+    std::error_code error;
+    if (folder)
+        fs::current_path(*folder, error);
+    if (!folder || error)
+        quil::ShowMessage(nullptr,
+                          (folder ? "The folder " + folder->string() + " cannot be entered." : problem) +
+                              " Results are saved in " + QDir::currentPath().toStdString() + ".",
+                          "Please Note");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    quil::SelectMediaBackend();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(quil::kApplicationName));
+    QApplication::setWindowIcon(quil::QuilIcon());
+    quil::QtPlatform platform;
+    if (QCoreApplication::arguments().mid(1).contains(QString::fromLatin1(kDesktopStart)))
+        EnterTraineeFolder();
+    return quil::RunQuillomar();
+}
