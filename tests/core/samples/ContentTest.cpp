@@ -292,6 +292,25 @@ TEST(SampleContent, EveryCaseStatesItsSetting)
     }
 }
 
+// The samples' README names each case's setting as the case states it.
+TEST(SampleContent, ReadmeGivesEachCasesSetting)
+{
+    const std::string readme = ReadText(kSourceDir / "README.md");
+    for (const Sample& sample : Samples()) {
+        if (sample.compiled.empty())
+            continue;
+        const auto scenario = Read(sample.compiled);
+        const InfoItem* opening = CommandItem(*scenario, kInitialInformation);
+        ASSERT_NE(opening, nullptr) << sample.compiled;
+        const std::string setting = opening->text.substr(0, opening->text.find_first_of("\r\n"));
+        const std::size_t entry = readme.find("(`" + sample.compiled.filename().string() + "`");
+        ASSERT_NE(entry, std::string::npos) << sample.compiled.filename() << " is not described";
+        const std::string paragraph = OneLine(readme.substr(entry, readme.find("\n\n", entry) - entry));
+        EXPECT_NE(paragraph.find(OneLine(setting)), std::string::npos)
+            << sample.compiled.filename() << ": the README does not give \"" << setting << "\"";
+    }
+}
+
 TEST(SampleContent, TextsUseTheSymbolsAndTheHedgedStatus)
 {
     for (const Sample& sample : Samples()) {
