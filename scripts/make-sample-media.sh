@@ -230,8 +230,8 @@ rle8 "$work/tuber_section.png" "$out/tuber_section.rle"
   -draw "ellipse 90,35 9,13 0,360 ellipse 163,44 9,13 0,360 ellipse 70,52 9,13 0,360 ellipse 140,75 9,13 0,360" \
   -draw "ellipse 195,140 9,13 0,360 ellipse 45,130 9,13 0,360" \
   -fill '#7a8088' -draw "circle 90,23 90,21 circle 163,32 163,30 circle 70,40 70,38 circle 140,63 140,61 circle 195,128 195,126 circle 45,118 45,116" \
-  -fill '#333' -stroke none -font "$font" -pointsize 10 -draw "text 6,174 '20 um'" \
-  -stroke '#333' -strokewidth 2 -draw "line 40,170 64,170" \
+  -fill '#333' -stroke none -font "$font" -pointsize 10 -draw "text 6,174 '20 µm'" \
+  -stroke '#333' -strokewidth 2 -draw "line 47,170 64,170" \
   "$work/sporangia.png"
 "$im" "$work/sporangia.png" -colors 32 "GIF:$out/sporangia.gif"
 
@@ -566,8 +566,8 @@ done
   -fill '#9ab86a' -draw "rectangle 30,168 210,180" \
   -stroke '#b8b8a8' -strokewidth 3 -fill none -draw "$branches" \
   -stroke none -draw "$sporangia" \
-  -fill '#333' -font "$font" -pointsize 10 -draw "text 150,150 '20 um'" \
-  -stroke '#333' -strokewidth 2 -draw "line 150,156 174,156" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 150,150 '20 µm'" \
+  -stroke '#333' -strokewidth 2 -draw "line 150,156 163,156" \
   "$work/dm_sporangia.png"
 rle4 "$work/dm_sporangia.png" "$out/dm_sporangia.rle"
 
@@ -640,7 +640,8 @@ bmp8 "$work/swl_stool.png" "$out/swl_stool.bmp"
 rle8 "$work/swl_leafhopper.png" "$out/swl_leafhopper.rle"
 
 # The field from above: white stools in runs along the rows in the main
-# field, a nearly clean certified block to the north.
+# field, a nearly clean certified block to the north, and the neighbour's
+# sprayed field to the east, downwind on the day it was sprayed.
 stools=""
 for row in $(seq 0 12); do
   y=$((30 + row * 11))
@@ -658,13 +659,17 @@ for row in $(seq 0 12); do
     fi
   done
 done
-"$im" -size 260x200 xc:'#b89868' +antialias \
+"$im" -size 310x200 xc:'#b89868' +antialias \
+  -fill '#c9c08a' -draw "rectangle 248,22 306,176" \
   -draw "$stools" \
   -fill '#f4f2e0' -draw "rectangle 20,60 25,66 rectangle 28,60 33,66 rectangle 204,71 209,77" \
   -stroke '#f0f0f0' -strokewidth 1 -fill none -draw "rectangle 16,22 244,70" -stroke none \
   -fill '#222' -font "$font" -pointsize 10 \
   -draw "text 20,16 'north: certified seed cane'" -draw "text 18,186 'main field: seed cane from next door'" \
   -draw "text 18,198 'white: white-leaf stools, in runs along rows'" \
+  -draw "text 251,34 'east: the'" -draw "text 251,46 'field'" -draw "text 251,58 'sprayed'" \
+  -draw "text 251,70 'on the 12th'" -draw "text 251,140 'wind that'" -draw "text 251,152 'day: west'" \
+  -stroke '#222' -strokewidth 2 -draw "line 254,164 298,164 line 298,164 290,159 line 298,164 290,169" \
   "$work/swl_map.png"
 bmp8 "$work/swl_map.png" "$out/swl_map.bmp"
 
@@ -735,7 +740,7 @@ done
   -stroke '#d0d4c8' -strokewidth 1 -fill none -draw "line 40,60 200,60 line 40,120 200,120" \
   -stroke '#7a8a6a' -strokewidth 2 -draw "$worms" \
   -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 130,156 '0.1 mm'" \
-  -stroke '#333' -strokewidth 2 -draw "line 130,144 160,144" \
+  -stroke '#333' -strokewidth 2 -draw "line 130,144 143,144" \
   "$work/rkn_juveniles.png"
 rle8 "$work/rkn_juveniles.png" "$out/rkn_juveniles.rle"
 
@@ -1039,7 +1044,7 @@ for i in 0 1 2 3 4 5 6; do comb+="line 192,$((60 + i * 4)) 198,$((59 + i * 4)) "
   -stroke '#3a2812' -strokewidth 2 -draw "line 64,60 52,46 line 64,80 52,94 line 60,64 70,52" \
   -strokewidth 1 -draw "$comb" \
   -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 150,124 'comb on VIII'" \
-  -fill '#e8e8e8' -draw "text 186,176 '0.5 mm'" -stroke '#333' -strokewidth 2 -draw "line 150,160 200,160" \
+  -fill '#e8e8e8' -draw "text 186,176 '0.5 mm'" -stroke '#333' -strokewidth 2 -draw "line 140,160 200,160" \
   "$work/flower_thrips_slide.png"
 rle8 "$work/flower_thrips_slide.png" "$out/flower_thrips_slide.rle"
 
