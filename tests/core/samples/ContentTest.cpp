@@ -15,14 +15,16 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Route.h"
+#include "ScenarioSource.h"
 #include "debrief/PointsToNote.h"
 #include "results/ClueClassing.h"
-#include "results/RouteSummary.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 
@@ -96,7 +98,9 @@ std::string Describe(const std::vector<Finding>& findings)
 // the test unneeded; off it, the text for leaving it out does not reproach
 // the trainee, and where the case calls the test unneeded, the text for
 // ordering it says so too instead of praising it.
-std::vector<Finding> CheckCluesAgainstRoute(const Scenario& scenario, const RouteSummary& route,
+using ClueIndices = std::set<std::size_t>;  // positions in the walk of WalkImportantClues
+
+std::vector<Finding> CheckCluesAgainstRoute(const Scenario& scenario, const ClueIndices& route,
                                             const std::string& fileName)
 {
     std::map<const std::string*, bool> costed;  // by the address of the record's carried-out text
@@ -112,7 +116,7 @@ std::vector<Finding> CheckCluesAgainstRoute(const Scenario& scenario, const Rout
         if (found == costed.end() || !found->second)
             return;
         const std::string where = ClueSiteName(clue.site, fileName);
-        if (route.Expects(position)) {
+        if (route.count(position) != 0) {
             if (CallsUnneeded(clue.carriedOut))
                 findings.push_back({where, "on the route, but its text for taking it calls it unneeded"});
             if (CallsUnneeded(clue.notCarriedOut))
@@ -242,8 +246,7 @@ std::vector<Sample> Samples()
             continue;
         Sample sample{entry.path(), {}};
         for (const auto& built : fs::directory_iterator(kBuildDir))
-            if (built.path().stem() == entry.path().stem() && built.path().extension() != kRouteSummaryExtension
-                && built.path().extension().string().size() == 4)
+            if (built.path().stem() == entry.path().stem() && built.path().extension().string().size() == 4)
                 sample.compiled = built.path();
         samples.push_back(sample);
     }
@@ -266,18 +269,23 @@ TEST(SampleContent, EveryCaseIsCompiledAndRead)
         EXPECT_FALSE(sample.compiled.empty()) << sample.source << " has no compiled case in " << kBuildDir;
 }
 
+// The route is the one the source writes, played by the toolkit.
 TEST(SampleContent, CostedCluesAgreeWithTheRoute)
 {
     for (const Sample& sample : Samples()) {
         if (sample.compiled.empty())
             continue;
-        SCOPED_TRACE(sample.compiled.filename().string());
-        std::string problem;
-        const auto route = ReadRouteSummary(RouteSummaryPath(sample.compiled.string()), problem);
-        ASSERT_TRUE(route.has_value()) << "no route summary beside the case"
-                                       << (problem.empty() ? " (its source has no route)" : ": " + problem);
-        auto scenario = Read(sample.compiled);
-        const auto findings = CheckCluesAgainstRoute(*scenario, *route, sample.compiled.filename().string());
+        SCOPED_TRACE(sample.source.filename().string());
+        const ScenarioSource source = LoadScenarioSource(ReadText(sample.source));
+        ASSERT_TRUE(source.parsed && source.crop && source.scenario);
+        ASSERT_TRUE(source.route.present) << "the source has no route";
+        const PlayedRoute played = PlayRoute(*source.scenario, *source.crop, source.route.steps);
+        ASSERT_TRUE(played.Playable());
+        ClueIndices obtained;
+        for (const RouteClue& clue : played.clues)
+            if (clue.obtained)
+                obtained.insert(clue.index);
+        const auto findings = CheckCluesAgainstRoute(*source.scenario, obtained, sample.compiled.filename().string());
         EXPECT_TRUE(findings.empty()) << Describe(findings);
     }
 }
@@ -343,12 +351,9 @@ std::unique_ptr<Scenario> LeafCase(const InfoItem& microscope, const InfoItem& c
     return scenario;
 }
 
-RouteSummary RouteTaking(std::initializer_list<std::size_t> clues)
+ClueIndices RouteTaking(std::initializer_list<std::size_t> clues)
 {
-    RouteSummary route;
-    for (std::size_t clue : clues)
-        route.expected.push_back({clue, ""});
-    return route;
+    return ClueIndices(clues);
 }
 
 TEST(SampleContentChecks, AcceptTextsThatAgreeWithTheRoute)
