@@ -80,6 +80,8 @@ std::string CommandPlaceholder(int command)
     }
 }
 
+}  // namespace
+
 void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& file)
 {
     out << "# A new " << crop.label << " case for Quillomar. Check and compile it with\n"
@@ -119,8 +121,6 @@ void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& f
             out << lead << "  cost: \"0\"  # whole dollars, asked before the text is shown\n";
     }
 }
-
-}  // namespace
 
 int RunNew(const std::vector<std::string>& arguments)
 {
