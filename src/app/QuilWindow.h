@@ -46,11 +46,14 @@ public:
     std::int16_t collectedWindowOpen = 0;
     std::int16_t notepadOpen = 0;  // outlives scenarios: the notes are the trainee's own
     std::unique_ptr<TMenu> savedFieldMenu;
+    std::string trialCase;  // a case named at start: no sign-in, no results saved
 
     BackdropWindow* Backdrop() const { return backdrop_.get(); }
 
     // Commands other parts of the program perform on the main window.
     void LoadScenario();
+    // The load after the selection dialogs, for a file named at start.
+    void LoadScenarioFile(const std::string& path);
     void ResetToNoScenario();
     // A fresh printer set to the system's default one.
     void ResetPrinter();
@@ -77,6 +80,7 @@ private:
     void RecordActionMenuTitles();
     void PruneMenus();
     void ShowScenarioGraphics();
+    void OpenChosenScenario();
     void ShutDownScenarioWindows();
 
     std::unique_ptr<BackdropWindow> backdrop_;

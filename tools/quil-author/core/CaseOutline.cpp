@@ -66,7 +66,7 @@ public:
                 top = &action;
             else if (steps.size() > 1 && steps[0] == "Ask")
                 top = &ask;
-            else if (steps.size() > 1)
+            else if (steps.size() > 1 && steps[0] == "Lab menu")
                 top = &lab;
             if (top) {
                 // The popups between the menu and the item.
