@@ -204,8 +204,10 @@ TEST_F(AuthorWindowTest, WritingAnAbsentItemAddsItToTheCase)
 
 int main(int argc, char** argv)
 {
+    testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("QuillomarTest"));
-    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -38,6 +40,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -148,7 +151,8 @@ QString FromScenarioText(const std::string& text)
 QString LengthNote(const QString& text, TextKind kind)
 {
     const std::string bytes = ToScenarioText(text);
-    const qsizetype characters = text.size() + text.count(QLatin1Char('\n'));
+    // As the trainee reads them: a letter such as é is one, though the file takes two bytes for it.
+    const qsizetype characters = text.toUcs4().size();
     const std::size_t limit = MaximumLength(kind);
     QString note = QStringLiteral("%1 characters").arg(characters);
     if (bytes.size() != static_cast<std::size_t>(characters))
@@ -194,10 +198,14 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     checksTitle_->setBuddy(checks_);
     checksLayout->addWidget(checksTitle_);
     checksLayout->addWidget(checks_);
-    right->setStretchFactor(0, 3);
+    right->setStretchFactor(0, 4);
     right->setStretchFactor(1, 1);
+    right->setSizes({560, 160});
+    right->setChildrenCollapsible(false);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
+    split->setSizes({320, 640});
+    split->setChildrenCollapsible(false);
     setCentralWidget(split);
 
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -216,8 +224,12 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
 
     BuildMenus();
     QSettings settings;
-    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray()))
-        resize(1100, 760);
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+        // Most of a small screen, never more than it.
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                              : QRect(0, 0, 1024, 768);
+        resize(std::min(1100, screen.width() * 19 / 20), std::min(800, screen.height() * 9 / 10));
+    }
     ShowForm(nullptr);
     UpdateTitle();
 }
@@ -750,6 +762,11 @@ void AuthorWindow::FillTree()
     for (const OutlineNode& child : document_->Outline().children)
         add(child, nullptr);
     tree_->expandToDepth(1);
+    if (!current && shownName_.empty() && tree_->topLevelItemCount() > 0) {
+        // A case just opened shows its own keys first.
+        current = tree_->topLevelItem(0);
+        shownName_ = S(current->data(0, kNameRole).toString());
+    }
     if (current) {
         tree_->setCurrentItem(current);
         for (QTreeWidgetItem* up = current->parent(); up; up = up->parent())
@@ -770,7 +787,8 @@ void AuthorWindow::FillChecks()
         auto* item = new QListWidgetItem(
             QString::fromStdString((error ? "Error: " : "Warning: ") + placed.place + ": " + placed.finding.message),
             checks_);
-        item->setData(kPathRole, QString::fromStdString(placed.path));
+        item->setData(kPathRole, QString::fromStdString(placed.command ? "#" + std::to_string(placed.command)
+                                                                         : placed.path));
         const std::size_t cut = placed.path.find_last_of('.');
         item->setData(kFieldRole, QString::fromStdString(cut == std::string::npos ? placed.path
                                                                                   : placed.path.substr(cut + 1)));
@@ -790,7 +808,9 @@ bool AuthorWindow::ShowPath(const std::string& path, const std::string& field)
         return false;
     const OutlineNode* node = nullptr;
     // "no item 625, the solution" names a command item the case lacks.
-    if (path == "commandItems" || path.empty())
+    if (path.starts_with("#"))
+        node = NodeForCommand(document_->Outline(), std::stoi(path.substr(1)));
+    else if (path == "commandItems" || path.empty())
         node = nullptr;
     else
         node = NodeForPath(document_->Outline(), path);
@@ -842,7 +862,6 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     fields->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
     outer->addLayout(fields);
 
-    const Scenario& scenario = document_->Case();
     const std::string& source = document_->Source();
     auto valueOf = [&](const std::string& field) -> std::string {
         const std::string path = node->kind == RecordKind::CaseInfo ? field : node->path + "." + field;
@@ -883,6 +902,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         auto* edit = new TextField([this, field](const QString& text) { SetField(field, ToScenarioText(text)); }, form);
         edit->SetWritten(FromScenarioText(valueOf(field)));
         edit->setMinimumHeight(edit->fontMetrics().lineSpacing() * lines + 12);
+        edit->setMaximumHeight(edit->fontMetrics().lineSpacing() * lines * 2 + 12);
         mark(field, edit);
         auto* text = new QLabel(QString::fromLatin1(label), form);
         text->setBuddy(edit);
@@ -898,10 +918,10 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         connect(edit, &QPlainTextEdit::textChanged, lengthNote, update);
         return edit;
     };
-    auto check = [&](const char* label, const std::string& field) {
+    auto check = [&](const char* label, const std::string& field, bool unwritten = false) {
         auto* box = new QCheckBox(QString::fromLatin1(label), form);
         const std::string value = valueOf(field);
-        box->setChecked(!value.empty() && value != "0");
+        box->setChecked(value.empty() ? unwritten : value != "0");
         mark(field, box);
         fields->addRow(QString(), box);
         connect(box, &QCheckBox::toggled, this, [this, field](bool on) { SetField(field, on ? "1" : "0", true); });
@@ -961,9 +981,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         line("Case &name:", "phrase", TextKind::Phrase);
         line("&Author:", "author", TextKind::HeaderLine);
         paragraph("Ack&nowledgements:", "acknowledgements", TextKind::Acknowledgements, 3);
-        auto* solution = check("&Solution and debriefing available to the trainee", "solutionAvailable");
-        if (!SourceHas(source, "solutionAvailable"))
-            solution->setChecked(scenario.solutionAvailable != 0);
+        check("&Solution and debriefing available to the trainee", "solutionAvailable", true);
         check("Show the sponsor's &pictures when the case opens", "sponsorGraphics");
         line("Sponsor's p&icture:", "startupImage", TextKind::HeaderLine);
         picturePreview("startupImage", false);

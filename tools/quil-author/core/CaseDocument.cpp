@@ -3,6 +3,7 @@
 #include "CaseDocument.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -100,7 +101,14 @@ std::vector<PlacedFinding> CaseDocument::PlacedFindings() const
         std::string place = outline_.children.empty() ? "Case" : PlaceOfField(outline_, finding.path);
         if (finding.path.empty() && finding.line > 0)
             place = "Case (line " + std::to_string(finding.line) + " of the source)";
-        placed.push_back({finding, std::move(place), finding.path});
+        int command = 0;
+        // "no item 625, the solution: ..." asks for a command item the case lacks.
+        if (finding.path == "commandItems" && finding.message.starts_with("no item ")) {
+            command = std::atoi(finding.message.c_str() + 8);
+            if (const OutlineNode* node = NodeForCommand(outline_, command))
+                place = node->name;
+        }
+        placed.push_back({finding, std::move(place), finding.path, command});
     }
     // Errors first, each kind in the order of the source.
     std::stable_sort(placed.begin(), placed.end(), [](const PlacedFinding& a, const PlacedFinding& b) {

@@ -24,6 +24,7 @@ struct PlacedFinding {
     Finding finding;
     std::string place;  // "Leaves: Cut Into: Cost"
     std::string path;   // the field, for opening its form
+    int command = 0;    // the command item the finding asks for, when the case has none
 };
 
 class CaseDocument {
