@@ -4,14 +4,13 @@
 #include "field/Collection.h"
 #include "field/InformationDisplay.h"
 #include "field/ShowInsectsDialog.h"
+#include "field/UnlockRules.h"
 #include "resources/CommandIds.h"
 
 namespace quil {
 
 namespace {
 
-constexpr int kLastLook = 524;
-constexpr int kLastCutInto = 585;
 constexpr int kFirstQuantitative = 612;
 constexpr int kLastQuantitative = 621;
 constexpr std::size_t kTitleLength = 39;
@@ -32,12 +31,13 @@ std::string PopupTitle(QuilWindow& window, int command)
     return ReduceMenuText(action->ItemAt(position)->text).substr(0, kTitleLength);
 }
 
-void Count(QuilWindow& window, InfoOutcome outcome, const std::string& caption)
+// A free finding shown under the charging rule.
+InfoOutcome Show(QuilWindow& window, InfoItem* item, const std::string& caption)
 {
-    if (outcome == InfoOutcome::Shown)
-        CountAction(*window.session);
-    else if (outcome == InfoOutcome::NoInformation)
+    const InfoOutcome outcome = ShowAndCount(&window, *window.session, item, caption);
+    if (outcome == InfoOutcome::NoInformation)
         ReportNoInformation(window, caption);
+    return outcome;
 }
 
 void LookAtPart(QuilWindow& window, int command)
@@ -47,20 +47,19 @@ void LookAtPart(QuilWindow& window, int command)
     if (TMenu* action = window.GetActionMenu()) {
         const int position = action->FindByReducedText(title);
         if (TMenu* popup = action->PopupAt(position)) {
-            for (int i = 0; i < popup->ItemCount(); ++i)
-                popup->ItemAt(i)->greyed = false;
+            UnlockPartPopup(*popup);
             window.DrawMenuBar();
         }
     }
     PlantPart* part = FindPart(*window.scenario, command - cmd::FirstLook);
-    Count(window, ShowInformation(&window, part && part->look ? &*part->look : nullptr, caption), caption);
+    Show(window, part && part->look ? &*part->look : nullptr, caption);
 }
 
 void CutIntoPart(QuilWindow& window, int command)
 {
     const std::string caption = PopupTitle(window, command) + " - Cut Into";
     PlantPart* part = FindPart(*window.scenario, command - cmd::FirstCutInto);
-    Count(window, ShowInformation(&window, part && part->cutInto ? &*part->cutInto : nullptr, caption), caption);
+    Show(window, part && part->cutInto ? &*part->cutInto : nullptr, caption);
 }
 
 void InspectInsects(QuilWindow& window, int command)
@@ -87,6 +86,11 @@ void InspectInsects(QuilWindow& window, int command)
 
 }  // namespace
 
+bool IsCostedFieldCommand(int command)
+{
+    return command >= kFirstQuantitative && command <= kLastQuantitative;
+}
+
 std::string ActionPartName(QuilWindow& window, int command)
 {
     const std::string title = PopupTitle(window, command);
@@ -99,17 +103,12 @@ void ShowInformationItem(QuilWindow& window, int command)
     const TMenuItem* menuItem = window.Menu() ? window.Menu()->FindByCommand(command) : nullptr;
     const std::string title = menuItem ? ReduceMenuText(menuItem->text).substr(0, kTitleLength) : std::string();
     InfoItem* item = window.scenario ? FindCommandItem(*window.scenario, command) : nullptr;
-    if (command < kFirstQuantitative || command > kLastQuantitative) {
-        Count(window, ShowInformation(&window, item, title), title);
+    if (!IsCostedFieldCommand(command)) {
+        Show(window, item, title);
         return;
     }
-    const InfoOutcome outcome = ShowCostedInformation(&window, item, title);
-    if (outcome == InfoOutcome::Shown) {
-        ChargeCost(*window.session, item->cost);
-        CountAction(*window.session);
-    } else if (outcome == InfoOutcome::NoInformation) {
+    if (ShowAndCharge(&window, *window.session, item, title) == InfoOutcome::NoInformation)
         ReportNoInformation(window, title);
-    }
 }
 
 void PerformFieldAction(QuilWindow& window, int command)
@@ -120,9 +119,9 @@ void PerformFieldAction(QuilWindow& window, int command)
         InspectInsects(window, command);
     else if (command >= cmd::FirstCollect && command < cmd::CollectSoil)
         CollectPlantPart(window, command);
-    else if (command >= cmd::FirstLook && command <= kLastLook)
+    else if (IsLookCommand(command))
         LookAtPart(window, command);
-    else if (command >= cmd::FirstCutInto && command <= kLastCutInto)
+    else if (IsCutIntoCommand(command))
         CutIntoPart(window, command);
     else
         ShowInformationItem(window, command);
@@ -134,13 +133,9 @@ void ExamineSoil(QuilWindow& window)
         return;
     const std::string caption = "Examine Soil Closely";
     SoilRecord* soil = window.scenario->soil ? &*window.scenario->soil : nullptr;
-    const InfoOutcome outcome =
-        ShowInformation(&window, soil && soil->examineClosely ? &*soil->examineClosely : nullptr, caption);
-    Count(window, outcome, caption);
-    if (outcome == InfoOutcome::Shown) {
+    if (Show(window, soil && soil->examineClosely ? &*soil->examineClosely : nullptr, caption) == InfoOutcome::Shown) {
         if (TMenu* action = window.GetActionMenu()) {
-            action->GreyByCommand(cmd::SoilInsects, false);
-            action->GreyByCommand(cmd::CollectSoil, false);
+            UnlockSoil(*action);
             window.DrawMenuBar();
         }
     }

@@ -5,6 +5,7 @@
 #include "field/CollectedLists.h"
 #include "field/Collection.h"
 #include "field/InformationDisplay.h"
+#include "field/UnlockRules.h"
 #include "lab/LabBench.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
@@ -20,17 +21,15 @@ constexpr int kLastPhoneQuestion = 546;
 // After the first visit the field is closed but for quantitative assessment.
 void CloseFieldInvestigation(QuilWindow& window)
 {
-    if (TMenu* action = window.GetActionMenu())
-        for (int i = 0; i < action->ItemCount(); ++i)
-            if (ReduceMenuText(action->ItemAt(i)->text) != "Quantitative Assessment")
-                action->ItemAt(i)->greyed = true;
     TMenu* bar = window.Menu();
-    if (bar->ItemCount() > kAskPosition && bar->ItemAt(kAskPosition)->text == "&Ask")
-        for (int i = 0; i < bar->PopupAt(kAskPosition)->ItemCount(); ++i)
-            bar->PopupAt(kAskPosition)->ItemAt(i)->greyed = true;
+    TMenu* ask = bar->ItemCount() > kAskPosition && bar->ItemAt(kAskPosition)->text == "&Ask"
+                     ? bar->PopupAt(kAskPosition)
+                     : nullptr;
+    CloseFieldInvestigation(window.GetActionMenu(), ask);
 }
 
-// The laboratory menu offers only what the scenario answers.
+}  // namespace
+
 std::unique_ptr<TMenu> LabMenuFor(const Scenario& scenario)
 {
     auto menu = LoadMenuResource(kLabMenu);
@@ -45,6 +44,8 @@ std::unique_ptr<TMenu> LabMenuFor(const Scenario& scenario)
         menu->DeleteByPosition(menu->FindByReducedText("Weather"));
     return menu;
 }
+
+namespace {
 
 // Answers heard over the phone come without pictures or videos.
 void DropGrowerMedia(Scenario& scenario)
@@ -103,8 +104,8 @@ void ExitLab(QuilWindow& window)
     window.labWindow = nullptr;
     window.SetMenu(std::move(window.savedFieldMenu));
     window.SetCaption(window.savedCaption);
-    if (window.session && window.session->nematodesExtracted)
-        window.Menu()->GreyByCommand(cmd::QuantitativeNematodes, false);
+    if (window.session)
+        UnlockNematodeCount(*window.Menu(), window.session->nematodesExtracted != 0);
     window.DrawMenuBar();
 }
 

@@ -26,7 +26,8 @@ is one line on standard error:
 Errors are what no trainee can reach or see as meant: plant parts the crop's
 Action menu does not offer, records behind a menu item that is removed or
 stays greyed, command items that no menu of the crop shows, pictures and
-videos the program cannot show, texts that do not fit. Warnings are what a
+videos the program cannot show, texts that do not fit, route steps that
+cannot be taken. "quil-scenario compile" refuses a source with any error. Warnings are what a
 trainee reaches but the debriefing never reads, and missing debriefing texts.
 For a compiled file, check also reads it and writes it back, and reports
 where a damaged or truncated file stops matching.
@@ -148,6 +149,9 @@ int RunCheck(const std::vector<std::string>& arguments)
                 finding.line = source.LineOf(finding.path);
                 findings.push_back(std::move(finding));
             }
+            if (crop)
+                for (Finding& finding : CheckRoute(source, *crop))
+                    findings.push_back(std::move(finding));
         }
     } else {
         std::unique_ptr<Scenario> scenario = CreateScenario();

@@ -28,6 +28,7 @@ int RunDump(const std::vector<std::string>& arguments);
 int RunCheck(const std::vector<std::string>& arguments);
 int RunNew(const std::vector<std::string>& arguments);
 int RunCrops(const std::vector<std::string>& arguments);
+int RunRoute(const std::vector<std::string>& arguments);
 
 // The commented starting point "new" writes for a case of the crop, naming
 // the file in its comments.

@@ -8,6 +8,7 @@
 
 #include "FieldPath.h"
 #include "MediaCheck.h"
+#include "Route.h"
 #include "TraineePaths.h"
 #include "debrief/PointsToNote.h"
 #include "resources/CommandIds.h"
@@ -245,15 +246,34 @@ std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional
     return findings;
 }
 
-std::vector<Finding> CompileProblems(const ScenarioSource& source)
+std::vector<Finding> CheckRoute(const ScenarioSource& source, const CropType& crop)
 {
-    std::vector<Finding> problems = source.findings;
-    for (Finding& finding : CheckScenario(*source.scenario, std::nullopt, nullptr)) {
-        if (!finding.unstorable)
+    std::vector<Finding> findings;
+    for (const PlayedStep& step : PlayRoute(*source.scenario, crop, source.route.steps).steps)
+        if (!step.error.empty())
+            findings.push_back(
+                {Severity::Error, "route", "\"" + step.step.text + "\": " + step.error, step.step.line, false});
+    return findings;
+}
+
+std::vector<Finding> CompileProblems(const ScenarioSource& source,
+                                     const std::optional<std::filesystem::path>& mediaFolder, const CropType* crop)
+{
+    std::vector<Finding> problems;
+    for (const Finding& finding : source.findings)
+        if (finding.severity == Severity::Error)
+            problems.push_back(finding);
+    if (!source.parsed)
+        return problems;
+    for (Finding& finding : CheckScenario(*source.scenario, mediaFolder, crop)) {
+        if (finding.severity != Severity::Error)
             continue;
         finding.line = source.LineOf(finding.path);
         problems.push_back(std::move(finding));
     }
+    if (crop)
+        for (Finding& finding : CheckRoute(source, *crop))
+            problems.push_back(std::move(finding));
     return problems;
 }
 

@@ -41,6 +41,7 @@ public:
         }
         InMap(root, [&] {
             Crop();
+            Route();
             Describe(*this, *source_.scenario);
         });
     }
@@ -155,6 +156,17 @@ private:
         if (!source_.crop)
             Error(entry->line, "unknown crop: write a crop type such as Apples or Lettuce, or its extension such "
                                "as app or ltc (\"quil-scenario crops\" lists them)");
+    }
+
+    // The author's intended route, for the toolkit's route command.
+    void Route()
+    {
+        MapEntry* entry = Take("route");
+        if (!entry)
+            return;
+        auto step = path_.Enter("route");
+        NoteLine(entry->line);
+        source_.route = ReadRouteNode(entry->value, entry->line, source_.findings);
     }
 
     void NoteLine(int line) { source_.lines.emplace(path_.Text(), line); }

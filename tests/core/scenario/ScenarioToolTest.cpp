@@ -1,4 +1,5 @@
 #include "ScenarioBuilders.h"
+#include "ScenarioSource.h"
 #include "ScenarioToolFixture.h"
 #include "scenario/TextDecoding.h"
 
@@ -7,6 +8,9 @@ namespace {
 
 using namespace test;
 
+// The rich scenario holds every kind of text the file can store, with costs
+// and pictures no trainee could use, which compile refuses as check does; its
+// source is read back as compile reads it.
 TEST_F(ScenarioToolTest, DumpThenCompileGivesBackTheSameBytes)
 {
     for (const std::unique_ptr<Scenario>& scenario : {RichScenario(), CreateScenario()}) {
@@ -14,11 +18,14 @@ TEST_F(ScenarioToolTest, DumpThenCompileGivesBackTheSameBytes)
         ToolRun dump = Run("dump first.app");
         ASSERT_EQ(dump.status, 0) << dump.err;
         EXPECT_TRUE(IsValidUtf8(dump.out));
-        folder_.Write("dumped.yaml", dump.out);
-        ToolRun compile = Run("compile dumped.yaml again.app");
-        ASSERT_EQ(compile.status, 0) << compile.err;
-        EXPECT_EQ(Read(folder_.Path("again.app")), Read(folder_.Path("first.app")));
+        ScenarioSource source = LoadScenarioSource(dump.out);
+        EXPECT_TRUE(source.findings.empty()) << FormatFinding("dumped.yaml", source.findings.front());
+        EXPECT_EQ(WriteScenarioToBytes(*source.scenario), Read(folder_.Path("first.app")));
     }
+    folder_.Write("dumped.yaml", Run("dump first.app").out);
+    ToolRun compile = Run("compile dumped.yaml again.app");
+    ASSERT_EQ(compile.status, 0) << compile.err;
+    EXPECT_EQ(Read(folder_.Path("again.app")), Read(folder_.Path("first.app")));
 }
 
 TEST_F(ScenarioToolTest, DumpWritesReadableYaml)
@@ -36,6 +43,7 @@ TEST_F(ScenarioToolTest, DumpWritesReadableYaml)
 
 TEST_F(ScenarioToolTest, CompileReadsTheSourceFormat)
 {
+    folder_.Write("caf\xE9.bmp", BitmapHeader(0));
     std::unique_ptr<Scenario> scenario = Compiled(R"(phrase: Scab on Bramley apples
 acknowledgements: |
   Photographs by
@@ -151,7 +159,7 @@ TEST_F(ScenarioToolTest, ArgumentsAndMissingFiles)
     for (const Case& c : std::initializer_list<Case>{
              {"", 2, "Usage: quil-scenario COMMAND ARGUMENTS"},
              {"frobnicate x", 2, "quil-scenario: unknown command \"frobnicate\""},
-             {"compile only.yaml", 2, "quil-scenario: expected 2 arguments, got 1\nUsage: quil-scenario compile SOURCE.yaml OUTPUT"},
+             {"compile only.yaml", 2, "quil-scenario: expected 2 arguments, got 1\nUsage: quil-scenario compile [--media DIR] SOURCE.yaml OUTPUT"},
              {"dump --verbose x.app", 2, "quil-scenario: unknown option \"--verbose\""},
              {"check a b", 2, "quil-scenario: expected 1 argument, got 2"},
              {"compile missing.yaml out.app", 1, "quil-scenario: missing.yaml: no such file"},
@@ -167,7 +175,8 @@ TEST_F(ScenarioToolTest, ArgumentsAndMissingFiles)
 
 TEST_F(ScenarioToolTest, HelpForEveryCommand)
 {
-    for (const char* command : {"--help", "compile --help", "dump --help", "check --help", "new --help", "crops --help"}) {
+    for (const char* command : {"--help", "compile --help", "dump --help", "check --help", "new --help", "crops --help",
+                                "route --help"}) {
         ToolRun run = Run(command);
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.out.rfind("Usage: quil-scenario ", 0), 0u) << command;
