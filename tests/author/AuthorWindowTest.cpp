@@ -82,6 +82,13 @@ TEST_F(AuthorWindowTest, EditsThroughTheFormSaveAndCompileAsTheToolkitDoes)
             leaves = leaves || tree->topLevelItem(i)->child(j)->text(0) == QStringLiteral("Examine Leaves");
     EXPECT_TRUE(leaves);
 
+    // The route as the source writes it, played: Leaves > Microscope is one of its steps.
+    const QString totalBefore = window.RouteTotal();
+    ASSERT_TRUE(totalBefore.startsWith(QStringLiteral("Total: $"))) << totalBefore.toStdString();
+    const int dollarsBefore = totalBefore.mid(8).section(QLatin1Char(';'), 0, 0).toInt();
+    const int steps = window.RouteList()->count();
+    EXPECT_GT(steps, 5);
+
     // A cost, through its field.
     ASSERT_TRUE(window.ShowPath("parts[0].microscope"));
     auto* cost = window.FormArea()->findChild<QLineEdit*>(QStringLiteral("cost"));
@@ -92,6 +99,7 @@ TEST_F(AuthorWindowTest, EditsThroughTheFormSaveAndCompileAsTheToolkitDoes)
     emit cost->editingFinished();
     EXPECT_EQ(SourceTextAt(window.Document()->Source(), "parts[0].microscope.cost"), "15");
     EXPECT_FALSE(window.UndoStack().isClean());
+    EXPECT_EQ(window.RouteTotal().mid(8).section(QLatin1Char(';'), 0, 0).toInt(), dollarsBefore + 3);
 
     // A text too long for the file: the checks say so, named as the trainee reads the place.
     auto* text = window.FormArea()->findChild<QPlainTextEdit*>(QStringLiteral("text"));
@@ -124,6 +132,18 @@ TEST_F(AuthorWindowTest, EditsThroughTheFormSaveAndCompileAsTheToolkitDoes)
     EXPECT_EQ(window.Document()->ErrorCount(), errorsBefore);
     EXPECT_EQ(CountChecks(window, QStringLiteral("Leaves: Microscope: Text")), 0);
     ASSERT_TRUE(window.SetField("text", "Olive-brown conidia under the microscope."));
+
+    // The chosen item goes onto the route; undo takes it off again.
+    window.AddChosenToRoute();
+    // It goes before the final diagnosis, which ends the route, and a repeat charges again.
+    ASSERT_EQ(window.RouteList()->count(), steps + 1);
+    const QString added = window.RouteList()->item(steps - 1)->text();
+    EXPECT_TRUE(added.contains(QStringLiteral("Leaves > Microscope"))) << added.toStdString();
+    EXPECT_TRUE(added.contains(QStringLiteral("$15"))) << added.toStdString();
+    EXPECT_TRUE(window.RouteList()->item(steps)->text().contains(QStringLiteral("Final Diagnosis")));
+    EXPECT_EQ(window.RouteTotal().mid(8).section(QLatin1Char(';'), 0, 0).toInt(), dollarsBefore + 3 + 15);
+    window.UndoStack().undo();
+    EXPECT_EQ(window.RouteList()->count(), steps);
 
     // Saved: only the two edited fields differ from the original.
     ASSERT_TRUE(window.SaveTo(source));

@@ -17,7 +17,7 @@ home=$(mktemp -d)
 simulator_pid=""
 # The simulator runs detached from the editor: it is ended by its own id.
 trap '[ -n "$simulator_pid" ] && kill "$simulator_pid" 2>/dev/null; cleanup; rm -rf "$work" "$home"' EXIT
-{ echo "crop: Apples"; cat "$samples/apple-scab.yaml"; } >"$work/apple-scab.yaml"
+cp "$samples/apple-scab.yaml" "$work/apple-scab.yaml"
 cp "$samples"/media/* "$work/"
 
 start_display

@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -46,6 +47,7 @@
 #include <sstream>
 
 #include "CropMenus.h"
+#include "Route.h"
 #include "SourceEdit.h"
 #include "results/ReplaceFile.h"
 #include "scenario/ScenarioTexts.h"
@@ -188,7 +190,8 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     formScroll_ = new QScrollArea(right);
     formScroll_->setWidgetResizable(true);
     formScroll_->setAccessibleName(QStringLiteral("Form of the chosen item"));
-    auto* checksBox = new QWidget(right);
+    panels_ = new QTabWidget(right);
+    auto* checksBox = new QWidget(panels_);
     auto* checksLayout = new QVBoxLayout(checksBox);
     checksLayout->setContentsMargins(4, 4, 4, 4);
     checksTitle_ = new QLabel(QStringLiteral("&Checks"), checksBox);
@@ -198,9 +201,57 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     checksTitle_->setBuddy(checks_);
     checksLayout->addWidget(checksTitle_);
     checksLayout->addWidget(checks_);
+    panels_->addTab(checksBox, QStringLiteral("Checks"));
+
+    // The route: its steps with their costs, and what it teaches.
+    auto* routeBox = new QWidget(panels_);
+    auto* routeLayout = new QHBoxLayout(routeBox);
+    routeLayout->setContentsMargins(4, 4, 4, 4);
+    auto* stepsColumn = new QVBoxLayout;
+    auto* stepsLabel = new QLabel(QStringLiteral("Route &steps:"), routeBox);
+    route_ = new QListWidget(routeBox);
+    route_->setAccessibleName(QStringLiteral("Route steps"));
+    stepsLabel->setBuddy(route_);
+    routeTotal_ = new QLabel(routeBox);
+    routeTotal_->setAccessibleName(QStringLiteral("Route total"));
+    stepsColumn->addWidget(stepsLabel);
+    stepsColumn->addWidget(route_);
+    stepsColumn->addWidget(routeTotal_);
+    auto* buttons = new QVBoxLayout;
+    addStep_ = new QPushButton(QStringLiteral("&Add Chosen Item"), routeBox);
+    auto* addDiagnosis = new QPushButton(QStringLiteral("Add Final &Diagnosis"), routeBox);
+    auto* up = new QPushButton(QStringLiteral("Move &Up"), routeBox);
+    auto* down = new QPushButton(QStringLiteral("Move Do&wn"), routeBox);
+    auto* removeStep = new QPushButton(QStringLiteral("Remove S&tep"), routeBox);
+    for (QPushButton* button : {addStep_, addDiagnosis, up, down, removeStep})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    connect(addStep_, &QPushButton::clicked, this, [this] { AddChosenToRoute(); });
+    connect(addDiagnosis, &QPushButton::clicked, this, [this] { AddRouteStep("Final Diagnosis"); });
+    connect(up, &QPushButton::clicked, this, [this] { MoveRouteStep(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveRouteStep(1); });
+    connect(removeStep, &QPushButton::clicked, this, [this] { RemoveRouteStep(); });
+    auto* learned = new QVBoxLayout;
+    auto* cluesLabel = new QLabel(QStringLiteral("Important c&lues:"), routeBox);
+    routeClues_ = new QListWidget(routeBox);
+    routeClues_->setAccessibleName(QStringLiteral("Important clues of the route"));
+    cluesLabel->setBuddy(routeClues_);
+    auto* pointsLabel = new QLabel(QStringLiteral("&Points to note after the route:"), routeBox);
+    routePoints_ = new QPlainTextEdit(routeBox);
+    routePoints_->setReadOnly(true);
+    routePoints_->setAccessibleName(QStringLiteral("Points to note after the route"));
+    pointsLabel->setBuddy(routePoints_);
+    learned->addWidget(cluesLabel);
+    learned->addWidget(routeClues_);
+    learned->addWidget(pointsLabel);
+    learned->addWidget(routePoints_);
+    routeLayout->addLayout(stepsColumn, 3);
+    routeLayout->addLayout(buttons);
+    routeLayout->addLayout(learned, 3);
+    panels_->addTab(routeBox, QStringLiteral("Route"));
     right->setStretchFactor(0, 4);
     right->setStretchFactor(1, 1);
-    right->setSizes({560, 160});
+    right->setSizes({480, 240});
     right->setChildrenCollapsible(false);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
@@ -287,6 +338,8 @@ void AuthorWindow::BuildMenus()
                                                     "written, then add the fungus."));
         }
     });
+    edit->addAction(QStringLiteral("Add Chosen Item to the Ro&ute"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
+                    [this] { AddChosenToRoute(); });
     edit->addAction(QStringLiteral("Re&move Item from the Case"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
                     [this] { RemoveRecord(); });
 
@@ -299,8 +352,14 @@ void AuthorWindow::BuildMenus()
             form->nextInFocusChain()->setFocus(Qt::TabFocusReason);
         }
     });
-    view->addAction(QStringLiteral("The &Checks"), QKeySequence(Qt::CTRL | Qt::Key_3), this,
-                    [this] { checks_->setFocus(); });
+    view->addAction(QStringLiteral("The &Checks"), QKeySequence(Qt::CTRL | Qt::Key_3), this, [this] {
+        panels_->setCurrentIndex(0);
+        checks_->setFocus();
+    });
+    view->addAction(QStringLiteral("The &Route"), QKeySequence(Qt::CTRL | Qt::Key_4), this, [this] {
+        panels_->setCurrentIndex(1);
+        route_->setFocus();
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Quillomar Case Editor"), this, [this] {
@@ -724,6 +783,7 @@ void AuthorWindow::Refresh()
     const std::string before = shownPath_;
     FillTree();
     FillChecks();
+    FillRoute();
     const OutlineNode* node = CurrentNode();
     // A change typed in the form leaves the form alone unless its record moved.
     if (!writing_ || !node || node->path != before)
@@ -800,6 +860,143 @@ void AuthorWindow::FillChecks()
                               .arg(errors == 1 ? "" : "s")
                               .arg(warnings)
                               .arg(warnings == 1 ? "" : "s"));
+}
+
+void AuthorWindow::FillRoute()
+{
+    const int row = route_->currentRow();
+    route_->clear();
+    routeClues_->clear();
+    routePoints_->clear();
+    routeTotal_->clear();
+    if (!document_ || !document_->Crop() || !document_->Loaded().parsed)
+        return;
+    const RouteSource& written = document_->Loaded().route;
+    if (written.steps.empty()) {
+        routeTotal_->setText(QStringLiteral("No route yet: choose an item in the menus and Add Chosen Item (Ctrl+R)."));
+        routeTotal_->setWordWrap(true);
+        return;
+    }
+    const PlayedRoute played = PlayRoute(document_->Case(), *document_->Crop(), written.steps);
+    int running = 0;
+    int number = 1;
+    for (const PlayedStep& step : played.steps) {
+        running += step.cost;
+        QString text = QStringLiteral("%1. %2").arg(number++).arg(QString::fromStdString(step.step.text));
+        if (!step.error.empty())
+            text += QStringLiteral("  (cannot be taken: %1)").arg(QString::fromStdString(step.error));
+        else
+            text += QStringLiteral("    $%1, so far $%2").arg(step.cost).arg(running);
+        auto* item = new QListWidgetItem(text, route_);
+        if (!step.error.empty())
+            item->setForeground(QColor(0xA0, 0x10, 0x10));
+    }
+    route_->setCurrentRow(std::min(row, route_->count() - 1));
+    int missed = 0;
+    for (const RouteClue& clue : played.clues) {
+        missed += clue.obtained ? 0 : 1;
+        auto* item = new QListWidgetItem(QString::fromStdString((clue.obtained ? "Obtained: " : "Missed: ") + clue.where),
+                                         routeClues_);
+        if (!clue.obtained)
+            item->setForeground(QColor(0xA0, 0x10, 0x10));
+    }
+    routeTotal_->setText(QStringLiteral("Total: $%1; important clues obtained %2 of %3")
+                             .arg(played.total)
+                             .arg(played.clues.size() - missed)
+                             .arg(played.clues.size()));
+    QString points = QString::fromStdString(DecodeText(played.pointsToNote)).trimmed();
+    routePoints_->setPlainText(points.isEmpty() ? QStringLiteral("(none)") : points);
+}
+
+QString AuthorWindow::RouteTotal() const
+{
+    return routeTotal_->text();
+}
+
+void AuthorWindow::AddChosenToRoute()
+{
+    const OutlineNode* node = CurrentNode();
+    const std::string step = node ? RouteStepFor(*node) : std::string();
+    if (step.empty()) {
+        QMessageBox::information(this, QStringLiteral("Add to the Route"),
+                                 QStringLiteral("Choose an item a trainee takes: a Look, a question, a laboratory "
+                                                "procedure, an insect to collect."));
+        return;
+    }
+    AddRouteStep(step);
+}
+
+void AuthorWindow::AddRouteStep(const std::string& step)
+{
+    if (!document_)
+        return;
+    SourceEdit edit = AppendSourceText(document_->Source(), "route", step);
+    // The final diagnosis ends the route: a new step goes before it.
+    const std::size_t count = edit.Done() ? SourceListSize(edit.source, "route") : 0;
+    const std::string last = "route[" + std::to_string(count - 1) + "]";
+    const std::string before = "route[" + std::to_string(count - 2) + "]";
+    if (count >= 2 && step != "Final Diagnosis"
+        && QString::fromStdString(SourceTextAt(edit.source, before).value_or(""))
+                   .compare(QStringLiteral("Final Diagnosis"), Qt::CaseInsensitive)
+            == 0) {
+        const std::string ending = *SourceTextAt(edit.source, before);
+        edit = SetSourceText(edit.source, before, step);
+        if (edit.Done())
+            edit = SetSourceText(edit.source, last, ending);
+    }
+    if (!edit.Done()) {
+        QMessageBox::warning(this, QStringLiteral("Add to the Route"), QString::fromStdString(edit.error));
+        return;
+    }
+    writing_ = true;
+    ChangeSource(edit.source, QString::fromStdString("Add " + step + " to the route"));
+    writing_ = false;
+    for (int row = route_->count() - 1; row >= 0; --row)
+        if (route_->item(row)->text().contains(QString::fromStdString(". " + step))) {
+            route_->setCurrentRow(row);
+            break;
+        }
+}
+
+void AuthorWindow::RemoveRouteStep()
+{
+    const int row = route_->currentRow();
+    if (!document_ || row < 0)
+        return;
+    SourceEdit edit = RemoveSource(document_->Source(), "route[" + std::to_string(row) + "]");
+    if (!edit.Done()) {
+        QMessageBox::warning(this, QStringLiteral("Remove Step"), QString::fromStdString(edit.error));
+        return;
+    }
+    writing_ = true;
+    ChangeSource(edit.source, QStringLiteral("Remove step %1 of the route").arg(row + 1));
+    writing_ = false;
+}
+
+void AuthorWindow::MoveRouteStep(int by)
+{
+    const int row = route_->currentRow();
+    const int other = row + by;
+    if (!document_ || row < 0 || other < 0 || other >= route_->count())
+        return;
+    const std::string a = "route[" + std::to_string(row) + "]";
+    const std::string b = "route[" + std::to_string(other) + "]";
+    const std::string& source = document_->Source();
+    std::optional<std::string> first = SourceTextAt(source, a);
+    std::optional<std::string> second = SourceTextAt(source, b);
+    if (!first || !second)
+        return;
+    SourceEdit edit = SetSourceText(source, a, *second);
+    if (edit.Done())
+        edit = SetSourceText(edit.source, b, *first);
+    if (!edit.Done()) {
+        QMessageBox::warning(this, QStringLiteral("Move Step"), QString::fromStdString(edit.error));
+        return;
+    }
+    writing_ = true;
+    ChangeSource(edit.source, QStringLiteral("Move step %1 of the route").arg(row + 1));
+    writing_ = false;
+    route_->setCurrentRow(other);
 }
 
 bool AuthorWindow::ShowPath(const std::string& path, const std::string& field)

@@ -20,7 +20,10 @@ class QFormLayout;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -48,8 +51,13 @@ public:
     QUndoStack& UndoStack() { return undo_; }
     QTreeWidget* MenuTree() const { return tree_; }
     QListWidget* ChecksList() const { return checks_; }
+    QListWidget* RouteList() const { return route_; }
+    QString RouteTotal() const;
     QWidget* FormArea() const;
     QString FilePath() const { return path_; }
+
+    // Adds the chosen item of the menus to the route, as one change.
+    void AddChosenToRoute();
 
     // Opens the form of the item at path, with field marked when given.
     bool ShowPath(const std::string& path, const std::string& field = {});
@@ -78,6 +86,10 @@ private:
     void ImportPicture();
     void AddListElement(const std::string& listPath, const std::vector<NewField>& fields, const QString& what);
     void RemoveRecord();
+    void AddRouteStep(const std::string& step);
+    void RemoveRouteStep();
+    void MoveRouteStep(int by);
+    void FillRoute();
     bool MaybeSave();
     void Refresh();
     void FillTree();
@@ -97,6 +109,12 @@ private:
     QListWidget* checks_ = nullptr;
     QLabel* checksTitle_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QTabWidget* panels_ = nullptr;
+    QListWidget* route_ = nullptr;
+    QLabel* routeTotal_ = nullptr;
+    QListWidget* routeClues_ = nullptr;
+    QPlainTextEdit* routePoints_ = nullptr;
+    QPushButton* addStep_ = nullptr;
     std::string shownName_;  // the node whose form is up, by its place name
     std::string shownPath_;
     bool writing_ = false;   // a change from the form itself: the form stays as it is

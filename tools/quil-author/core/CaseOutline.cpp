@@ -379,6 +379,44 @@ const OutlineNode* NodeForCommand(const OutlineNode& root, int command)
     return nullptr;
 }
 
+std::string RouteStepFor(const OutlineNode& node)
+{
+    static const std::map<std::string_view, const char*> kTasks = {
+        {"Examine Insect", "Examine"},
+        {"Sample Insect", "Sample"},
+        {"Insect Rearing", "Rearing"},
+        {"Examine Fungus", "Examine"},
+        {"Resistance Testing", "Resistance > all tests"},
+        {"Nutrients", "Nutrient Analysis > all tests"},
+        {"Pesticides", "Pesticide Residue > all tests"},
+        {"Bacteria", "Bacterial Tests > all tests"},
+        {"Viruses", "Virus Testing > all tests"},
+        {"Baiting", "Baiting > all tests"},
+        {"Modified Baermann Funnel", "Baermann Funnel"},
+    };
+    const bool debriefing = node.command == cmd::SolutionItem || node.command == cmd::OptimalRouteItem
+        || node.command == cmd::RecommendedActionItem || node.command == cmd::GeneralFeedbackItem
+        || node.command == cmd::InitialScenarioInformation || node.command == cmd::InitialLabInformation;
+    if (debriefing || node.kind == RecordKind::CaseInfo || node.kind == RecordKind::Fungus
+        || (node.kind == RecordKind::Heading && node.title != "Collect"))
+        return {};
+    std::string step;
+    for (std::size_t at = 0; at < node.name.size();) {
+        std::size_t next = node.name.find(": ", at);
+        std::string part = node.name.substr(at, next == npos ? npos : next - at);
+        if (next == npos) {
+            auto task = kTasks.find(part);
+            if (task != kTasks.end() && (node.kind == RecordKind::Referral || node.title == part))
+                part = task->second;
+        }
+        step += (step.empty() ? "" : " > ") + part;
+        at = next == npos ? node.name.size() : next + 2;
+    }
+    if (node.kind == RecordKind::Insect)
+        step += " > Collect";
+    return step;
+}
+
 std::string FieldLabel(std::string_view key)
 {
     static const std::map<std::string_view, const char*> kLabels = {

@@ -56,6 +56,11 @@ OutlineNode BuildOutline(const Scenario& scenario, const CropType& crop, std::st
 const OutlineNode* NodeForPath(const OutlineNode& root, std::string_view path);
 const OutlineNode* NodeForCommand(const OutlineNode& root, int command);
 
+// The route step that takes the item, in the words of the source's route:
+// "Leaves > Insect 1 > Examine"; empty for what no step takes (headings, the
+// debriefing's texts).
+std::string RouteStepFor(const OutlineNode& node);
+
 // A field of a record as a tutor reads it: "text" is "Text".
 std::string FieldLabel(std::string_view key);
 

@@ -579,13 +579,25 @@ SourceEdit ReplaceScalar(std::string_view source, const Walk& walk,
     const Text text(source);
     const YAML::Node& key = walk.keys.back();
     const YAML::Node& value = walk.nodes.back();
-    if (!key.IsDefined() || key.IsNull())
-        return Refused("a list element is not a text");
     if (!value.IsScalar() && !value.IsNull())
         return Refused("the key holds a record, not a text");
     bool flow = false;
     for (std::size_t i = 0; i + 1 < walk.nodes.size(); ++i)
         flow = flow || IsFlow(walk.nodes[i]);
+    if (!key.IsDefined() || key.IsNull()) {
+        // A text of a list: the dash stands two columns before it.
+        if (!value.IsScalar())
+            return Refused("the list element holds no text");
+        const std::size_t start = ValueStart(text, value, MarkOf(value));
+        const std::size_t column = text.Column(start);
+        const std::size_t to = ScalarEnd(text, start, column >= 2 ? column - 2 : 0, flow);
+        std::string with = scalar(start, column, flow);
+        if (!flow && with.ends_with('\n'))
+            with.pop_back();
+        if (!with.empty() && with.front() == ' ')
+            with.erase(0, 1);
+        return {Replace(source, start, to, WithNewline(with, text.Newline())), ""};
+    }
     const std::size_t after = AfterColon(text, key);
     const std::size_t keyColumn = text.Column(MarkOf(key));
     std::size_t from = after;
@@ -753,44 +765,81 @@ SourceEdit RemoveSource(std::string_view source, std::string_view path)
     });
 }
 
-SourceEdit AppendSourceElement(std::string_view source, std::string_view listPath, const std::vector<NewField>& fields)
+namespace {
+
+// Appends an element written by lines (block, its dash at the column given)
+// or flow (inside [...]) to the list at listPath.
+SourceEdit AppendElement(std::string_view source, std::string_view listPath,
+                         const std::function<std::string(std::size_t)>& lines,
+                         const std::function<std::string()>& flowElement)
 {
     std::optional<std::vector<Step>> steps = ParsePath(listPath);
     std::optional<YAML::Node> root = Load(source);
     if (!steps || steps->empty() || !root)
         return Refused("no such list");
     const std::size_t count = SourceListSize(source, listPath);
-    const NewTree element = TreeOf(fields);
     Walk walk = WalkPath(*root, *steps);
     const Text text(source);
     SourceEdit edit;
+    auto insertLines = [&](std::size_t insertAt, std::size_t column) {
+        std::string added = lines(column);
+        if (insertAt == source.size() && !source.empty() && source.back() != '\n')
+            added = "\n" + added;
+        return Replace(source, insertAt, insertAt, WithNewline(added, text.Newline()));
+    };
     if (walk.Found() == steps->size()) {
         const YAML::Node& list = walk.nodes.back();
-        if (!list.IsSequence() || list.size() == 0)
+        const YAML::Node& key = walk.keys.back();
+        if (list.IsNull() && key.IsDefined() && !key.IsNull() && IsImplicitNull(text, key, list)) {
+            // "route:" with nothing after it yet.
+            edit.source = insertLines(text.NextLine(text.LineEnd(AfterColon(text, key))),
+                                      text.Column(MarkOf(key)) + 2);
+        } else if (!list.IsSequence()) {
             return Refused("the key does not hold a list");
-        if (IsFlow(list)) {
+        } else if (IsFlow(list)) {
             std::size_t close = FlowClose(text, MarkOf(list));
-            edit.source = Replace(source, close, close, ", {" + FlowEntries(element) + "}");
+            edit.source = Replace(source, close, close, (list.size() > 0 ? ", " : "") + flowElement());
         } else {
             std::size_t dash = MarkOf(list[0]);
             while (dash > 0 && text.At(dash) != '-')
                 --dash;
             const std::size_t column = text.Column(dash);
             std::size_t end = NodeEnd(text, list, column, false);
-            std::size_t insertAt = text.NextLine(text.LineEnd(end));
-            std::string lines = ElementLines(element, column);
-            if (insertAt == source.size() && !source.empty() && source.back() != '\n')
-                lines = "\n" + lines;
-            edit.source = Replace(source, insertAt, insertAt, WithNewline(lines, text.Newline()));
+            edit.source = insertLines(text.NextLine(text.LineEnd(end)), column);
         }
     } else {
-        LeafWriter list = [&element](std::size_t indent, bool flow) {
-            return flow ? " [{" + FlowEntries(element) + "}]" : "\n" + ElementLines(element, indent);
+        LeafWriter list = [&](std::size_t indent, bool flow) {
+            return flow ? " [" + flowElement() + "]" : "\n" + lines(indent);
         };
         edit = Insert(source, walk, *steps, list);
     }
     return Checked(std::move(edit),
                    [&](std::string_view edited) { return SourceListSize(edited, listPath) == count + 1; });
+}
+
+}  // namespace
+
+SourceEdit AppendSourceElement(std::string_view source, std::string_view listPath, const std::vector<NewField>& fields)
+{
+    const NewTree element = TreeOf(fields);
+    return AppendElement(
+        source, listPath, [&](std::size_t column) { return ElementLines(element, column); },
+        [&] { return "{" + FlowEntries(element) + "}"; });
+}
+
+SourceEdit AppendSourceText(std::string_view source, std::string_view listPath, std::string_view text)
+{
+    const std::string value(text);
+    SourceEdit edit = AppendElement(
+        source, listPath,
+        [&](std::size_t column) { return Blanks(column) + "-" + TextScalar(value, static_cast<int>(column + 2)); },
+        [&] { return DoubleQuoted(value); });
+    if (edit.Done()) {
+        const std::size_t count = SourceListSize(edit.source, listPath);
+        if (SourceTextAt(edit.source, std::string(listPath) + "[" + std::to_string(count - 1) + "]") != value)
+            return Refused("the source would not read back as edited; change it in a text editor");
+    }
+    return edit;
 }
 
 }  // namespace quil

@@ -54,4 +54,8 @@ struct NewField {
 SourceEdit AppendSourceElement(std::string_view source, std::string_view listPath,
                                const std::vector<NewField>& fields);
 
+// Appends a text to the list of texts at listPath (a route's steps), making
+// the list when there is none.
+SourceEdit AppendSourceText(std::string_view source, std::string_view listPath, std::string_view text);
+
 }  // namespace quil
