@@ -216,6 +216,30 @@ TEST(SourceEdit, AppendsListElements)
     EXPECT_TRUE(loaded.findings.empty());
 }
 
+TEST(SourceEdit, WritesARoutesSteps)
+{
+    // "new" leaves "route:" with nothing after it.
+    const std::string empty = "phrase: p\n# the route\nroute:\n# end\n";
+    SourceEdit first = AppendSourceText(empty, "route", "Leaves > Look");
+    ASSERT_TRUE(first.Done()) << first.error;
+    EXPECT_EQ(first.source, "phrase: p\n# the route\nroute:\n  - Leaves > Look\n# end\n");
+    SourceEdit second = AppendSourceText(first.source, "route", "Ask Grower about > Past Weather");
+    ASSERT_TRUE(second.Done()) << second.error;
+    EXPECT_EQ(second.source,
+              "phrase: p\n# the route\nroute:\n  - Leaves > Look\n  - Ask Grower about > Past Weather\n# end\n");
+    // A step replaced in place, as moving a step does.
+    SourceEdit moved = SetSourceText(second.source, "route[0]", "Final Diagnosis");
+    ASSERT_TRUE(moved.Done()) << moved.error;
+    EXPECT_EQ(moved.source,
+              "phrase: p\n# the route\nroute:\n  - Final Diagnosis\n  - Ask Grower about > Past Weather\n# end\n");
+    SourceEdit made = AppendSourceText("phrase: p\n", "route", "Soil > Look");
+    ASSERT_TRUE(made.Done()) << made.error;
+    EXPECT_EQ(made.source, "phrase: p\nroute:\n  - Soil > Look\n");
+    SourceEdit flow = AppendSourceText("route: []\n", "route", "Soil > Look");
+    ASSERT_TRUE(flow.Done()) << flow.error;
+    EXPECT_EQ(flow.source, "route: [\"Soil > Look\"]\n");
+}
+
 TEST(SourceEdit, RefusesWhatItCannotWriteSafely)
 {
     EXPECT_FALSE(SetSourceText("a: [1, 2\n", "a", "x").Done());         // the source does not parse

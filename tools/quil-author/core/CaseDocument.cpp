@@ -89,6 +89,9 @@ void CaseDocument::Reload()
             finding.line = loaded_.LineOf(finding.path);
             findings_.push_back(std::move(finding));
         }
+        if (loaded_.crop)
+            for (Finding& finding : CheckRoute(loaded_, *loaded_.crop))
+                findings_.push_back(std::move(finding));
     }
     SortByLine(findings_);
     outline_ = loaded_.crop && loaded_.parsed ? BuildOutline(*loaded_.scenario, *loaded_.crop, source_) : OutlineNode{};
@@ -125,7 +128,10 @@ int CaseDocument::ErrorCount() const
 
 std::optional<std::string> CaseDocument::Compile(std::vector<Finding>& problems) const
 {
-    problems = CompileProblems(loaded_);
+    std::optional<std::filesystem::path> media;
+    if (!folder_.empty())
+        media = folder_;
+    problems = CompileProblems(loaded_, media, loaded_.crop);
     for (const Finding& finding : findings_) {
         bool listed = std::any_of(problems.begin(), problems.end(), [&](const Finding& p) {
             return p.path == finding.path && p.message == finding.message;
