@@ -139,7 +139,7 @@ TEST_F(AuthorWindowTest, EditsThroughTheFormSaveAndCompileAsTheToolkitDoes)
     ASSERT_EQ(window.RouteList()->count(), steps + 1);
     const QString added = window.RouteList()->item(steps - 1)->text();
     EXPECT_TRUE(added.contains(QStringLiteral("Leaves > Microscope"))) << added.toStdString();
-    EXPECT_TRUE(added.contains(QStringLiteral("$15"))) << added.toStdString();
+    EXPECT_TRUE(added.contains(QStringLiteral(". $15 (so far $"))) << added.toStdString();
     EXPECT_TRUE(window.RouteList()->item(steps)->text().contains(QStringLiteral("Final Diagnosis")));
     EXPECT_EQ(window.RouteTotal().mid(8).section(QLatin1Char(';'), 0, 0).toInt(), dollarsBefore + 3 + 15);
     window.UndoStack().undo();

@@ -48,6 +48,7 @@
 
 #include "CropMenus.h"
 #include "Route.h"
+#include "ScenarioCheck.h"
 #include "SourceEdit.h"
 #include "results/ReplaceFile.h"
 #include "scenario/ScenarioTexts.h"
@@ -194,7 +195,7 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     auto* checksBox = new QWidget(panels_);
     auto* checksLayout = new QVBoxLayout(checksBox);
     checksLayout->setContentsMargins(4, 4, 4, 4);
-    checksTitle_ = new QLabel(QStringLiteral("&Checks"), checksBox);
+    checksTitle_ = new QLabel(QStringLiteral("Checks"), checksBox);
     checks_ = new QListWidget(checksBox);
     checks_->setAccessibleName(QStringLiteral("Checks"));
     checks_->setWordWrap(true);
@@ -211,18 +212,20 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     auto* stepsLabel = new QLabel(QStringLiteral("Route &steps:"), routeBox);
     route_ = new QListWidget(routeBox);
     route_->setAccessibleName(QStringLiteral("Route steps"));
+    route_->setWordWrap(true);
     stepsLabel->setBuddy(route_);
     routeTotal_ = new QLabel(routeBox);
     routeTotal_->setAccessibleName(QStringLiteral("Route total"));
+    routeTotal_->setWordWrap(true);
     stepsColumn->addWidget(stepsLabel);
     stepsColumn->addWidget(route_);
     stepsColumn->addWidget(routeTotal_);
     auto* buttons = new QVBoxLayout;
     addStep_ = new QPushButton(QStringLiteral("&Add Chosen Item"), routeBox);
-    auto* addDiagnosis = new QPushButton(QStringLiteral("Add Final &Diagnosis"), routeBox);
+    auto* addDiagnosis = new QPushButton(QStringLiteral("Add Final Dia&gnosis"), routeBox);
     auto* up = new QPushButton(QStringLiteral("Move &Up"), routeBox);
     auto* down = new QPushButton(QStringLiteral("Move Do&wn"), routeBox);
-    auto* removeStep = new QPushButton(QStringLiteral("Remove S&tep"), routeBox);
+    auto* removeStep = new QPushButton(QStringLiteral("Ta&ke Step Out"), routeBox);
     for (QPushButton* button : {addStep_, addDiagnosis, up, down, removeStep})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -232,11 +235,12 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     connect(down, &QPushButton::clicked, this, [this] { MoveRouteStep(1); });
     connect(removeStep, &QPushButton::clicked, this, [this] { RemoveRouteStep(); });
     auto* learned = new QVBoxLayout;
-    auto* cluesLabel = new QLabel(QStringLiteral("Important c&lues:"), routeBox);
+    auto* cluesLabel = new QLabel(QStringLiteral("Clues o&btained and missed:"), routeBox);
     routeClues_ = new QListWidget(routeBox);
     routeClues_->setAccessibleName(QStringLiteral("Important clues of the route"));
+    routeClues_->setWordWrap(true);
     cluesLabel->setBuddy(routeClues_);
-    auto* pointsLabel = new QLabel(QStringLiteral("&Points to note after the route:"), routeBox);
+    auto* pointsLabel = new QLabel(QStringLiteral("Points to note after the &route:"), routeBox);
     routePoints_ = new QPlainTextEdit(routeBox);
     routePoints_->setReadOnly(true);
     routePoints_->setAccessibleName(QStringLiteral("Points to note after the route"));
@@ -855,11 +859,13 @@ void AuthorWindow::FillChecks()
         if (error)
             item->setForeground(QColor(0xA0, 0x10, 0x10));
     }
-    checksTitle_->setText(QStringLiteral("&Checks: %1 error%2, %3 warning%4")
-                              .arg(errors)
-                              .arg(errors == 1 ? "" : "s")
-                              .arg(warnings)
-                              .arg(warnings == 1 ? "" : "s"));
+    const QString counts = QStringLiteral("%1 error%2, %3 warning%4")
+                               .arg(errors)
+                               .arg(errors == 1 ? "" : "s")
+                               .arg(warnings)
+                               .arg(warnings == 1 ? "" : "s");
+    checksTitle_->setText(QStringLiteral("Checks: ") + counts);
+    panels_->setTabText(0, QStringLiteral("Checks (%1)").arg(counts));
 }
 
 void AuthorWindow::FillRoute()
@@ -882,11 +888,13 @@ void AuthorWindow::FillRoute()
     int number = 1;
     for (const PlayedStep& step : played.steps) {
         running += step.cost;
-        QString text = QStringLiteral("%1. %2").arg(number++).arg(QString::fromStdString(step.step.text));
-        if (!step.error.empty())
-            text += QStringLiteral("  (cannot be taken: %1)").arg(QString::fromStdString(step.error));
-        else
-            text += QStringLiteral("    $%1, so far $%2").arg(step.cost).arg(running);
+        // The cost first, so that a narrow panel never hides it.
+        QString text = step.error.empty()
+            ? QStringLiteral("%1. $%2 (so far $%3): %4").arg(number).arg(step.cost).arg(running)
+                  .arg(QString::fromStdString(step.step.text))
+            : QStringLiteral("%1. %2: cannot be taken: %3").arg(number).arg(QString::fromStdString(step.step.text))
+                  .arg(QString::fromStdString(step.error));
+        ++number;
         auto* item = new QListWidgetItem(text, route_);
         if (!step.error.empty())
             item->setForeground(QColor(0xA0, 0x10, 0x10));
@@ -1079,7 +1087,12 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         std::string value = valueOf(field);
         if (value == kNotYetSelected)
             value.clear();
-        edit->setText(Q(value));
+        if (value.starts_with(kPlaceholderStart) && value.ends_with("]")) {
+            edit->setPlaceholderText(QStringLiteral("Write ")
+                                     + Q(value.substr(kPlaceholderStart.size(), value.size() - kPlaceholderStart.size() - 1)));
+        } else {
+            edit->setText(Q(value));
+        }
         edit->setMaxLength(static_cast<int>(MaximumLength(kind)));
         mark(field, edit);
         auto* text = new QLabel(QString::fromLatin1(label), form);
@@ -1097,7 +1110,15 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     auto paragraph = [&](const char* label, const std::string& field, TextKind kind, int lines) {
         auto* lengthNote = new QLabel(form);
         auto* edit = new TextField([this, field](const QString& text) { SetField(field, ToScenarioText(text)); }, form);
-        edit->SetWritten(FromScenarioText(valueOf(field)));
+        const std::string value = valueOf(field);
+        // What "new" left to be written shows as a hint in an empty field.
+        if (value.starts_with(kPlaceholderStart) && value.ends_with("]")) {
+            edit->setPlaceholderText(QStringLiteral("Write ")
+                                     + Q(value.substr(kPlaceholderStart.size(), value.size() - kPlaceholderStart.size() - 1)));
+            edit->SetWritten(QString());
+        } else {
+            edit->SetWritten(FromScenarioText(value));
+        }
         edit->setMinimumHeight(edit->fontMetrics().lineSpacing() * lines + 12);
         edit->setMaximumHeight(edit->fontMetrics().lineSpacing() * lines * 2 + 12);
         mark(field, edit);
@@ -1130,7 +1151,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             return;
         const QString file = QString::fromStdString((document_->MediaFolder() / name).string());
         if (video) {
-            auto* play = new QPushButton(QStringLiteral("Preview &Video"), form);
+            auto* play = new QPushButton(QStringLiteral("Pla&y Video"), form);
             fields->addRow(QString(), play);
             connect(play, &QPushButton::clicked, this, [this, file] {
                 auto* dialog = new QDialog(this);
@@ -1177,7 +1198,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             fields->addRow(QStringLiteral("Crop:"), new QLabel(QString::fromLatin1(document_->Crop()->label), form));
         line("Case &name:", "phrase", TextKind::Phrase);
         line("&Author:", "author", TextKind::HeaderLine);
-        paragraph("Ack&nowledgements:", "acknowledgements", TextKind::Acknowledgements, 3);
+        paragraph("A&cknowledgements:", "acknowledgements", TextKind::Acknowledgements, 3);
         check("&Solution and debriefing available to the trainee", "solutionAvailable", true);
         check("Show the sponsor's &pictures when the case opens", "sponsorGraphics");
         line("Sponsor's p&icture:", "startupImage", TextKind::HeaderLine);
@@ -1188,14 +1209,14 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     }
     case RecordKind::Item: {
         paragraph("&Text:", "text", TextKind::ItemText, 6);
-        line("C&ost ($):", "cost", TextKind::Cost);
+        line("&Cost ($):", "cost", TextKind::Cost)->setPlaceholderText(QStringLiteral("charged only by the laboratory and Quantitative Assessment"));
         auto* picture = line("&Picture:", "pictureFile", TextKind::PictureFile);
         picture->setPlaceholderText(QStringLiteral("a .bmp, .rle or .gif file in the case's folder"));
-        auto* import = new QPushButton(QStringLiteral("&Import Picture..."), form);
+        auto* import = new QPushButton(QStringLiteral("I&mport Picture..."), form);
         fields->addRow(QString(), import);
         connect(import, &QPushButton::clicked, this, [this] { ImportPicture(); });
         picturePreview("pictureFile", false);
-        line("&Video:", "videoFile", TextKind::VideoFile)->setPlaceholderText(QStringLiteral("an .avi clip"));
+        line("V&ideo:", "videoFile", TextKind::VideoFile)->setPlaceholderText(QStringLiteral("an .avi clip"));
         picturePreview("videoFile", true);
         check("Important c&lue: a point to note in the debriefing", "importantClue");
         paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);
@@ -1203,8 +1224,8 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         break;
     }
     case RecordKind::Referral: {
-        line("&Heading:", "header", TextKind::ReferralHeader);
-        line("C&ost per test ($):", "costPerTest", TextKind::Cost);
+        line("Head&ing:", "header", TextKind::ReferralHeader);
+        line("&Cost per test ($):", "costPerTest", TextKind::Cost);
         auto* table = new QTableWidget(form);
         table->setObjectName(QStringLiteral("entries"));
         table->setAccessibleName(QStringLiteral("Tests"));
@@ -1263,7 +1284,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     }
     if (node->kind == RecordKind::Item || node->kind == RecordKind::Referral || node->kind == RecordKind::Insect
         || node->kind == RecordKind::Fungus) {
-        auto* remove = new QPushButton(QStringLiteral("Re&move from the Case"), form);
+        auto* remove = new QPushButton(QStringLiteral("Take &Out of the Case"), form);
         remove->setEnabled(node->state != MenuState::Absent && !node->path.empty());
         connect(remove, &QPushButton::clicked, this, [this] { RemoveRecord(); });
         outer->addWidget(remove, 0, Qt::AlignLeft);

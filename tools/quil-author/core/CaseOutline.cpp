@@ -455,6 +455,8 @@ std::string PlaceOfField(const OutlineNode& root, std::string_view path)
     if (path == "commandItems")
         return "Case";
     const OutlineNode* node = NodeForPath(root, path);
+    if (node && node->kind == RecordKind::CaseInfo)
+        return FieldLabel(path);
     std::string place = node && node != &root ? node->name : "Case";
     std::string_view rest = node && !node->path.empty() && path.size() > node->path.size()
                                 ? path.substr(node->path.size() + 1)
