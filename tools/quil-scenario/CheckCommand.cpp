@@ -6,6 +6,7 @@
 #include "CropMenus.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
+#include "TutorNames.h"
 #include "scenario/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
@@ -153,6 +154,7 @@ int RunCheck(const std::vector<std::string>& arguments)
                 for (Finding& finding : CheckRoute(source, *crop))
                     findings.push_back(std::move(finding));
         }
+        NameForTutor(findings, *source.scenario, crop);
     } else {
         std::unique_ptr<Scenario> scenario = CreateScenario();
         if (!ReadScenarioFile(path, *scenario))
@@ -165,6 +167,7 @@ int RunCheck(const std::vector<std::string>& arguments)
             findings.push_back(std::move(finding));
         if (!crop)
             findings.push_back(UnknownCrop(false));
+        NameForTutor(findings, *scenario, crop);
         if (std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit))
             CheckRoundTrip(*bytes, findings);
     }

@@ -9,6 +9,7 @@
 #include "Route.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
+#include "TutorNames.h"
 #include "results/ClueClassing.h"
 #include "results/ReplaceFile.h"
 #include "results/RouteSummary.h"
@@ -139,6 +140,7 @@ int RunCompile(const std::vector<std::string>& arguments)
                                 + CropExtension(*source.crop) + "\" file",
                             source.cropLine, false});
     if (!problems.empty()) {
+        NameForTutor(problems, *source.scenario, crop);
         ReportFindings(sourcePath, std::move(problems));
         std::cerr << "quil-scenario: " << outputPath << " not written\n";
         return kExitFailed;

@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "source.yaml:2: error: a second YAML document (after \"---\") is never read: a source holds "
                         "one case"},
         SourceFaultCase{"PhraseTooLong", "phrase: " + std::string(25, 'p') + "\n",
-                        "source.yaml:1: error: phrase: is 25 bytes long; at most 24 fit"},
+                        "source.yaml:1: error: phrase: is 25 characters long; at most 24 fit"},
         SourceFaultCase{"Placeholder", "phrase: \"[write: the case's name]\"\n",
                         "source.yaml:1: error: phrase: is still to be written (it holds the placeholder \"[write: the "
                         "case's name]\")"}),
