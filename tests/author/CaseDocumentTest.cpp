@@ -17,6 +17,7 @@
 #include "CaseDocument.h"
 #include "Route.h"
 #include "SourceEdit.h"
+#include "TutorNames.h"
 
 namespace quil {
 namespace {
@@ -95,8 +96,11 @@ TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
             const std::filesystem::path file = folder / sample.filename();
             std::ofstream(file, std::ios::binary) << source;
             CaseDocument document(source, media);
+            // Check names the fields for the tutor as it prints them; the editor names the places itself.
+            std::vector<Finding> named = document.Findings();
+            NameForTutor(named, document.Case(), document.Crop());
             std::vector<std::string> ours;
-            for (const Finding& finding : document.Findings())
+            for (const Finding& finding : named)
                 ours.push_back(FormatFinding(file.string(), finding));
             std::vector<std::string> tool = ToolFindings(file, media);
             std::sort(ours.begin(), ours.end());
