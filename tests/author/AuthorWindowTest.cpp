@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,6 +163,14 @@ TEST_F(AuthorWindowTest, EditsThroughTheFormSaveAndCompileAsTheToolkitDoes)
     ASSERT_TRUE(tool.waitForFinished(30000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_EQ(ReadFile(compiled.toStdString()), ReadFile(byTool.toStdString()));
+    // The route summary beside it too, for the same file name.
+    const QString again = folder.filePath(QStringLiteral("tool/apple-scab.app"));
+    QDir(folder.path()).mkdir(QStringLiteral("tool"));
+    tool.start(QStringLiteral(QUIL_TOOL_PATH), {QStringLiteral("compile"), QStringLiteral("--media"), folder.path(), source, again});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_FALSE(ReadFile(compiled.toStdString() + ".route").empty());
+    EXPECT_EQ(ReadFile(compiled.toStdString() + ".route"), ReadFile(again.toStdString() + ".route"));
 
     // Play as trainee: the simulator beside the editor, the case named, no shell.
     const QString played = window.CompileForPlay();

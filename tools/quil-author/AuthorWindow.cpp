@@ -51,6 +51,7 @@
 #include "ScenarioCheck.h"
 #include "SourceEdit.h"
 #include "results/ReplaceFile.h"
+#include "results/RouteSummary.h"
 #include "scenario/ScenarioTexts.h"
 #include "scenario/TextDecoding.h"
 
@@ -579,6 +580,19 @@ QString AuthorWindow::CompileBeside()
     if (!ReplaceFileAtomically(S(target), *bytes)) {
         QMessageBox::warning(this, QStringLiteral("Compile"), QStringLiteral("%1 cannot be written.").arg(target));
         return {};
+    }
+    // The route's cost and clues beside it, for the class results; an earlier
+    // summary would grade by a route the case no longer has.
+    const std::string summaryPath = RouteSummaryPath(S(target));
+    std::error_code error;
+    if (std::optional<std::string> summary = document_->RouteSummaryText(S(QFileInfo(target).fileName()))) {
+        if (!ReplaceFileAtomically(summaryPath, *summary))
+            QMessageBox::warning(this, QStringLiteral("Compile"),
+                                 QStringLiteral("%1 cannot be written.").arg(QString::fromStdString(summaryPath)));
+    } else if (!std::filesystem::remove(summaryPath, error) && error) {
+        QMessageBox::warning(this, QStringLiteral("Compile"),
+                             QStringLiteral("The earlier route summary %1 cannot be removed.")
+                                 .arg(QString::fromStdString(summaryPath)));
     }
     statusBar()->showMessage(QStringLiteral("Written %1").arg(target), 8000);
     return target;

@@ -9,7 +9,10 @@
 #include <system_error>
 
 #include "Commands.h"
+#include "Route.h"
 #include "ScenarioCheck.h"
+#include "results/ClueClassing.h"
+#include "results/RouteSummary.h"
 #include "ScenarioSchema.h"
 #include "scenario/ScenarioFile.h"
 
@@ -144,6 +147,19 @@ std::optional<std::string> CaseDocument::Compile(std::vector<Finding>& problems)
     if (!problems.empty() || !loaded_.parsed)
         return std::nullopt;
     return WriteScenarioToBytes(*loaded_.scenario);
+}
+
+std::optional<std::string> CaseDocument::RouteSummaryText(const std::string& outputFileName) const
+{
+    if (!loaded_.crop || loaded_.route.steps.empty())
+        return std::nullopt;
+    const PlayedRoute played = PlayRoute(*loaded_.scenario, *loaded_.crop, loaded_.route.steps);
+    RouteSummary summary;
+    summary.cost = played.total;
+    for (const RouteClue& clue : played.clues)
+        if (clue.obtained)
+            summary.expected.push_back({clue.index, ClueSiteName(clue.site, outputFileName)});
+    return FormatRouteSummary(summary);
 }
 
 std::vector<std::string> CaseDocument::MediaNames() const

@@ -54,6 +54,10 @@ public:
     // (what compile refuses, and every error check reports).
     std::optional<std::string> Compile(std::vector<Finding>& problems) const;
 
+    // The summary of the route that compile writes beside the scenario file
+    // named outputFileName, for the class results; nothing without a route.
+    std::optional<std::string> RouteSummaryText(const std::string& outputFileName) const;
+
     // The pictures and videos the case names, each once.
     std::vector<std::string> MediaNames() const;
 
