@@ -1265,12 +1265,27 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         });
         auto* add = new QPushButton(QStringLiteral("A&dd Test"), form);
         add->setEnabled(!node->path.empty() && node->state != MenuState::Absent);
-        fields->addRow(QString(), add);
+        auto* testButtons = new QHBoxLayout;
+        testButtons->addWidget(add);
+        fields->addRow(QString(), testButtons);
         const std::string listPath = node->path + ".entries";
-        connect(add, &QPushButton::clicked, this, [this, listPath, count] {
-            if (count == 0)
-                SetField("entries", "");  // refused below: a list is made with its first test
+        connect(add, &QPushButton::clicked, this, [this, listPath] {
             AddListElement(listPath, {{"name", "New test"}, {"response", ""}}, QStringLiteral("Add a test"));
+        });
+        auto* drop = new QPushButton(QStringLiteral("Take Test O&ut"), form);
+        drop->setEnabled(count > 0);
+        testButtons->addWidget(drop);
+        testButtons->addStretch();
+        connect(drop, &QPushButton::clicked, this, [this, table, listPath] {
+            const int row = table->currentRow();
+            if (row < 0)
+                return;
+            SourceEdit edit = RemoveSource(document_->Source(), listPath + "[" + std::to_string(row) + "]");
+            if (!edit.Done()) {
+                QMessageBox::warning(this, QStringLiteral("Take Test Out"), QString::fromStdString(edit.error));
+                return;
+            }
+            ChangeSource(edit.source, QStringLiteral("Take out test %1").arg(row + 1));
         });
         check("Important c&lue: a point to note in the debriefing", "importantClue");
         paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);
