@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
 #include <QDir>
+#include <QImage>
+#include <QImageReader>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +29,7 @@
 #include <sstream>
 
 #include "AuthorWindow.h"
+#include "MediaCheck.h"
 #include "SourceEdit.h"
 
 namespace quil {
@@ -226,6 +233,71 @@ TEST_F(AuthorWindowTest, WritingAnAbsentItemAddsItToTheCase)
     EXPECT_EQ(SourceTextAt(window.Document()->Source(), added->path + ".text"), "Nothing unusual.");
     window.UndoStack().undo();
     EXPECT_EQ(window.Document()->Source(), original);
+}
+
+TEST_F(AuthorWindowTest, ImportsAPictureAsABitmapTheSimulatorShows)
+{
+    AuthorWindow window;
+    ASSERT_TRUE(window.OpenFile(source));
+    ASSERT_TRUE(window.ShowPath("parts[0].cutInto"));
+    const QString photo = folder.filePath(QStringLiteral("Leaf Photo (1).png"));
+    QImage big(1600, 900, QImage::Format_ARGB32);
+    big.fill(QColor(30, 140, 40));
+    ASSERT_TRUE(big.save(photo, "PNG"));
+    const int errors = window.Document()->ErrorCount();
+    const QString bitmap = window.ImportPictureFrom(photo);
+    ASSERT_EQ(bitmap, folder.filePath(QStringLiteral("leaf_photo_1.bmp")));
+    EXPECT_EQ(SourceTextAt(window.Document()->Source(), "parts[0].cutInto.pictureFile"), "leaf_photo_1.bmp");
+    // A bitmap the program reads, fitting the picture window, that the check accepts.
+    QImageReader reader(bitmap, "bmp");
+    const QImage read = reader.read();
+    ASSERT_FALSE(read.isNull());
+    EXPECT_LE(read.width(), 640);
+    EXPECT_LE(read.height(), 480);
+    EXPECT_EQ(read.width(), 640);
+    EXPECT_EQ(window.Document()->ErrorCount(), errors);
+    EXPECT_EQ(MediaProblem(MediaKind::Picture, "leaf_photo_1.bmp", std::filesystem::path(folder.path().toStdString())), "");
+    // One change: undo takes the name back out.
+    window.UndoStack().undo();
+    EXPECT_FALSE(SourceHas(window.Document()->Source(), "parts[0].cutInto.pictureFile"));
+}
+
+// Answers the next message box with the button.
+void AnswerNextBox(QMessageBox::StandardButton button, int& asked)
+{
+    QTimer::singleShot(0, [button, &asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++asked;
+            box->button(button)->click();
+        }
+    });
+}
+
+TEST_F(AuthorWindowTest, UnsavedChangesAreNeverClosedWithoutAsking)
+{
+    AuthorWindow window;
+    window.show();
+    ASSERT_TRUE(window.OpenFile(source));
+    ASSERT_TRUE(window.ShowPath("parts[0].microscope"));
+    ASSERT_TRUE(window.SetField("cost", "20"));
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("apple-scab.yaml *")));
+    int asked = 0;
+    AnswerNextBox(QMessageBox::Cancel, asked);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window.isVisible());
+    // Undone back to the saved text, nothing is left to ask about.
+    window.UndoStack().undo();
+    EXPECT_TRUE(window.UndoStack().isClean());
+    window.UndoStack().redo();
+    AnswerNextBox(QMessageBox::Discard, asked);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(ReadFile(source.toStdString()), original);
+    // The file is among the recent ones, and the window's size is kept.
+    QSettings settings;
+    EXPECT_TRUE(settings.value(QStringLiteral("recentFiles")).toStringList().contains(QFileInfo(source).absoluteFilePath()));
+    EXPECT_FALSE(settings.value(QStringLiteral("window/geometry")).toByteArray().isEmpty());
 }
 
 }  // namespace

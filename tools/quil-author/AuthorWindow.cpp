@@ -676,16 +676,24 @@ void AuthorWindow::ImportPicture()
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     const QString from = QFileDialog::getOpenFileName(this, QStringLiteral("Import Picture"), QString(),
                                                       QStringLiteral("Pictures (%1)").arg(patterns.join(' ')));
-    if (from.isEmpty())
-        return;
+    if (!from.isEmpty())
+        ImportPictureFrom(from);
+}
+
+QString AuthorWindow::ImportPictureFrom(const QString& from)
+{
+    const OutlineNode* node = CurrentNode();
+    if (!document_ || !node || path_.isEmpty())
+        return {};
     QImageReader reader(from);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
         QMessageBox::warning(this, QStringLiteral("Import Picture"),
                              QStringLiteral("%1 cannot be read as a picture: %2").arg(from, reader.errorString()));
-        return;
+        return {};
     }
+    // The picture window opens at the picture's own size.
     if (image.width() > kPictureWidth || image.height() > kPictureHeight)
         image = image.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // An uncompressed 24-bit bitmap, which the program draws itself.
@@ -694,12 +702,13 @@ void AuthorWindow::ImportPicture()
     const QString target = QString::fromStdString((document_->MediaFolder() / name).string());
     if (!image.save(target, "BMP")) {
         QMessageBox::warning(this, QStringLiteral("Import Picture"), QStringLiteral("%1 cannot be written.").arg(target));
-        return;
+        return {};
     }
-    SetField(node->kind == RecordKind::CaseInfo ? "startupImage" : "pictureFile", name);
-    document_->SetMediaFolder(document_->MediaFolder());  // the file is there now
-    Refresh();
+    // The check looks for the file, which is there now.
+    if (!SetField(node->kind == RecordKind::CaseInfo ? "startupImage" : "pictureFile", name))
+        return {};
     ShowForm(CurrentNode());
+    return target;
 }
 
 const OutlineNode* AuthorWindow::CurrentNode() const

@@ -56,6 +56,10 @@ public:
     QWidget* FormArea() const;
     QString FilePath() const { return path_; }
 
+    // Converts the picture into a bitmap in the case's folder and names it
+    // in the chosen item; the bitmap's path, or empty after telling why.
+    QString ImportPictureFrom(const QString& file);
+
     // Adds the chosen item of the menus to the route, as one change.
     void AddChosenToRoute();
 
