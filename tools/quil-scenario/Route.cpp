@@ -229,14 +229,8 @@ private:
 
     void CollectObject(const std::string& name, PlantPart* part)
     {
-        auto& objects = session_.collectedObjects;
-        if (!objects)
-            objects = std::make_unique<BoundedList<CollectedObject>>(kCollectedObjectsCapacity);
-        for (const CollectedObject& held : *objects)
-            if (held.name == name)
-                Fail(name + " is already collected");
-        objects->Add(CollectedObject{name, part});
-        CountAction(session_, false);
+        if (quil::CollectObject(session_, name, part) == Collecting::AlreadyCollected)
+            Fail(name + " is already collected");
     }
 
     void Insect(const std::string& place, const std::string& collection, int insectsCommand,
@@ -293,15 +287,11 @@ private:
     {
         if (!CanBeCollected(insect))
             Fail(name + " cannot be collected: it has no microscope, rearing, identification or resistance");
-        auto& insects = session_.collectedInsects;
-        if (!insects)
-            insects = std::make_unique<BoundedList<CollectedInsect>>(kCollectedInsectsCapacity);
-        for (const CollectedInsect& held : *insects)
-            if (held.insect == &insect)
-                Fail(name + " is already collected");
-        if (!insects->Add(CollectedInsect{collection, &insect, static_cast<std::int16_t>(number)}))
-            Fail("no more insects can be collected");
-        CountAction(session_, false);
+        switch (quil::CollectInsect(session_, collection, insect, static_cast<std::int16_t>(number))) {
+        case Collecting::AlreadyCollected: Fail(name + " is already collected");
+        case Collecting::Full: Fail("no more insects can be collected");
+        case Collecting::Collected: break;
+        }
     }
 
     void Soil(const std::vector<std::string>& path)
@@ -321,9 +311,8 @@ private:
         } else if (path.size() == 2 && task == "collect") {
             InField();
             Usable(cmd::CollectSoil, "Soil > Collect", "the soil has nothing for the laboratory", noLook);
-            if (session_.soilCollected)
+            if (CollectSoilSample(session_) == Collecting::AlreadyCollected)
                 Fail("the soil is already collected");
-            session_.soilCollected = 1;
         } else if (int number = Numbered(task, "insect")) {
             Insect("Soil", "Soil - Insect", cmd::SoilInsects, soil.insects, number, path);
         } else {
