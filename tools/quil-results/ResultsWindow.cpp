@@ -358,6 +358,8 @@ ResultsWindow::ResultsWindow(ResultsWindowOptions options, QWidget* parent)
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
     view_->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the first rows, not from every row of a year's class.
+    view_->horizontalHeader()->setResizeContentsPrecision(100);
     view_->setWordWrap(false);
     // A double click, or Enter on the current row, opens the report.
     connect(view_, &QTableView::activated, this, &ResultsWindow::ShowReport);
