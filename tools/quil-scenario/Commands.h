@@ -26,6 +26,7 @@ int RunDump(const std::vector<std::string>& arguments);
 int RunCheck(const std::vector<std::string>& arguments);
 int RunNew(const std::vector<std::string>& arguments);
 int RunCrops(const std::vector<std::string>& arguments);
+int RunRoute(const std::vector<std::string>& arguments);
 
 // Shared by the commands: the usage check and the reading of a source.
 bool WantsHelp(const std::vector<std::string>& arguments);
