@@ -89,7 +89,7 @@ QString GradeText(const ClassResult& result)
     const Grade& grade = result.grade;
     if (grade.Charted()) {
         QString text = QObject::tr("Expected clues obtained: %1 of %2").arg(grade.expectedObtained).arg(grade.expectedOf);
-        text += "\n" + QObject::tr("Unneeded tests: %1 ($ %2)").arg(grade.unneededDone.size()).arg(grade.unneededCost);
+        text += "\n" + QObject::tr("Unneeded tests: %1 ($ %2)").arg(grade.unneededTests).arg(grade.unneededCost);
         text += "\n" + QObject::tr("Cost over the route: $ %1").arg(*grade.costOverRoute);
         if (grade.expectedUntold > 0)
             text += "\n" + QObject::tr("Expected clues the report cannot tell: %1").arg(grade.expectedUntold);
