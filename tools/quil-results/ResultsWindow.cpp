@@ -149,7 +149,6 @@ bool PrintTraineeReport(QPagedPaintDevice& device, const ClassResult& result, co
     QTextDocument document;
     document.setDefaultFont(QFont("DejaVu Sans", 9));
     document.setHtml(html);
-    QPainter probe;
     document.print(&device);
     return true;
 }
