@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "resources/CommandIds.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
 #include "support/MenuDescription.h"
 #include "support/QuilSession.h"
 
@@ -37,6 +39,7 @@ const Sample kSamples[] = {
     {"peanut-root-knot.pnt", 177, "Peanut Scenario"},
     {"bean-halo-blight.leg", 178, "Legume Scenario"},
     {"raspberry-spotted-wing-drosophila.bry", 180, "Berry Scenario"},
+    {"blueberry-japanese-beetle.bry", 180, "Berry Scenario"},
     {"cotton-hormone-drift.cot", 172, "Cotton Scenario"},
     {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
     {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
@@ -71,12 +74,15 @@ private:
 TEST_P(SampleLoading, LoadsWithItsMenusCaptionAndInitialInformation)
 {
     const Sample& sample = GetParam();
+    // A crop may have several samples: the list shows each by its phrase.
+    auto file = CreateScenario();
+    ASSERT_EQ(ReadScenario(*file, (fs::path(QUIL_SAMPLES_BUILD_DIR) / sample.file).string()), kReadDone);
+    const std::string listed = file->phrase;
     std::string phrase;
     platform.ExpectDialog(kScenarioTypeDialog, std::nullopt,
                           [&](ScriptedDialog& d) { d.Check(sample.cropType).Press(IDOK_CONTROL); });
     platform.ExpectDialog(kScenarioListDialog, std::nullopt, [&](ScriptedDialog& d) {
-        ASSERT_EQ(d.Rows(kScenarioList).size(), 1u) << "one sample for each crop";
-        d.Select(kScenarioList, 0);
+        d.SelectText(kScenarioList, listed);
         phrase = d.Text(kSelectedScenarioEdit);
         d.Press(IDOK_CONTROL);
     });

@@ -119,6 +119,8 @@ const std::array kSamples = {
                "Sclerotinia minor", 1, "lettuce_base.bmp"},
     SampleCase{"tomato-salt-burn.oth", "Scorched tomato leaves", &kCommonMenu, 1, 0,
                "Salt damage", 0, "salt_leaf.bmp"},
+    SampleCase{"blueberry-japanese-beetle.bry", "Lace-eaten blueberries", &kCommonMenu, 1, 0,
+               "Popillia japonica", 0, "popillia_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -453,6 +455,11 @@ const std::vector<RouteLessons> kRoutes = {
      {"salt damage to the roots", "salt, not a deficiency", "ruled out, as the grower feared",
       "ruled out Fusarium wilt and crown and root rot", "cuts the water and calcium", "the root damage that salt causes",
       "more than twice the target", "its source in the over-strong feed"}},
+    {"blueberry-japanese-beetle.bry",
+     &kCommonMenu,
+     {"five white hair tufts along each side", "enough to report a suspicion at once",
+      "official laboratory, which confirmed Popillia japonica", "a beetle of hundreds of hosts",
+      "customers' punnets", "where Japanese beetle lays its eggs"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
