@@ -11,7 +11,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sampledraw import Canvas, Random, write_bmp8, write_rle8  # noqa: E402
 
-MEDIA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'media')
+# The committed pictures, or another folder given on the command line (to
+# compare a fresh drawing with them).
+MEDIA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'media')
 
 
 def small_beetle(c, x, y, angle):
@@ -90,7 +92,7 @@ def shoot_picture():
     for x, y, angle in [(150, 36, 30), (160, 44, 200), (143, 48, 110), (178, 56, 300), (186, 62, 10),
                         (126, 28, 250), (210, 112, 60), (221, 124, 160), (232, 60, 90), (203, 86, 320)]:
         small_beetle(c, x, y, angle)
-    c.scale_bar(12, 12, 40, '5 CM')
+    c.scale_bar(12, 12, 40, '5 cm')
     return c
 
 
@@ -134,7 +136,7 @@ def adult_picture():
         for k in range(5):
             c.ellipse(cx + side * (40 - k * 1.2), 94 + k * 12, 3.5, 4.5, 'hair')
         c.ellipse(cx + side * 12, 170, 5, 4, 'hair')
-    c.scale_bar(16, 206, 30, '2 MM')
+    c.scale_bar(16, 206, 30, '2 mm')
     return c
 
 
@@ -157,7 +159,7 @@ def map_picture():
     c.text(206, 100, 'FENCE', 'black')
     c.line(202, 22, 202, 132, 'brown', 2)
     c.polygon([(106, 196), (100, 186), (112, 186)], 'black')
-    c.text(122, 186, 'MOTORWAY 1.5 KM', 'black')
+    c.text(122, 186, 'MOTORWAY 1.5 km', 'black')
     # north arrow and a key
     c.polygon([(236, 8), (242, 24), (230, 24)], 'black')
     c.text(233, 28, 'N', 'black')

@@ -116,10 +116,11 @@ class Canvas:
         self.polyline([(x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0)], name)
 
     def text(self, x, y, words, name, scale=1):
-        """Upper-case label in the 5x7 font below; unknown characters are blanks."""
+        """Label in the 5x7 font below: capitals, and the few small letters
+        that units need (cm, mm, µm, km); unknown characters are blanks."""
         c = self.index(name)
         for ch in words:
-            rows = FONT.get(ch if ch == 'µ' else ch.upper(), FONT[' '])
+            rows = FONT.get(ch if ch in FONT else ch.upper(), FONT[' '])
             for j, row in enumerate(rows):
                 for i, bit in enumerate(row):
                     if bit == '#':
@@ -201,6 +202,9 @@ FONT = {
     '-': ['     ', '     ', '     ', ' ### ', '     ', '     ', '     '],
     '%': ['##   ', '##  #', '   # ', '  #  ', ' #   ', '#  ##', '   ##'],
     '/': ['     ', '    #', '   # ', '  #  ', ' #   ', '#    ', '     '],
+    'c': ['     ', '     ', ' ### ', '#    ', '#    ', '#    ', ' ### '],
+    'k': ['#    ', '#    ', '#  # ', '# #  ', '##   ', '# #  ', '#  # '],
+    'm': ['     ', '     ', '## # ', '# # #', '# # #', '# # #', '# # #'],
     'µ': ['     ', '     ', '#   #', '#   #', '#   #', '#### ', '#    '],
     'A': [' ### ', '#   #', '#   #', '#####', '#   #', '#   #', '#   #'],
     'B': ['#### ', '#   #', '#   #', '#### ', '#   #', '#   #', '#### '],

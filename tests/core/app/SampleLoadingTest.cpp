@@ -35,6 +35,7 @@ const Sample kSamples[] = {
     {"brassica-molybdenum.brs", 183, "Brassica Scenario"},
     {"pear-fire-blight.tre", 173, "Tree Crop Scenario"},
     {"cucumber-downy-mildew.cur", 179, "Curcurbit Scenario"},
+    {"watermelon-fusarium-wilt.cur", 179, "Curcurbit Scenario"},
     {"sugarcane-white-leaf.sgr", 174, "Sugar Cane Scenario"},
     {"peanut-root-knot.pnt", 177, "Peanut Scenario"},
     {"bean-halo-blight.leg", 178, "Legume Scenario"},

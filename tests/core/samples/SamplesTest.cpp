@@ -121,6 +121,8 @@ const std::array kSamples = {
                "Salt damage", 0, "salt_leaf.bmp"},
     SampleCase{"blueberry-japanese-beetle.bry", "Lace-eaten blueberries", &kCommonMenu, 1, 0,
                "Popillia japonica", 0, "popillia_leaf.bmp"},
+    SampleCase{"watermelon-fusarium-wilt.cur", "Wilting watermelon vines", &kCommonMenu, 1, 0,
+               "Fusarium oxysporum f. sp. niveum", 1, "fon_plant.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -460,6 +462,11 @@ const std::vector<RouteLessons> kRoutes = {
      {"five white hair tufts along each side", "enough to report a suspicion at once",
       "official laboratory, which confirmed Popillia japonica", "a beetle of hundreds of hosts",
       "customers' punnets", "where Japanese beetle lays its eggs"}},
+    {"watermelon-fusarium-wilt.cur",
+     &kCommonMenu,
+     {"not recovering overnight", "too few to wilt plants", "a dark streak down one side of the crown",
+      "brown water-conducting strands with sound pith", "not the bacterial wilt",
+      "Fusarium oxysporum, with microconidia in false heads", "f. sp. niveum race 2"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
