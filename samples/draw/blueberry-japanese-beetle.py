@@ -160,13 +160,8 @@ def map_picture():
     c.line(202, 22, 202, 132, 'brown', 2)
     c.polygon([(106, 196), (100, 186), (112, 186)], 'black')
     c.text(122, 186, 'MOTORWAY 1.5 km', 'black')
-    # north arrow and a key
-    c.polygon([(236, 8), (242, 24), (230, 24)], 'black')
-    c.text(233, 28, 'N', 'black')
-    c.rect(24, 6, 30, 12, 'orange')
-    c.text(34, 6, 'BEETLES', 'black')
-    c.rect(90, 6, 96, 12, 'leafdark')
-    c.text(100, 6, 'ROWS', 'black')
+    c.north_arrow(236, 8)
+    c.key(24, 6, [('orange', 'BEETLES'), ('leafdark', 'ROWS')])
     return c
 
 

@@ -135,6 +135,19 @@ class Canvas:
         self.text(x, y - 10, label, name)
 
 
+    def north_arrow(self, x, y):
+        """A map's north arrow, its tip at (x, y)."""
+        self.polygon([(x, y), (x + 6, y + 16), (x - 6, y + 16)], 'black')
+        self.text(x - 3, y + 20, 'N', 'black')
+
+    def key(self, x, y, entries):
+        """A map's key on one line: (colour, label) pairs from (x, y)."""
+        for colour, label in entries:
+            self.rect(x, y, x + 6, y + 6, colour)
+            self.text(x + 10, y, label, 'black')
+            x += 10 + 6 * len(label) + 12
+
+
 class Random:
     """The pseudo-random sequence of the shell drawings, seeded per picture."""
 

@@ -147,12 +147,8 @@ def map_picture():
     # the north-west strip, new to watermelons
     c.outline(20, 30, 110, 70, 'white')
     c.text(26, 20, 'NEW GROUND', 'black')
-    c.polygon([(240, 6), (246, 22), (234, 22)], 'black')
-    c.text(237, 26, 'N', 'black')
-    c.rect(20, 6, 26, 12, 'yellow')
-    c.text(30, 6, 'WILTED', 'black')
-    c.rect(80, 6, 86, 12, 'leafdark')
-    c.text(90, 6, 'GRAFTED ROWS', 'black')
+    c.north_arrow(240, 6)
+    c.key(20, 6, [('yellow', 'WILTED'), ('leafdark', 'GRAFTED ROWS')])
     return c
 
 
