@@ -30,6 +30,7 @@ const Sample kSamples[] = {
     {"apple-scab.app", 170, "Apples Scenario"},
     {"potato-late-blight.pot", 175, "Potato Scenario"},
     {"strawberry-spider-mite.str", 176, "Strawberry Scenario"},
+    {"strawberry-powdery-mildew.str", 176, "Strawberry Scenario"},
     {"cereal-take-all.crl", 171, "Cereal Scenario"},
     {"banana-burrowing-nematode.bna", 188, "Banana Scenario"},
     {"brassica-molybdenum.brs", 183, "Brassica Scenario"},

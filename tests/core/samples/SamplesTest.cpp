@@ -123,6 +123,8 @@ const std::array kSamples = {
                "Popillia japonica", 0, "popillia_leaf.bmp"},
     SampleCase{"watermelon-fusarium-wilt.cur", "Wilting watermelon vines", &kCommonMenu, 1, 0,
                "Fusarium oxysporum f. sp. niveum", 1, "fon_plant.bmp"},
+    SampleCase{"strawberry-powdery-mildew.str", "Cupped strawberry leaves", &kStrawberryMenu, 0, 0,
+               "Podosphaera aphanis", 0, "pm_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -467,6 +469,10 @@ const std::vector<RouteLessons> kRoutes = {
      {"not recovering overnight", "too few to wilt plants", "a dark streak down one side of the crown",
       "brown water-conducting strands with sound pith", "not the bacterial wilt",
       "Fusarium oxysporum, with microconidia in false heads", "f. sp. niveum race 2"}},
+    {"strawberry-powdery-mildew.str",
+     &kStrawberryMenu,
+     {"white felty growth beneath and purple blotches above", "conidia in chains, with fibrosin bodies",
+      "0.3 spider mites a leaflet", "the achenes standing proud", "not the work of the strawberry tarsonemid mite"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
