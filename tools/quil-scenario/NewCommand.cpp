@@ -86,6 +86,8 @@ std::string CommandPlaceholder(int command)
     }
 }
 
+}  // namespace
+
 void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& file)
 {
     out << "# A new " << crop.label << " case for Quillomar. Check and compile it with\n"
@@ -136,8 +138,6 @@ void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& f
         << "#   - Final Diagnosis\n"
         << "route:\n";
 }
-
-}  // namespace
 
 int RunNew(const std::vector<std::string>& arguments)
 {

@@ -49,6 +49,7 @@ const Sample kSamples[] = {
     {"carrot-root-fly.rot", 185, "Root Crop Scenario"},
     {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
     {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
+    {"wheat-yellow-rust.crl", 171, "Cereal Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)
