@@ -29,6 +29,7 @@ struct Sample {
 const Sample kSamples[] = {
     {"apple-scab.app", 170, "Apples Scenario"},
     {"potato-late-blight.pot", 175, "Potato Scenario"},
+    {"potato-manure-herbicide.pot", 175, "Potato Scenario"},
     {"strawberry-spider-mite.str", 176, "Strawberry Scenario"},
     {"strawberry-powdery-mildew.str", 176, "Strawberry Scenario"},
     {"cereal-take-all.crl", 171, "Cereal Scenario"},

@@ -127,6 +127,8 @@ const std::array kSamples = {
                "Fusarium oxysporum f. sp. niveum", 1, "fon_plant.bmp"},
     SampleCase{"strawberry-powdery-mildew.str", "Cupped strawberry leaves", &kStrawberryMenu, 0, 0,
                "Podosphaera aphanis", 0, "pm_leaf.bmp"},
+    SampleCase{"potato-manure-herbicide.pot", "Twisted potato shoots", &kPotatoMenu, 1, 0,
+               "aminopyralid", 0, "amp_leaves.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -479,6 +481,10 @@ const std::vector<RouteLessons> kRoutes = {
      &kStrawberryMenu,
      {"white felty growth beneath and purple blotches above", "conidia in chains, with fibrosin bodies",
       "0.3 spider mites a leaflet", "the achenes standing proud", "not the work of the strawberry tarsonemid mite"}},
+    {"potato-manure-herbicide.pot",
+     &kPotatoMenu,
+     {"fern-like, strap-shaped young leaflets", "found aminopyralid in the young leaves", "rule out blackleg",
+      "must not be kept for seed", "grasses unharmed, in the manured beds only", "bought-in horse manure"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
