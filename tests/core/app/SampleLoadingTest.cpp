@@ -44,6 +44,7 @@ const Sample kSamples[] = {
     {"raspberry-spotted-wing-drosophila.bry", 180, "Berry Scenario"},
     {"blueberry-japanese-beetle.bry", 180, "Berry Scenario"},
     {"cotton-hormone-drift.cot", 172, "Cotton Scenario"},
+    {"cotton-wilt-root-knot.cot", 172, "Cotton Scenario"},
     {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
     {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
     {"onion-white-rot.blb", 184, "Bulb Scenario"},

@@ -129,6 +129,8 @@ const std::array kSamples = {
                "Podosphaera aphanis", 0, "pm_leaf.bmp"},
     SampleCase{"potato-manure-herbicide.pot", "Twisted potato shoots", &kPotatoMenu, 1, 0,
                "aminopyralid", 0, "amp_leaves.bmp"},
+    SampleCase{"cotton-wilt-root-knot.cot", "Yellow, wilting cotton", &kCottonMenu, 1, 0,
+               "Meloidogyne incognita", 0, "fwrk_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -485,6 +487,11 @@ const std::vector<RouteLessons> kRoutes = {
      &kPotatoMenu,
      {"fern-like, strap-shaped young leaflets", "found aminopyralid in the young leaves", "rule out blackleg",
       "must not be kept for seed", "grasses unharmed, in the manured beds only", "bought-in horse manure"}},
+    {"cotton-wilt-root-knot.cot",
+     &kCottonMenu,
+     {"wilting that does not recover overnight", "continuous dark brown discolouration of the wood",
+      "grew Fusarium oxysporum and no Verticillium", "named race 1", "galls of root-knot nematode on the roots",
+      "named Meloidogyne incognita"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
