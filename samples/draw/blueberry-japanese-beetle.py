@@ -9,11 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sampledraw import Canvas, Random, write_bmp8, write_rle8  # noqa: E402
+from sampledraw import Canvas, Random, save  # noqa: E402
 
-# The committed pictures, or another folder given on the command line (to
-# compare a fresh drawing with them).
-MEDIA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'media')
 
 
 def small_beetle(c, x, y, angle):
@@ -166,9 +163,11 @@ def map_picture():
 
 
 def main():
-    write_bmp8(shoot_picture(), os.path.join(MEDIA, 'popillia_leaf.bmp'))
-    write_rle8(adult_picture(), os.path.join(MEDIA, 'popillia_adult.rle'))
-    write_bmp8(map_picture(), os.path.join(MEDIA, 'popillia_map.bmp'))
+    save([
+        ('popillia_leaf.bmp', shoot_picture()),
+        ('popillia_adult.rle', adult_picture()),
+        ('popillia_map.bmp', map_picture()),
+    ])
 
 
 if __name__ == '__main__':

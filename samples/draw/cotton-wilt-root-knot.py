@@ -10,11 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sampledraw import Canvas, Random, write_bmp8, write_rle8  # noqa: E402
+from sampledraw import Canvas, Random, save  # noqa: E402
 
-# The committed pictures, or another folder given on the command line (to
-# compare a fresh drawing with them).
-MEDIA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'media')
 
 
 def leaf_outline(cx, cy, size, lobes=5):
@@ -101,10 +98,12 @@ def map_picture():
 
 
 def main():
-    write_bmp8(leaf_picture(), os.path.join(MEDIA, 'fwrk_leaf.bmp'))
-    write_rle8(stem_picture(), os.path.join(MEDIA, 'fwrk_stem.rle'))
-    write_bmp8(roots_picture(), os.path.join(MEDIA, 'fwrk_roots.bmp'))
-    write_bmp8(map_picture(), os.path.join(MEDIA, 'fwrk_map.bmp'))
+    save([
+        ('fwrk_leaf.bmp', leaf_picture()),
+        ('fwrk_stem.rle', stem_picture()),
+        ('fwrk_roots.bmp', roots_picture()),
+        ('fwrk_map.bmp', map_picture()),
+    ])
 
 
 if __name__ == '__main__':

@@ -10,11 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sampledraw import Canvas, Random, write_bmp8, write_rle8  # noqa: E402
+from sampledraw import Canvas, Random, save  # noqa: E402
 
-# The committed pictures, or another folder given on the command line (to
-# compare a fresh drawing with them).
-MEDIA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'media')
 
 
 def compound_leaf(c, x0, y0, angle, length, narrow):
@@ -108,9 +105,11 @@ def map_picture():
 
 
 def main():
-    write_bmp8(shoot_picture(), os.path.join(MEDIA, 'amp_leaves.bmp'))
-    write_rle8(tubers_picture(), os.path.join(MEDIA, 'amp_tubers.rle'))
-    write_bmp8(map_picture(), os.path.join(MEDIA, 'amp_map.bmp'))
+    save([
+        ('amp_leaves.bmp', shoot_picture()),
+        ('amp_tubers.rle', tubers_picture()),
+        ('amp_map.bmp', map_picture()),
+    ])
 
 
 if __name__ == '__main__':

@@ -7,7 +7,9 @@ writers for the two bitmap forms the program shows itself (uncompressed
 script gives the same bytes wherever it runs."""
 
 import math
+import os
 import struct
+import sys
 
 # Flat colours, named, so that drawings stay within one small palette and
 # run-length encode well.
@@ -246,3 +248,14 @@ FONT = {
     'Y': ['#   #', '#   #', ' # # ', '  #  ', '  #  ', '  #  ', '  #  '],
     'Z': ['#####', '    #', '   # ', '  #  ', ' #   ', '#    ', '#####'],
 }
+
+
+def save(pictures):
+    """Writes each (file name, canvas) pair, a .bmp uncompressed and a .rle
+    run-length encoded, to samples/media or to the folder given as the
+    script's argument (to compare a fresh drawing with the committed one)."""
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..',
+                                                                 'media')
+    for name, canvas in pictures:
+        writer = write_rle8 if name.endswith('.rle') else write_bmp8
+        writer(canvas, os.path.join(folder, name))

@@ -10,11 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sampledraw import Canvas, Random, write_bmp8, write_rle8  # noqa: E402
+from sampledraw import Canvas, Random, save  # noqa: E402
 
-# The committed pictures, or another folder given on the command line (to
-# compare a fresh drawing with them).
-MEDIA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'media')
 
 
 def leaflet(c, cx, cy, angle, underside, rnd):
@@ -119,9 +116,11 @@ def map_picture():
 
 
 def main():
-    write_bmp8(leaf_picture(), os.path.join(MEDIA, 'pm_leaf.bmp'))
-    write_rle8(conidia_picture(), os.path.join(MEDIA, 'pm_conidia.rle'))
-    write_bmp8(map_picture(), os.path.join(MEDIA, 'pm_map.bmp'))
+    save([
+        ('pm_leaf.bmp', leaf_picture()),
+        ('pm_conidia.rle', conidia_picture()),
+        ('pm_map.bmp', map_picture()),
+    ])
 
 
 if __name__ == '__main__':

@@ -10,11 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sampledraw import Canvas, Random, write_bmp8, write_rle8  # noqa: E402
+from sampledraw import Canvas, Random, save  # noqa: E402
 
-# The committed pictures, or another folder given on the command line (to
-# compare a fresh drawing with them).
-MEDIA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'media')
 
 
 def lobed_leaf(c, x, y, size, colour, droop=0):
@@ -153,10 +150,12 @@ def map_picture():
 
 
 def main():
-    write_bmp8(plant_picture(), os.path.join(MEDIA, 'fon_plant.bmp'))
-    write_bmp8(section_picture(), os.path.join(MEDIA, 'fon_section.bmp'))
-    write_rle8(spores_picture(), os.path.join(MEDIA, 'fon_spores.rle'))
-    write_bmp8(map_picture(), os.path.join(MEDIA, 'fon_map.bmp'))
+    save([
+        ('fon_plant.bmp', plant_picture()),
+        ('fon_section.bmp', section_picture()),
+        ('fon_spores.rle', spores_picture()),
+        ('fon_map.bmp', map_picture()),
+    ])
 
 
 if __name__ == '__main__':
