@@ -50,7 +50,7 @@
 #include "Route.h"
 #include "ScenarioCheck.h"
 #include "SourceEdit.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 #include "results/RouteSummary.h"
 #include "scenario/ScenarioTexts.h"
 #include "scenario/TextDecoding.h"

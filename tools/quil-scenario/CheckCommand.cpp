@@ -7,7 +7,7 @@
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
 #include "TutorNames.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace quil {

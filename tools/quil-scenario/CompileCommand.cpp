@@ -10,8 +10,8 @@
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
 #include "TutorNames.h"
+#include "files/ReplaceFile.h"
 #include "results/ClueClassing.h"
-#include "results/ReplaceFile.h"
 #include "results/RouteSummary.h"
 #include "scenario/ScenarioFile.h"
 

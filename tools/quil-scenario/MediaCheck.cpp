@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 
 namespace quil {
 

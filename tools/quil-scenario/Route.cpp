@@ -9,12 +9,12 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include "app/MenuPruning.h"
+#include "resources/MenuPruning.h"
 #include "field/CollectedLists.h"
 #include "field/FieldActions.h"
 #include "field/InformationDisplay.h"
 #include "field/ShowInsectsDialog.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "field/UnlockRules.h"
 #include "lab/Laboratory.h"
 #include "lab/ReferralDialog.h"

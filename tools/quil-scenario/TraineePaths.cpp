@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "TutorNames.h"
-#include "app/MenuPruning.h"
 #include "field/UnlockRules.h"
+#include "resources/MenuPruning.h"
 #include "lab/SoilProcedures.h"
 #include "resources/CommandIds.h"
 

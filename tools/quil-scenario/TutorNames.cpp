@@ -38,6 +38,8 @@ std::string CommandName(std::size_t slot, const Scenario& scenario, const CropTy
     if (slot >= scenario.commandItems.Count())
         return "the " + Ordinal(slot + 1) + " command item";
     const int command = scenario.commandItems.At(slot).commandId;
+    if (command == 0)  // not written, or not a number
+        return "the " + Ordinal(slot + 1) + " command item";
     const std::string text = MenuText(command, crop);
     return "command " + std::to_string(command) + (text.empty() ? "" : " \"" + text + "\"");
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "TraineePaths.h"
-#include "app/MenuPruning.h"
+#include "resources/MenuPruning.h"
 #include "resources/CommandIds.h"
 #include "resources/FieldMenus.h"
 

@@ -1,4 +1,4 @@
-#include "platform/scripted/ScriptedPlatform.h"
+#include "scripted/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "graphics/GWindow.h"
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 
 namespace quil {
 
