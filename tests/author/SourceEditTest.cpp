@@ -48,7 +48,7 @@ std::vector<std::filesystem::path> Samples()
 TEST(SourceEdit, EveryCostOfEverySampleChangesOnlyItsLine)
 {
     std::vector<std::filesystem::path> samples = Samples();
-    ASSERT_EQ(samples.size(), 19u);
+    ASSERT_GE(samples.size(), 19u) << "the samples were not found";
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.filename().string());
         const std::string source = ReadFile(sample);

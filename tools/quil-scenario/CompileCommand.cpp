@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
 #include "TutorNames.h"
+#include "files/FileError.h"
 #include "files/ReplaceFile.h"
 #include "results/ClueClassing.h"
 #include "results/RouteSummary.h"
@@ -150,14 +152,14 @@ int RunCompile(const std::vector<std::string>& arguments)
                   << "them): the scenario list never shows this file\n";
     std::optional<std::string> bytes = WriteScenarioToBytes(*source.scenario);
     if (!bytes || !ReplaceFileAtomically(outputPath, *bytes)) {
-        std::cerr << "quil-scenario: " << outputPath << ": cannot be written\n";
+        std::cerr << "quil-scenario: " << outputPath << ": cannot be written" << (bytes ? ": " + FileErrorText(errno) : "") << '\n';
         return kExitFailed;
     }
     std::error_code error;
     if (crop && !source.route.steps.empty()) {
         const RouteSummary summary = SummaryOf(PlayRoute(*source.scenario, *crop, source.route.steps), outputPath);
         if (!ReplaceFileAtomically(summaryPath, FormatRouteSummary(summary))) {
-            std::cerr << "quil-scenario: " << summaryPath << ": cannot be written\n";
+            std::cerr << "quil-scenario: " << summaryPath << ": cannot be written: " << FileErrorText(errno) << '\n';
             return kExitFailed;
         }
     } else if (!std::filesystem::remove(summaryPath, error) && error) {

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "Commands.h"
 #include "CropMenus.h"
 #include "ScenarioCheck.h"
+#include "files/FileError.h"
 #include "resources/CommandIds.h"
 
 namespace quil {
@@ -170,7 +170,7 @@ int RunNew(const std::vector<std::string>& arguments)
             std::cerr << "quil-scenario: " << arguments[1] << " exists already (a file, a folder or a link): it is "
                       << "left as it is\n";
         else
-            std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written: " << std::strerror(cause) << '\n';
+            std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written: " << FileErrorText(cause) << '\n';
         return kExitFailed;
     }
     const std::string text = skeleton.str();
@@ -186,7 +186,7 @@ int RunNew(const std::vector<std::string>& arguments)
     const int cause = written < text.size() ? errno : 0;
     if (::close(fd) != 0 || written < text.size()) {
         std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written"
-                  << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << '\n';
+                  << (cause != 0 ? std::string(": ") + FileErrorText(cause) : std::string()) << '\n';
         std::error_code error;
         std::filesystem::remove(file, error);
         return kExitFailed;

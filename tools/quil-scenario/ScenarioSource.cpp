@@ -397,12 +397,17 @@ ScenarioSource LoadScenarioSource(std::string_view original)
     std::optional<OpenQuote> open = FindOpenQuote(yaml);
     YAML::Node root;
     try {
-        root = YAML::Load(std::string(yaml));
+        SourceStream stream(yaml);
+        root = YAML::Load(stream);
     } catch (const YAML::Exception& error) {
         // A quote left open makes the reader fail further on, or not at all.
         std::string message = error.msg;
         if (message == YAML::ErrorMsg::MAP_VALUE)
             message += " (a plain text holding \": \" must be quoted, or written as a block after | or >-)";
+        else if (message.starts_with(YAML::ErrorMsg::INVALID_ESCAPE))
+            message = "in a text in double quotes a backslash starts an escape such as \\n, and \\"
+                      + message.substr(std::string_view(YAML::ErrorMsg::INVALID_ESCAPE).size())
+                      + " is none: write two backslashes for one, or put the text in single quotes";
         std::optional<Finding> cause = ExplainSyntaxError(yaml, error.mark.line + 1, error.msg);
         source.findings.push_back(open    ? OpenQuoteFinding(*open)
                                   : cause ? *cause

@@ -119,6 +119,8 @@ const std::array kSamples = {
                "Sclerotinia minor", 1, "lettuce_base.bmp"},
     SampleCase{"tomato-salt-burn.oth", "Scorched tomato leaves", &kCommonMenu, 1, 0,
                "Salt damage", 0, "salt_leaf.bmp"},
+    SampleCase{"wheat-yellow-rust.crl", "Yellow patches in wheat", &kCerealMenu, 1, 0,
+               "Puccinia striiformis", 0, "rust_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -372,13 +374,13 @@ const std::vector<RouteLessons> kRoutes = {
      &kApplesMenu,
      {"olive-green velvety spots with feathery margins", "distinct from the smooth band of frost russet",
       "pear-shaped olive conidia", "last year's leaf litter"},
-     {"A humidity chamber would have shown", "A pathogenicity test was not needed here",
+     {"A humidity chamber was optional here", "A pathogenicity test was not needed here",
       "The slow-growing olive fungus on the plates"}},
     {"potato-late-blight.pot",
      &kPotatoMenu,
      {"water-soaked lesions with a white downy margin", "lemon-shaped sporangia", "late blight and not blackleg",
       "reddish-brown granular rot of tuber blight"},
-     {"An overnight humidity chamber would have confirmed", "The slow white isolate from the rye agar plates"}},
+     {"An overnight humidity chamber is the other quick confirmation", "The slow white isolate from the rye agar plates"}},
     {"strawberry-spider-mite.str",
      &kStrawberryMenu,
      {"silk webbing underneath", "two-spotted spider mites", "far above the action threshold",
@@ -453,6 +455,10 @@ const std::vector<RouteLessons> kRoutes = {
      {"salt damage to the roots", "salt, not a deficiency", "ruled out, as the grower feared",
       "ruled out Fusarium wilt and crown and root rot", "cuts the water and calcium", "the root damage that salt causes",
       "more than twice the target", "its source in the over-strong feed"}},
+    {"wheat-yellow-rust.crl",
+     &kCerealMenu,
+     {"stripes of yellow-orange pustules between the veins", "not of a nutrient shortage",
+      "urediniospores of yellow rust", "no black stem base", "does not come from the roots"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
