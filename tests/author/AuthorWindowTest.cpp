@@ -56,6 +56,7 @@ protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        QApplication::setOrganizationName(QStringLiteral("QuillomarTest"));
         ASSERT_TRUE(folder.isValid());
         const std::filesystem::path samples = QUIL_SAMPLES_SOURCE_DIR;
         for (const auto& entry : std::filesystem::directory_iterator(samples / "media"))
@@ -302,13 +303,3 @@ TEST_F(AuthorWindowTest, UnsavedChangesAreNeverClosedWithoutAsking)
 
 }  // namespace
 }  // namespace quil
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("QuillomarTest"));
-    return RUN_ALL_TESTS();
-}
