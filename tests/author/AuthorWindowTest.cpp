@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AuthorTestSupport.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,14 +36,6 @@
 
 namespace quil {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 int CountChecks(const AuthorWindow& window, const QString& containing)
 {

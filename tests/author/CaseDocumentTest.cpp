@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AuthorTestSupport.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -21,24 +23,6 @@
 
 namespace quil {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::vector<std::filesystem::path> Samples()
-{
-    std::vector<std::filesystem::path> samples;
-    for (const auto& entry : std::filesystem::directory_iterator(QUIL_SAMPLES_SOURCE_DIR))
-        if (entry.path().extension() == ".yaml")
-            samples.push_back(entry.path());
-    std::sort(samples.begin(), samples.end());
-    return samples;
-}
 
 void ForEachNode(const OutlineNode& node, const std::function<void(const OutlineNode&)>& visit)
 {
@@ -78,7 +62,7 @@ TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-author-check-test";
     std::filesystem::create_directories(folder);
     const std::filesystem::path media = std::filesystem::path(QUIL_SAMPLES_SOURCE_DIR) / "media";
-    for (const auto& sample : Samples()) {
+    for (const auto& sample : SampleSources()) {
         SCOPED_TRACE(sample.filename().string());
         const std::string original = ReadFile(sample);
         // The sample, and copies with faults of several kinds written into them.
@@ -115,7 +99,7 @@ TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
 TEST(CaseOutline, EveryRouteStepOfTheSamplesIsAnItemOfTheMenus)
 {
     int matched = 0;
-    for (const auto& sample : Samples()) {
+    for (const auto& sample : SampleSources()) {
         SCOPED_TRACE(sample.filename().string());
         CaseDocument document(ReadFile(sample), std::filesystem::path(QUIL_SAMPLES_SOURCE_DIR) / "media");
         ASSERT_NE(document.Crop(), nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AuthorTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,14 +18,6 @@
 namespace quil {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -33,21 +27,11 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-std::vector<std::filesystem::path> Samples()
-{
-    std::vector<std::filesystem::path> samples;
-    for (const auto& entry : std::filesystem::directory_iterator(QUIL_SAMPLES_SOURCE_DIR))
-        if (entry.path().extension() == ".yaml")
-            samples.push_back(entry.path());
-    std::sort(samples.begin(), samples.end());
-    return samples;
-}
-
 // Every cost of every sample, changed one at a time: the source differs from
 // the original in that line alone, and reads back with the new cost.
 TEST(SourceEdit, EveryCostOfEverySampleChangesOnlyItsLine)
 {
-    std::vector<std::filesystem::path> samples = Samples();
+    std::vector<std::filesystem::path> samples = SampleSources();
     ASSERT_GE(samples.size(), 19u) << "the samples were not found";
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.filename().string());

@@ -560,20 +560,37 @@ QString ProblemList(const std::vector<Finding>& problems, const OutlineNode& out
 
 }  // namespace
 
+std::optional<std::string> AuthorWindow::CompiledOrTold(const QString& title, const QString& refusal)
+{
+    std::vector<Finding> problems;
+    std::optional<std::string> bytes = document_->Compile(problems);
+    if (!bytes)
+        QMessageBox::warning(this, title, refusal + QStringLiteral("\n\n") + ProblemList(problems, document_->Outline()));
+    return bytes;
+}
+
+bool AuthorWindow::ApplyEdit(const SourceEdit& edit, const QString& title, const QString& what, bool keepForm)
+{
+    if (!edit.Done()) {
+        QMessageBox::warning(this, title, QString::fromStdString(edit.error));
+        return false;
+    }
+    writing_ = keepForm;
+    ChangeSource(edit.source, what);
+    writing_ = false;
+    return true;
+}
+
 QString AuthorWindow::CompileBeside()
 {
     if (!document_ || !document_->Crop())
         return {};
     if (path_.isEmpty() && !SaveAs())
         return {};
-    std::vector<Finding> problems;
-    std::optional<std::string> bytes = document_->Compile(problems);
-    if (!bytes) {
-        QMessageBox::warning(this, QStringLiteral("Compile"),
-                             QStringLiteral("The scenario file is not written, because of these errors:\n\n")
-                                 + ProblemList(problems, document_->Outline()));
+    std::optional<std::string> bytes = CompiledOrTold(
+        QStringLiteral("Compile"), QStringLiteral("The scenario file is not written, because of these errors:"));
+    if (!bytes)
         return {};
-    }
     const QFileInfo source(path_);
     const QString target = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('.')
         + QString::fromStdString(CropExtension(*document_->Crop()));
@@ -617,14 +634,10 @@ QString AuthorWindow::CompileForPlay()
 {
     if (!document_ || !document_->Crop())
         return {};
-    std::vector<Finding> problems;
-    std::optional<std::string> bytes = document_->Compile(problems);
-    if (!bytes) {
-        QMessageBox::warning(this, QStringLiteral("Play as Trainee"),
-                             QStringLiteral("The case cannot be played yet, because of these errors:\n\n")
-                                 + ProblemList(problems, document_->Outline()));
+    std::optional<std::string> bytes = CompiledOrTold(
+        QStringLiteral("Play as Trainee"), QStringLiteral("The case cannot be played yet, because of these errors:"));
+    if (!bytes)
         return {};
-    }
     playFolder_ = std::make_unique<QTemporaryDir>();
     if (!playFolder_->isValid())
         return {};
@@ -779,12 +792,7 @@ bool AuthorWindow::SetField(const std::string& field, const std::string& text, b
 
 void AuthorWindow::AddListElement(const std::string& listPath, const std::vector<NewField>& fields, const QString& what)
 {
-    SourceEdit edit = AppendSourceElement(document_->Source(), listPath, fields);
-    if (!edit.Done()) {
-        QMessageBox::warning(this, what, QString::fromStdString(edit.error));
-        return;
-    }
-    ChangeSource(edit.source, what);
+    ApplyEdit(AppendSourceElement(document_->Source(), listPath, fields), what, what, false);
 }
 
 void AuthorWindow::RemoveRecord()
@@ -797,12 +805,8 @@ void AuthorWindow::RemoveRecord()
                               QString::fromStdString("Take " + node->name + " out of the case?"))
         != QMessageBox::Yes)
         return;
-    SourceEdit edit = RemoveSource(document_->Source(), node->path);
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Remove"), QString::fromStdString(edit.error));
-        return;
-    }
-    ChangeSource(edit.source, QString::fromStdString("Remove " + node->name));
+    ApplyEdit(RemoveSource(document_->Source(), node->path), QStringLiteral("Remove"),
+              QString::fromStdString("Remove " + node->name), false);
 }
 
 void AuthorWindow::Refresh()
@@ -975,13 +979,9 @@ void AuthorWindow::AddRouteStep(const std::string& step)
         if (edit.Done())
             edit = SetSourceText(edit.source, last, ending);
     }
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Add to the Route"), QString::fromStdString(edit.error));
+    if (!ApplyEdit(edit, QStringLiteral("Add to the Route"), QString::fromStdString("Add " + step + " to the route"),
+                   true))
         return;
-    }
-    writing_ = true;
-    ChangeSource(edit.source, QString::fromStdString("Add " + step + " to the route"));
-    writing_ = false;
     for (int row = route_->count() - 1; row >= 0; --row)
         if (route_->item(row)->text().contains(QString::fromStdString(". " + step))) {
             route_->setCurrentRow(row);
@@ -994,14 +994,8 @@ void AuthorWindow::RemoveRouteStep()
     const int row = route_->currentRow();
     if (!document_ || row < 0)
         return;
-    SourceEdit edit = RemoveSource(document_->Source(), "route[" + std::to_string(row) + "]");
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Remove Step"), QString::fromStdString(edit.error));
-        return;
-    }
-    writing_ = true;
-    ChangeSource(edit.source, QStringLiteral("Remove step %1 of the route").arg(row + 1));
-    writing_ = false;
+    ApplyEdit(RemoveSource(document_->Source(), "route[" + std::to_string(row) + "]"), QStringLiteral("Remove Step"),
+              QStringLiteral("Remove step %1 of the route").arg(row + 1), true);
 }
 
 void AuthorWindow::MoveRouteStep(int by)
@@ -1020,14 +1014,8 @@ void AuthorWindow::MoveRouteStep(int by)
     SourceEdit edit = SetSourceText(source, a, *second);
     if (edit.Done())
         edit = SetSourceText(edit.source, b, *first);
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Move Step"), QString::fromStdString(edit.error));
-        return;
-    }
-    writing_ = true;
-    ChangeSource(edit.source, QStringLiteral("Move step %1 of the route").arg(row + 1));
-    writing_ = false;
-    route_->setCurrentRow(other);
+    if (ApplyEdit(edit, QStringLiteral("Move Step"), QStringLiteral("Move step %1 of the route").arg(row + 1), true))
+        route_->setCurrentRow(other);
 }
 
 bool AuthorWindow::ShowPath(const std::string& path, const std::string& field)
@@ -1289,12 +1277,8 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             const int row = table->currentRow();
             if (row < 0)
                 return;
-            SourceEdit edit = RemoveSource(document_->Source(), listPath + "[" + std::to_string(row) + "]");
-            if (!edit.Done()) {
-                QMessageBox::warning(this, QStringLiteral("Take Test Out"), QString::fromStdString(edit.error));
-                return;
-            }
-            ChangeSource(edit.source, QStringLiteral("Take out test %1").arg(row + 1));
+            ApplyEdit(RemoveSource(document_->Source(), listPath + "[" + std::to_string(row) + "]"),
+                      QStringLiteral("Take Test Out"), QStringLiteral("Take out test %1").arg(row + 1), false);
         });
         check("Important c&lue: a point to note in the debriefing", "importantClue");
         paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);

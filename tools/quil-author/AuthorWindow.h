@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "CaseDocument.h"
+#include "SourceEdit.h"
 
 class QFormLayout;
 class QLabel;
@@ -100,6 +101,10 @@ private:
     void FillChecks();
     void ShowForm(const OutlineNode* node, const std::string& markField = {});
     void ChangeSource(const std::string& source, const QString& what);
+    // The edit as one change, or a message why it was refused; the form is
+    // rebuilt unless keepForm.
+    bool ApplyEdit(const SourceEdit& edit, const QString& title, const QString& what, bool keepForm);
+    std::optional<std::string> CompiledOrTold(const QString& title, const QString& refusal);
     void AddRecent(const QString& path);
     void FillRecent();
     void UpdateTitle();
