@@ -333,9 +333,7 @@ void AuthorWindow::BuildMenus()
     });
     edit->addAction(QStringLiteral("Add &Fungus"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this, [this] {
         const OutlineNode* node = CurrentNode();
-        if (node && node->title == "Agar Plates" && node->path.ends_with(".fungi")) {
-            AddListElement(node->path, {{"examine.text", ""}}, QStringLiteral("Add a fungus"));
-        } else if (node && node->title == "Agar Plates" && !node->path.empty()) {
+        if (node && node->title == "Agar Plates" && !node->path.empty()) {
             AddListElement(node->path, {{"examine.text", ""}}, QStringLiteral("Add a fungus"));
         } else {
             QMessageBox::information(this, QStringLiteral("Add Fungus"),
@@ -1068,7 +1066,10 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     shownPath_ = node->path;
     heading->setText(QString::fromStdString(node->name));
     heading->setWordWrap(true);
-    if (const char* note = StateNote(node->state); *note) {
+    if (const char* note = node->kind == RecordKind::Heading && node->state == MenuState::Absent
+                               ? "Not in the trainee's menu: nothing under it is in the case yet."
+                               : StateNote(node->state);
+        *note) {
         auto* label = new QLabel(QString::fromLatin1(note), form);
         label->setWordWrap(true);
         outer->addWidget(label);
@@ -1301,6 +1302,21 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         auto* label = new QLabel(text, form);
         label->setWordWrap(true);
         outer->addWidget(label);
+        const bool insects = node->title == "Insects";
+        if ((insects || node->title == "Agar Plates") && !node->path.empty()) {
+            auto* add = new QPushButton(insects ? QStringLiteral("Add an &Insect") : QStringLiteral("Add a Fu&ngus"), form);
+            const std::string listPath = node->path;
+            connect(add, &QPushButton::clicked, this, [this, listPath, insects] {
+                AddListElement(listPath, {{"examine.text", ""}},
+                               insects ? QStringLiteral("Add an insect") : QStringLiteral("Add a fungus"));
+            });
+            outer->addWidget(add, 0, Qt::AlignLeft);
+        } else if (insects || node->title == "Agar Plates") {
+            auto* first = new QLabel(QStringLiteral("Write the part's Look first: the part comes into the case with it."),
+                                     form);
+            first->setWordWrap(true);
+            outer->addWidget(first);
+        }
         break;
     }
     }
