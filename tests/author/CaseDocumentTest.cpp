@@ -237,6 +237,7 @@ TEST(CaseDocument, ANewCaseIsTheToolkitsSkeletonAndNamesItsCrop)
     }
     const std::string withCrop = WithCropLine("# a case\n# by me\nphrase: p\n", *FindCropByName("Lettuce"));
     EXPECT_EQ(withCrop, "# a case\n# by me\ncrop: Lettuce\nphrase: p\n");
+    EXPECT_EQ(WithCropLine("\xEF\xBB\xBFphrase: p\r\n", *FindCropByName("ltc")), "\xEF\xBB\xBF" "crop: Lettuce\r\nphrase: p\r\n");
 }
 
 }  // namespace

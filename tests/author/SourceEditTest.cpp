@@ -224,6 +224,38 @@ TEST(SourceEdit, WritesARoutesSteps)
     EXPECT_EQ(flow.source, "route: [\"Soil > Look\"]\n");
 }
 
+// A source saved with a byte order mark or old line ends: the edit is exact
+// or refused, never a change of something else.
+TEST(SourceEdit, ByteOrderMarkAndLineEnds)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string source;
+        std::string expected;
+    };
+    for (const Case& c : {Case{bom + "x:\n  text: a\n  cost: \"1\"\n", bom + "x:\n  text: a\n  cost: \"2\"\n"},
+                          Case{bom + "x:\r\n  text: a\r\n  cost: \"1\"\r\n", bom + "x:\r\n  text: a\r\n  cost: \"2\"\r\n"},
+                          Case{"x:\r  text: a\r  cost: \"1\"\r", "x:\r  text: a\r  cost: \"2\"\r"}}) {
+        SCOPED_TRACE(c.source);
+        SourceEdit edit = SetSourceText(c.source, "x.cost", "2");
+        if (edit.Done())
+            EXPECT_EQ(edit.source, c.expected);
+        SourceEdit text = SetSourceText(c.source, "x.text", "one\r\ntwo");
+        if (text.Done()) {
+            EXPECT_EQ(SourceTextAt(text.source, "x.text"), "one\r\ntwo");
+            EXPECT_EQ(SourceTextAt(text.source, "x.cost"), "1");
+        }
+        SourceEdit added = SetSourceText(c.source, "x.videoFile", "clip.avi");
+        if (added.Done()) {
+            EXPECT_EQ(SourceTextAt(added.source, "x.cost"), "1");
+            EXPECT_EQ(SourceTextAt(added.source, "x.text"), "a");
+        }
+    }
+    // The first two are edited, not refused.
+    EXPECT_TRUE(SetSourceText(bom + "x:\n  text: a\n", "x.text", "b").Done());
+    EXPECT_TRUE(SetSourceText("x:\r\n  text: a\r\n", "x.text", "b").Done());
+}
+
 TEST(SourceEdit, RefusesWhatItCannotWriteSafely)
 {
     EXPECT_FALSE(SetSourceText("a: [1, 2\n", "a", "x").Done());         // the source does not parse

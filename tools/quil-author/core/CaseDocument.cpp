@@ -182,8 +182,8 @@ std::string NewCaseSource(const CropType& crop, const std::string& fileName)
 
 std::string WithCropLine(const std::string& source, const CropType& crop)
 {
-    // After the comments that open the source, before its first key.
-    std::size_t at = 0;
+    // After the comments that open the source, before its first key; after a byte order mark.
+    std::size_t at = source.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (at < source.size() && (source[at] == '#' || source[at] == '\n' || source[at] == '\r')) {
         std::size_t next = source.find('\n', at);
         if (next == std::string::npos) {
