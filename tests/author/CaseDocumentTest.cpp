@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "AuthorTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,8 +60,8 @@ std::vector<std::string> ToolFindings(const std::filesystem::path& source, const
 
 TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-author-check-test";
-    std::filesystem::create_directories(folder);
+    const test::TempFolder temp;  // its own: other builds may run these tests at the same time
+    const std::filesystem::path& folder = temp.Folder();
     const std::filesystem::path media = std::filesystem::path(QUIL_SAMPLES_SOURCE_DIR) / "media";
     for (const auto& sample : SampleSources()) {
         SCOPED_TRACE(sample.filename().string());
@@ -92,7 +93,6 @@ TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
             EXPECT_EQ(ours, tool);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 // Every step the samples' routes take is the step of an item in the tree.
@@ -216,15 +216,14 @@ TEST(CaseOutline, ShowsEachItemAsTheTraineesMenusDo)
 
 TEST(CaseDocument, NamesImportedPicturesWithinTheFormat)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-author-name-test";
-    std::filesystem::create_directories(folder);
+    const test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Folder();
     EXPECT_EQ(PictureNameFor("IMG 2031 (leaf).JPG", folder), "img_2031_leaf.bmp");
     EXPECT_EQ(PictureNameFor("ÉTÉ.png", folder), "t.bmp");
     EXPECT_EQ(PictureNameFor("---.png", folder), "picture.bmp");
     std::ofstream(folder / "leaf.bmp") << "taken";
     EXPECT_EQ(PictureNameFor("Leaf.png", folder), "leaf_2.bmp");
     EXPECT_LE(PictureNameFor(std::string(300, 'a') + ".png", folder).size(), 80u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CaseDocument, ANewCaseIsTheToolkitsSkeletonAndNamesItsCrop)
