@@ -52,6 +52,9 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setOrganizationName(QStringLiteral("QuillomarTest"));
         ASSERT_TRUE(folder.isValid());
+        // The window's settings go to this test's own folder, never the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        ASSERT_TRUE(folder.isValid());
         const std::filesystem::path samples = QUIL_SAMPLES_SOURCE_DIR;
         for (const auto& entry : std::filesystem::directory_iterator(samples / "media"))
             std::filesystem::copy_file(entry.path(), std::filesystem::path(folder.path().toStdString()) / entry.path().filename());
