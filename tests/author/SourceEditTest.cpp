@@ -237,14 +237,17 @@ TEST(SourceEdit, ByteOrderMarkAndLineEnds)
     struct Case {
         std::string source;
         std::string expected;
+        bool edited;  // false: refusing is fine, a wrong edit is not
     };
-    for (const Case& c : {Case{bom + "x:\n  text: a\n  cost: \"1\"\n", bom + "x:\n  text: a\n  cost: \"2\"\n"},
-                          Case{bom + "x:\r\n  text: a\r\n  cost: \"1\"\r\n", bom + "x:\r\n  text: a\r\n  cost: \"2\"\r\n"},
-                          Case{"x:\r  text: a\r  cost: \"1\"\r", "x:\r  text: a\r  cost: \"2\"\r"}}) {
+    for (const Case& c : {Case{bom + "x:\n  text: a\n  cost: \"1\"\n", bom + "x:\n  text: a\n  cost: \"2\"\n", true},
+                          Case{bom + "x:\r\n  text: a\r\n  cost: \"1\"\r\n", bom + "x:\r\n  text: a\r\n  cost: \"2\"\r\n", true},
+                          Case{"x:\r  text: a\r  cost: \"1\"\r", "x:\r  text: a\r  cost: \"2\"\r", false}}) {
         SCOPED_TRACE(c.source);
         SourceEdit edit = SetSourceText(c.source, "x.cost", "2");
-        if (edit.Done())
+        EXPECT_TRUE(edit.Done() || !c.edited) << edit.error;
+        if (edit.Done()) {
             EXPECT_EQ(edit.source, c.expected);
+        }
         SourceEdit text = SetSourceText(c.source, "x.text", "one\r\ntwo");
         if (text.Done()) {
             EXPECT_EQ(SourceTextAt(text.source, "x.text"), "one\r\ntwo");
@@ -256,9 +259,6 @@ TEST(SourceEdit, ByteOrderMarkAndLineEnds)
             EXPECT_EQ(SourceTextAt(added.source, "x.text"), "a");
         }
     }
-    // The first two are edited, not refused.
-    EXPECT_TRUE(SetSourceText(bom + "x:\n  text: a\n", "x.text", "b").Done());
-    EXPECT_TRUE(SetSourceText("x:\r\n  text: a\r\n", "x.text", "b").Done());
 }
 
 TEST(SourceEdit, RefusesWhatItCannotWriteSafely)
