@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QCheckBox>
@@ -258,6 +259,13 @@ TEST_F(AuthorWindowTest, ImportsAPictureAsABitmapTheSimulatorShows)
     // One change: undo takes the name back out.
     window.UndoStack().undo();
     EXPECT_FALSE(SourceHas(window.Document()->Source(), "parts[0].cutInto.pictureFile"));
+
+    // A clip is copied in under a name of the same kind; one that is no AVI is named by the check.
+    const QString clip = folder.filePath(QStringLiteral("Field Walk.AVI"));
+    QFile(clip).open(QIODevice::WriteOnly);
+    ASSERT_EQ(window.AddClipFrom(clip), folder.filePath(QStringLiteral("field_walk.avi")));
+    EXPECT_EQ(SourceTextAt(window.Document()->Source(), "parts[0].cutInto.videoFile"), "field_walk.avi");
+    EXPECT_EQ(CountChecks(window, QStringLiteral("Leaves: Cut Into: Video: video \"field_walk.avi\" is not an AVI clip")), 1);
 }
 
 // Answers the next message box with the button.

@@ -722,6 +722,39 @@ QString AuthorWindow::ImportPictureFrom(const QString& from)
     return target;
 }
 
+void AuthorWindow::AddClip()
+{
+    if (!document_ || !CurrentNode())
+        return;
+    if (path_.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Add a Clip"),
+                                 QStringLiteral("Save the case first: its clips go into its folder."));
+        if (!SaveAs())
+            return;
+    }
+    const QString from = QFileDialog::getOpenFileName(this, QStringLiteral("Add a Clip to the Case"), QString(),
+                                                      QStringLiteral("AVI clips (*.avi *.AVI)"));
+    if (!from.isEmpty())
+        AddClipFrom(from);
+}
+
+QString AuthorWindow::AddClipFrom(const QString& from)
+{
+    if (!document_ || !CurrentNode() || path_.isEmpty())
+        return {};
+    // The program plays AVI clips only; the check says so for any other.
+    const std::string name = PictureNameFor(S(QFileInfo(from).fileName()), document_->MediaFolder(), ".avi");
+    const QString target = QString::fromStdString((document_->MediaFolder() / name).string());
+    if (!QFile::copy(from, target)) {
+        QMessageBox::warning(this, QStringLiteral("Add a Clip"), QStringLiteral("%1 cannot be copied to %2.").arg(from, target));
+        return {};
+    }
+    if (!SetField("videoFile", name))
+        return {};
+    ShowForm(CurrentNode());
+    return target;
+}
+
 const OutlineNode* AuthorWindow::CurrentNode() const
 {
     if (!document_ || shownName_.empty())
@@ -1229,6 +1262,9 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         connect(import, &QPushButton::clicked, this, [this] { ImportPicture(); });
         picturePreview("pictureFile", false);
         line("V&ideo:", "videoFile", TextKind::VideoFile)->setPlaceholderText(QStringLiteral("an .avi clip"));
+        auto* clip = new QPushButton(QStringLiteral("Add a Clip to the Case..."), form);
+        fields->addRow(QString(), clip);
+        connect(clip, &QPushButton::clicked, this, [this] { AddClip(); });
         picturePreview("videoFile", true);
         check("Important c&lue: a point to note in the debriefing", "importantClue");
         paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);

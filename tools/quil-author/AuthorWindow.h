@@ -61,6 +61,9 @@ public:
     // in the chosen item; the bitmap's path, or empty after telling why.
     QString ImportPictureFrom(const QString& file);
 
+    // Copies a clip into the case's folder and names it in the chosen item.
+    QString AddClipFrom(const QString& file);
+
     // Adds the chosen item of the menus to the route, as one change.
     void AddChosenToRoute();
 
@@ -89,6 +92,7 @@ private:
     void Compile();
     void Play();
     void ImportPicture();
+    void AddClip();
     void AddListElement(const std::string& listPath, const std::vector<NewField>& fields, const QString& what);
     void RemoveRecord();
     void AddRouteStep(const std::string& step);
