@@ -41,6 +41,8 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -290,7 +292,22 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     UpdateTitle();
 }
 
-AuthorWindow::~AuthorWindow() = default;
+namespace {
+
+bool IsRunning(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+}  // namespace
+
+AuthorWindow::~AuthorWindow()
+{
+    // A simulator still open reads its pictures from its folder: that folder stays.
+    for (Played& play : played_)
+        if (IsRunning(play.pid))
+            play.folder->setAutoRemove(false);
+}
 
 QWidget* AuthorWindow::FormArea() const
 {
@@ -663,9 +680,14 @@ void AuthorWindow::Play()
     if (scenario.isEmpty())
         return;
     // The simulator as a program of its own, with no shell between.
-    if (!QProcess::startDetached(SimulatorProgram(), PlayArguments(scenario), playFolder_->path()))
+    qint64 pid = 0;
+    if (!QProcess::startDetached(SimulatorProgram(), PlayArguments(scenario), playFolder_->path(), &pid)) {
         QMessageBox::warning(this, QStringLiteral("Play as Trainee"),
                              QStringLiteral("%1 cannot be started.").arg(SimulatorProgram()));
+        return;
+    }
+    std::erase_if(played_, [](const Played& play) { return !IsRunning(play.pid); });
+    played_.push_back({std::move(playFolder_), pid});
 }
 
 void AuthorWindow::ImportPicture()

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <vector>
 
 #include "CaseDocument.h"
 #include "SourceEdit.h"
@@ -131,7 +132,13 @@ private:
     std::string shownName_;  // the node whose form is up, by its place name
     std::string shownPath_;
     bool writing_ = false;   // a change from the form itself: the form stays as it is
-    std::unique_ptr<QTemporaryDir> playFolder_;
+    std::unique_ptr<QTemporaryDir> playFolder_;  // the latest compile for play
+    // Folders of simulators started earlier: each stays while its simulator runs.
+    struct Played {
+        std::unique_ptr<QTemporaryDir> folder;
+        qint64 pid = 0;
+    };
+    std::vector<Played> played_;
 };
 
 }  // namespace quil
