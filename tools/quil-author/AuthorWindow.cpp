@@ -1275,8 +1275,13 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         break;
     }
     case RecordKind::Item: {
+        // The points to note never read command items, and only the assessments charge.
+        const bool commandItem = node->path.starts_with("commandItems") || node->newList == "commandItems";
+        const bool costed = !commandItem || (node->command >= 612 && node->command <= 614);
         paragraph("&Text:", "text", TextKind::ItemText, 6);
-        line("&Cost ($):", "cost", TextKind::Cost)->setPlaceholderText(QStringLiteral("charged only by the laboratory and Quantitative Assessment"));
+        if (costed || !valueOf("cost").empty())
+            line("&Cost ($):", "cost", TextKind::Cost)
+                ->setPlaceholderText(QStringLiteral("charged only by the laboratory and Quantitative Assessment"));
         auto* picture = line("&Picture:", "pictureFile", TextKind::PictureFile);
         picture->setPlaceholderText(QStringLiteral("a .bmp, .rle or .gif file in the case's folder"));
         auto* import = new QPushButton(QStringLiteral("I&mport Picture..."), form);
@@ -1288,6 +1293,15 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         fields->addRow(QString(), clip);
         connect(clip, &QPushButton::clicked, this, [this] { AddClip(); });
         picturePreview("videoFile", true);
+        if (commandItem && valueOf("importantClue").empty() && valueOf("debriefCarriedOut").empty()
+            && valueOf("debriefNotCarriedOut").empty()) {
+            auto* note = new QLabel(QStringLiteral("The points to note never read the answers to menu items, so "
+                                                   "this item has no important clue or debriefing texts."),
+                                    form);
+            note->setWordWrap(true);
+            outer->addWidget(note);
+            break;
+        }
         check("Important c&lue: a point to note in the debriefing", "importantClue");
         paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);
         paragraph("Debriefing when &not done:", "debriefNotCarriedOut", TextKind::Debrief, 3);
