@@ -284,6 +284,22 @@ std::vector<Finding> CheckRoute(const ScenarioSource& source, const CropType& cr
     return findings;
 }
 
+std::vector<Finding> CheckSource(const ScenarioSource& source, const std::optional<std::filesystem::path>& mediaFolder,
+                                 const CropType* crop)
+{
+    std::vector<Finding> findings;
+    if (!source.parsed)
+        return findings;
+    for (Finding& finding : CheckScenario(*source.scenario, mediaFolder, crop)) {
+        finding.line = source.LineOf(finding.path);
+        findings.push_back(std::move(finding));
+    }
+    if (crop)
+        for (Finding& finding : CheckRoute(source, *crop))
+            findings.push_back(std::move(finding));
+    return findings;
+}
+
 std::vector<Finding> CompileProblems(const ScenarioSource& source,
                                      const std::optional<std::filesystem::path>& mediaFolder, const CropType* crop)
 {
@@ -293,14 +309,8 @@ std::vector<Finding> CompileProblems(const ScenarioSource& source,
             problems.push_back(finding);
     if (!source.parsed)
         return problems;
-    for (Finding& finding : CheckScenario(*source.scenario, mediaFolder, crop)) {
-        if (finding.severity != Severity::Error)
-            continue;
-        finding.line = source.LineOf(finding.path);
-        problems.push_back(std::move(finding));
-    }
-    if (crop)
-        for (Finding& finding : CheckRoute(source, *crop))
+    for (Finding& finding : CheckSource(source, mediaFolder, crop))
+        if (finding.severity == Severity::Error)
             problems.push_back(std::move(finding));
     return problems;
 }
