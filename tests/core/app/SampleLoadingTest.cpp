@@ -47,6 +47,7 @@ const Sample kSamples[] = {
     {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
     {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
     {"wheat-yellow-rust.crl", 171, "Cereal Scenario"},
+    {"apple-blossom-frost.app", 170, "Apples Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -121,6 +121,8 @@ const std::array kSamples = {
                "Salt damage", 0, "salt_leaf.bmp"},
     SampleCase{"wheat-yellow-rust.crl", "Yellow patches in wheat", &kCerealMenu, 1, 0,
                "Puccinia striiformis", 0, "rust_leaf.bmp"},
+    SampleCase{"apple-blossom-frost.app", "Apple blossom dying", &kApplesMenu, 1, 0, "Spring frost", 4,
+               "frost_flowers.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -459,6 +461,10 @@ const std::vector<RouteLessons> kRoutes = {
      &kCerealMenu,
      {"stripes of yellow-orange pustules between the veins", "not of a nutrient shortage",
       "urediniospores of yellow rust", "no black stem base", "does not come from the roots"}},
+    {"apple-blossom-frost.app",
+     &kApplesMenu,
+     {"typical picture of frost at bloom", "killed the part that becomes the fruit", "no sign of fire blight",
+      "frost injury, which strikes leaves and flowers alike", "points to the weather", "not a pathogen"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
