@@ -48,6 +48,7 @@ const Sample kSamples[] = {
     {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
     {"wheat-yellow-rust.crl", 171, "Cereal Scenario"},
     {"apple-blossom-frost.app", 170, "Apples Scenario"},
+    {"pumpkin-powdery-mildew.cur", 179, "Curcurbit Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -123,6 +123,8 @@ const std::array kSamples = {
                "Puccinia striiformis", 0, "rust_leaf.bmp"},
     SampleCase{"apple-blossom-frost.app", "Apple blossom dying", &kApplesMenu, 1, 0, "Spring frost", 4,
                "frost_flowers.bmp"},
+    SampleCase{"pumpkin-powdery-mildew.cur", "White dust on pumpkins", &kCommonMenu, 1, 0, "Podosphaera xanthii",
+               0, "pm_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -465,6 +467,10 @@ const std::vector<RouteLessons> kRoutes = {
      &kApplesMenu,
      {"typical picture of frost at bloom", "killed the part that becomes the fruit", "no sign of fire blight",
       "frost injury, which strikes leaves and flowers alike", "points to the weather", "not a pathogen"}},
+    {"pumpkin-powdery-mildew.cur",
+     &kCommonMenu,
+     {"the mark of powdery mildew, not of downy mildew", "conidia with fibrosin bodies", "makes the handles wither",
+      "the rinds are clean"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
