@@ -49,6 +49,7 @@ const Sample kSamples[] = {
     {"wheat-yellow-rust.crl", 171, "Cereal Scenario"},
     {"apple-blossom-frost.app", 170, "Apples Scenario"},
     {"pumpkin-powdery-mildew.cur", 179, "Curcurbit Scenario"},
+    {"plum-june-drop.tre", 173, "Tree Crop Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

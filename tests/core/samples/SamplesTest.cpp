@@ -125,6 +125,8 @@ const std::array kSamples = {
                "frost_flowers.bmp"},
     SampleCase{"pumpkin-powdery-mildew.cur", "White dust on pumpkins", &kCommonMenu, 1, 0, "Podosphaera xanthii",
                0, "pm_leaf.bmp"},
+    SampleCase{"plum-june-drop.tre", "Plums dropping in June", &kTreeCropMenu, 1, 0, "June drop", 5,
+               "plum_fruitlets.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -471,6 +473,10 @@ const std::vector<RouteLessons> kRoutes = {
      &kCommonMenu,
      {"the mark of powdery mildew, not of downy mildew", "conidia with fibrosin bodies", "makes the handles wither",
       "the rinds are clean"}},
+    {"plum-june-drop.tre",
+     &kTreeCropMenu,
+     {"the normal June drop", "no larva and no rot", "the trees shed the fruitlets themselves",
+      "the trees still carry a big crop", "so the trees are not sick"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
