@@ -9,14 +9,14 @@
 
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
 
 // The laboratory menu: only what the scenario answers.
 std::unique_ptr<TMenu> LabMenuFor(const Scenario& scenario);
 
 // "&Go Lab" (command 201).
-void EnterLab(QuilWindow& window);
+void EnterLab(CaseHost& host);
 // "Exit Lab" (command 202).
-void ExitLab(QuilWindow& window);
+void ExitLab(CaseHost& host);
 
 }  // namespace quil

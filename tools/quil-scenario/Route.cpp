@@ -9,12 +9,12 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include "app/MenuPruning.h"
+#include "resources/MenuPruning.h"
 #include "field/CollectedLists.h"
 #include "field/FieldActions.h"
 #include "field/InformationDisplay.h"
 #include "field/ShowInsectsDialog.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "field/UnlockRules.h"
 #include "lab/Laboratory.h"
 #include "lab/ReferralDialog.h"
@@ -181,7 +181,8 @@ private:
             InField();
             const int command = cmd::FirstLook + named.index;
             Usable(command, named.name + " > Look", "the case has no look for " + named.name, "");
-            UnlockPartPopup(*action_->PopupAt(action_->FindPopupHolding(command)));
+            if (TMenu* popup = action_->PopupAt(action_->FindPopupHolding(command)))
+                UnlockPartPopup(*popup);
             Show(*part->look, Charging::CountOnly);
         } else if (path.size() == 2 && IsOneOf(task, {"cut into", "cut"})) {
             InField();

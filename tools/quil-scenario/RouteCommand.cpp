@@ -6,6 +6,7 @@
 #include "CropMenus.h"
 #include "Route.h"
 #include "ScenarioSource.h"
+#include "TutorNames.h"
 
 namespace quil {
 
@@ -102,6 +103,7 @@ int RunRoute(const std::vector<std::string>& arguments)
     if (findings.empty() && !source.route.present)
         findings.push_back({Severity::Error, "", "the source has no \"route:\" block to play", 0, false});
     if (!findings.empty()) {
+        NameForTutor(findings, *source.scenario, crop);
         ReportFindings(path, std::move(findings));
         return kExitFailed;
     }

@@ -25,7 +25,7 @@
 #include "CropMenus.h"
 #include "Route.h"
 #include "ScenarioSource.h"
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "debrief/PointsToNote.h"
 #include "field/CollectedLists.h"
 #include "lab/LabBench.h"
