@@ -50,6 +50,7 @@ const Sample kSamples[] = {
     {"apple-blossom-frost.app", 170, "Apples Scenario"},
     {"pumpkin-powdery-mildew.cur", 179, "Curcurbit Scenario"},
     {"plum-june-drop.tre", 173, "Tree Crop Scenario"},
+    {"potato-verticillium-wilt.pot", 175, "Potato Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -127,6 +127,8 @@ const std::array kSamples = {
                0, "pm_leaf.bmp"},
     SampleCase{"plum-june-drop.tre", "Plums dropping in June", &kTreeCropMenu, 1, 0, "June drop", 5,
                "plum_fruitlets.bmp"},
+    SampleCase{"potato-verticillium-wilt.pot", "Potatoes dying early", &kPotatoMenu, 1, 0, "Verticillium dahliae",
+               0, "vw_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -477,6 +479,11 @@ const std::vector<RouteLessons> kRoutes = {
      &kTreeCropMenu,
      {"the normal June drop", "no larva and no rot", "the trees shed the fruitlets themselves",
       "the trees still carry a big crop", "so the trees are not sick"}},
+    {"potato-verticillium-wilt.pot",
+     &kPotatoMenu,
+     {"the mark of a vascular wilt", "a light brown ring in the vascular tissue",
+      "verticillate conidiophores and dark microsclerotia", "so not blackleg", "stem-end browning",
+      "the rotation must lengthen"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
