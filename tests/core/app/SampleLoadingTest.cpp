@@ -51,6 +51,7 @@ const Sample kSamples[] = {
     {"pumpkin-powdery-mildew.cur", 179, "Curcurbit Scenario"},
     {"plum-june-drop.tre", 173, "Tree Crop Scenario"},
     {"potato-verticillium-wilt.pot", 175, "Potato Scenario"},
+    {"bean-manure-herbicide.leg", 178, "Legume Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

@@ -129,6 +129,8 @@ const std::array kSamples = {
                "plum_fruitlets.bmp"},
     SampleCase{"potato-verticillium-wilt.pot", "Potatoes dying early", &kPotatoMenu, 1, 0, "Verticillium dahliae",
                0, "vw_leaf.bmp"},
+    SampleCase{"bean-manure-herbicide.leg", "Twisted French beans", &kLegumeMenu, 0, 0, "aminopyralid", 0,
+               "amp_leaves.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -484,6 +486,10 @@ const std::vector<RouteLessons> kRoutes = {
      {"the mark of a vascular wilt", "a light brown ring in the vascular tissue",
       "verticillate conidiophores and dark microsclerotia", "so not blackleg", "stem-end browning",
       "the rotation must lengthen"}},
+    {"bean-manure-herbicide.leg",
+     &kLegumeMenu,
+     {"the mark of a growth-regulator herbicide", "found aminopyralid in the young leaves",
+      "point to a hormone-type herbicide"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
