@@ -1591,4 +1591,215 @@ done
   "$work/rust_map.png"
 bmp8 "$work/rust_map.png" "$out/rust_map.bmp"
 
+# --- Apples: spring frost at bloom -----------------------------------------
+
+# Two apple flowers: from the upper slope with a green centre, from the low
+# end with black styles and stigmas in a flower whose petals are fresh.
+flower() {
+  local x=$1 y=$2 centre=$3 petals=""
+  for d in 0,-22 21,-7 13,18 -13,18 -21,-7; do
+    petals+="ellipse $((x + ${d%,*})),$((y + ${d#*,})) 14,12 0,360 "
+  done
+  printf "fill '#f8f2f2' stroke '#d8b8c0' stroke-width 1 %s stroke none fill '%s' circle %s,%s %s,%s " \
+    "$petals" "$centre" "$x" "$y" "$((x + 8))" "$y"
+}
+stamens=""
+for d in -11,-3 -8,8 0,12 8,8 11,-3 6,-10 -6,-10; do
+  stamens+="circle $((60 + ${d%,*})),$((84 + ${d#*,})) $((61 + ${d%,*})),$((84 + ${d#*,})) "
+  stamens+="circle $((180 + ${d%,*})),$((84 + ${d#*,})) $((181 + ${d%,*})),$((84 + ${d#*,})) "
+done
+"$im" -size 240x170 xc:'#e8efe4' +antialias \
+  -draw "$(flower 60 84 '#8aa848')" -draw "$(flower 180 84 '#2a1a12')" \
+  -fill '#e0c040' -draw "$stamens" \
+  -fill '#333' -font "$font" -pointsize 10 \
+  -draw "text 16,150 'upper slope: green'" -draw "text 130,150 'low end: black'" \
+  -draw "text 130,162 'petals still fresh'" \
+  "$work/frost_flowers.png"
+bmp8 "$work/frost_flowers.png" "$out/frost_flowers.bmp"
+
+# The block on its slope from above: damage grows downhill and is worst in
+# the rows against the dense new hedge along the bottom, where cold air
+# collects.
+trees=""
+for row in $(seq 0 9); do
+  y=$((30 + row * 15))
+  if (( row >= 6 )); then colour='#5a3a1a'; elif (( row >= 3 )); then colour='#c0801a'; else colour='#4f8a32'; fi
+  for x in $(seq 30 18 210); do trees+="fill '$colour' circle $x,$y $((x + 5)),$y "; done
+done
+"$im" -size 270x224 xc:'#dfe6d2' +antialias \
+  -draw "$trees" \
+  -fill '#2f5a22' -draw "rectangle 16,180 226,192" \
+  -stroke '#3a6aa0' -strokewidth 2 -draw "line 240,40 240,170 line 240,170 234,160 line 240,170 246,160" \
+  -stroke none -fill '#222' -font "$font" -pointsize 10 \
+  -draw "text 16,18 'top of the slope'" -draw "text 16,206 'new dense hedge dams the cold air'" \
+  -draw "text 188,18 'cold air'" \
+  -draw "text 16,218 'dead flowers: green few, orange a third, brown most'" \
+  "$work/frost_map.png"
+bmp8 "$work/frost_map.png" "$out/frost_map.bmp"
+
+# --- Curcurbit: powdery mildew of pumpkin -----------------------------------
+
+# An older pumpkin leaf dusted with round white patches that run together,
+# not bounded by the veins.
+patches=""
+for p in 70,70,10 96,58,8 120,80,12 150,64,9 84,104,11 116,112,8 146,100,10 170,86,7 104,134,7 136,136,9; do
+  IFS=, read -r x y radius <<<"$p"
+  patches+="circle $x,$y $((x + radius)),$y "
+done
+"$im" -size 240x180 xc:'#e8ecef' +antialias \
+  -fill '#4f8a36' -draw "polygon 120,20 158,40 196,40 190,80 214,112 176,130 160,164 120,150 80,164 64,130 26,112 50,80 44,40 82,40" \
+  -fill '#c8c070' -draw "circle 84,104 96,104 circle 120,80 132,80" \
+  -fill '#f4f4f0' -draw "$patches" \
+  -stroke '#2e5a22' -strokewidth 2 -fill none -draw "line 120,170 120,30 line 120,110 60,50 line 120,110 180,50 line 120,120 50,120 line 120,120 190,120" \
+  -stroke '#3f7a2d' -strokewidth 4 -draw "line 120,150 120,178" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 6,14 'white powdery patches, both surfaces'" \
+  "$work/pm_leaf.png"
+bmp8 "$work/pm_leaf.png" "$out/pm_leaf.bmp"
+
+# Conidia in upright chains on a conidiophore from a surface hypha, with
+# fibrosin bodies inside; about 30 × 18 µm, the bar of 20 µm is 12 pixels.
+chains=""
+for x in 80 130 176; do
+  chains+="fill '#e4e8e0' stroke '#9aa090' rectangle $((x - 2)),132 $((x + 2)),150 "
+  for k in 0 1 2 3; do
+    y=$((118 - k * 19))
+    chains+="fill '#f6f6f2' stroke '#9aa090' ellipse $x,$y 6,9 0,360 "
+    chains+="fill '#c8ccbc' stroke none ellipse $((x - 2)),$((y - 3)) 2,2 0,360 ellipse $((x + 2)),$((y + 3)) 2,2 0,360 "
+  done
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#2a3424' -draw "circle 120,90 120,6" \
+  -stroke '#9aa090' -strokewidth 3 -draw "line 40,152 210,152" \
+  -strokewidth 1 -draw "$chains" \
+  -stroke none -fill '#e8e8e0' -font "$font" -pointsize 10 -draw "text 150,172 '20 µm'" \
+  -stroke '#e8e8e0' -strokewidth 2 -draw "line 150,162 162,162" \
+  "$work/pm_conidia.png"
+rle8 "$work/pm_conidia.png" "$out/pm_conidia.rle"
+
+# The field from above: mildew in every row, with two clean-looking rows of
+# a tolerant variety along the road.
+plants=""
+for row in $(seq 0 9); do
+  y=$((30 + row * 15))
+  if (( row >= 8 )); then colour='#4f8a32'; else colour='#d8dcc8'; fi
+  for x in $(seq 24 16 232); do plants+="fill '$colour' circle $x,$y $((x + 5)),$y "; done
+done
+"$im" -size 260x210 xc:'#b89868' +antialias \
+  -draw "$plants" \
+  -fill '#707070' -draw "rectangle 10,182 250,190" \
+  -fill '#222' -font "$font" -pointsize 10 \
+  -draw "text 10,18 'whitish: mildew-covered plants, all rows'" \
+  -draw "text 10,204 'road; green rows: tolerant variety'" \
+  "$work/pm_map.png"
+bmp8 "$work/pm_map.png" "$out/pm_map.bmp"
+
+# --- Tree crops: the June drop of plums ------------------------------------
+
+# A retained plum and a fallen fruitlet, each cut open: a plump white seed
+# in the one, a shrivelled brown flake in the other.
+"$im" -size 240x170 xc:'#eef0e6' +antialias \
+  -fill '#6a8a3a' -draw "ellipse 64,80 34,42 0,360" -fill '#b8c870' -draw "ellipse 64,80 26,33 0,360" \
+  -fill '#d8c8a0' -draw "ellipse 64,80 12,17 0,360" -fill '#f8f6ee' -draw "ellipse 64,80 6,10 0,360" \
+  -fill '#c0c860' -draw "ellipse 176,86 18,22 0,360" -fill '#dde0a0' -draw "ellipse 176,86 13,17 0,360" \
+  -fill '#e8e0c0' -draw "ellipse 176,86 7,10 0,360" -fill '#7a5a30' -draw "ellipse 176,86 2,4 0,360" \
+  -stroke '#5a4a2a' -strokewidth 2 -draw "line 64,38 68,24 line 176,64 178,50" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 \
+  -draw "text 20,148 'retained: plump seed'" -draw "text 128,148 'fallen: seed shrivelled'" \
+  -draw "text 128,160 'no rot, no larva'" \
+  "$work/plum_fruitlets.png"
+bmp8 "$work/plum_fruitlets.png" "$out/plum_fruitlets.bmp"
+
+# The orchard from above: every tree has fallen fruitlets beneath it, more
+# under the heavier-laden ones.
+trees=""
+for row in 0 1 2 3; do
+  y=$((40 + row * 40))
+  for col in 0 1 2 3 4 5; do
+    x=$((30 + col * 38)); load=$(( (row + col) % 3 ))
+    trees+="fill '#c8d070' circle $x,$y $((x + 14 + load * 2)),$y fill '#3f7a2d' circle $x,$y $((x + 9)),$y "
+  done
+done
+"$im" -size 250x210 xc:'#cfd8b8' +antialias \
+  -draw "$trees" \
+  -fill '#222' -font "$font" -pointsize 10 \
+  -draw "text 10,14 'pale ring: fallen fruitlets under every tree'" \
+  -draw "text 10,200 'wider ring: the trees carrying the most plums'" \
+  "$work/plum_map.png"
+bmp8 "$work/plum_map.png" "$out/plum_map.bmp"
+
+# --- Potatoes: Verticillium wilt ---------------------------------------------
+
+# A potato leaf yellowing on one side of the midrib only.
+"$im" -size 240x170 xc:'#e8ecef' +antialias \
+  -fill '#5c9a3a' -draw "ellipse 120,50 30,18 0,360 ellipse 70,100 26,15 0,360 ellipse 170,100 26,15 0,360 ellipse 92,140 18,11 0,360 ellipse 148,140 18,11 0,360" \
+  -fill '#d8c040' -draw "ellipse 170,100 26,15 0,360 ellipse 148,140 18,11 0,360 polygon 120,32 150,50 120,68" \
+  -stroke '#3f7a2d' -strokewidth 3 -draw "line 120,166 120,40 line 120,100 70,100 line 120,100 170,100 line 120,140 92,140 line 120,140 148,140" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 6,14 'yellowing on one side of the leaf'" \
+  "$work/vw_leaf.png"
+bmp8 "$work/vw_leaf.png" "$out/vw_leaf.bmp"
+
+# A stem cut across near the soil line: a light brown vascular ring.
+"$im" -size 200x170 xc:'#eef0e6' +antialias \
+  -fill '#5c8a3a' -draw "circle 100,80 100,22" -fill '#e8eed0' -draw "circle 100,80 100,28" \
+  -stroke '#a07040' -strokewidth 6 -fill none -draw "circle 100,80 100,42" \
+  -stroke none -fill '#f4f6ea' -draw "circle 100,80 100,54" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 26,158 'brown ring in the vascular tissue'" \
+  "$work/vw_stem.png"
+bmp8 "$work/vw_stem.png" "$out/vw_stem.bmp"
+
+# The pivot circle from above: dying plants scattered all over, with no
+# pattern along the spans; the corner of a more tolerant variety greener.
+dying=""
+for p in 60,70 90,52 130,44 170,60 196,90 70,110 110,96 150,104 184,130 84,150 124,140 160,168 100,190 140,196 60,170 200,170; do
+  dying+="circle ${p%,*},${p#*,} $(( ${p%,*} + 6 )),${p#*,} "
+done
+"$im" -size 260x240 xc:'#cfc7a8' +antialias \
+  -fill '#5f9a3c' -draw "circle 130,120 130,12" \
+  -fill '#3f8a2a' -draw "polygon 222,200 256,200 256,236 222,236" \
+  -fill '#b8902a' -draw "$dying" \
+  -stroke '#555' -strokewidth 2 -draw "line 130,120 238,120" \
+  -stroke none -fill '#222' -font "$font" -pointsize 10 \
+  -draw "text 4,232 'brown: dying plants'" -draw "text 148,232 'corner: Ranger'" \
+  -draw "text 172,114 'pivot'" \
+  "$work/vw_map.png"
+bmp8 "$work/vw_map.png" "$out/vw_map.bmp"
+
+# --- Legume: aminopyralid in manure ------------------------------------------
+
+# A normal bean leaf and a cupped, narrow one with parallel veins.
+"$im" -size 240x170 xc:'#eef0e6' +antialias \
+  -fill '#5c9a3a' -draw "ellipse 64,76 30,40 0,360" \
+  -stroke '#3f7a2d' -strokewidth 2 -draw "line 64,120 64,40 line 64,80 44,60 line 64,80 84,60 line 64,100 44,84 line 64,100 84,84" \
+  -stroke none -fill '#4f8a32' -draw "polygon 176,30 190,80 184,124 176,134 168,124 162,80" \
+  -stroke '#2e5a22' -strokewidth 1 -draw "line 176,132 176,34 line 172,128 170,40 line 180,128 182,40" \
+  -stroke '#3f7a2d' -strokewidth 2 -draw "line 176,134 176,160" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 \
+  -draw "text 20,150 'west half: normal'" -draw "text 112,14 'east half: cupped, narrow'" \
+  "$work/amp_leaves.png"
+bmp8 "$work/amp_leaves.png" "$out/amp_leaves.bmp"
+
+# Fat hen twisted, grass unharmed.
+"$im" -size 240x170 xc:'#e4e8ec' +antialias \
+  -fill '#8a6a40' -draw "rectangle 0,150 240,170" \
+  -stroke '#5c8a3a' -strokewidth 3 -fill none -draw "$(segments 70,150 66,120 78,96 62,70 74,44)" \
+  -stroke none -fill '#6a9a48' -draw "ellipse 62,112 10,5 30,330 ellipse 84,92 9,4 0,360 ellipse 56,70 8,4 0,360 ellipse 78,48 7,3 0,360" \
+  -stroke '#8ab060' -strokewidth 2 -draw "line 170,150 160,60 line 176,150 176,50 line 182,150 194,64" \
+  -stroke none -fill '#333' -font "$font" -pointsize 10 \
+  -draw "text 14,14 'fat hen: twisted'" -draw "text 140,30 'grass: unharmed'" \
+  "$work/amp_weeds.png"
+bmp8 "$work/amp_weeds.png" "$out/amp_weeds.bmp"
+
+# The field from above: every plant twisted on the manured east half, with
+# a sharp edge across the rows; the west half normal.
+west=""; east=""
+for y in $(seq 30 12 174); do west+="line 20,$y 128,$y "; east+="line 132,$y 240,$y "; done
+"$im" -size 260x210 xc:'#b89868' +antialias \
+  -stroke '#4f8a32' -strokewidth 5 -draw "$west" \
+  -stroke '#b8a840' -draw "$east" \
+  -stroke none -fill '#222' -font "$font" -pointsize 10 \
+  -draw "text 20,18 'west: normal'" -draw "text 134,18 'east: manure, twisted'" \
+  -draw "text 20,200 'the edge of the spreading runs across the rows'" \
+  "$work/amp_map.png"
+bmp8 "$work/amp_map.png" "$out/amp_map.bmp"
+
 ls -l "$out"
