@@ -21,8 +21,13 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             peer_.LinkToOwner();
+            if (peer_.focusOnShow_) {
+                peer_.focusOnShow_ = false;
+                peer_.widget_->activateWindow();
+            }
+        }
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             peer_.FrameKnown();
         return false;
@@ -150,11 +155,18 @@ void QtPeer::SetFocus()
     // While a dialog runs, the keyboard stays with it.
     QWidget* modal = QApplication::activeModalWidget();
     const QWindow* own = widget_->window()->windowHandle();
-    if (modal && modal != widget_->window() &&
+    // A window of the dialog's own (a finding's picture) takes the keyboard,
+    // also before it is first shown and linked to the dialog.
+    bool ownedByModal = false;
+    for (const TWindow* owner = window_.Parent(); owner && modal && !ownedByModal; owner = owner->Parent())
+        ownedByModal = QtPlatform::WidgetOf(owner) == modal;
+    if (modal && modal != widget_->window() && !ownedByModal &&
         !(own && modal->windowHandle() && modal->windowHandle()->isAncestorOf(own, QWindow::IncludeTransients))) {
         modal->activateWindow();
         return;
     }
+    if (!widget_->isVisible())
+        focusOnShow_ = true;
     widget_->activateWindow();
     // The keyboard goes to a control that takes it, such as a list of the
     // window, rather than to the window itself, where the arrows do nothing.

@@ -17,6 +17,7 @@
 
 #include "app/ProgramFolders.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/HelpViewer.h"
 #include "platform/qt/MediaCommands.h"
 #include "platform/qt/ProgramStarter.h"
@@ -78,6 +79,7 @@ QtPlatform::QtPlatform(std::string dataDirectory)
 {
     // The core decides when the program ends, not the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     SetPlatform(this);
 }
 
@@ -154,6 +156,7 @@ int QtPlatform::MessageBox(TWindow* owner, const std::string& text, const std::s
 {
     QMessageBox box(BoxIcon(icon), ToQt(caption), ToQt(text), BoxButtons(buttons));
     box.setTextFormat(Qt::PlainText);
+    DescribeMessageIcon(box);
     box.setDefaultButton(buttons == TButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     ShowPendingWindows();
     MakeModalFor(box, owner);

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A trainee who cannot see the screen works a short case with the keyboard
+# and the accessibility tree a screen reader reads (AT-SPI on a bus of this
+# run's own): sign-in, a message, the crop type and scenario list dialogs, a
+# finding and its picture, collecting, the preliminary diagnosis, the lab
+# bench and a costed finding, the final diagnosis. After each step the tree
+# is read and judged by a11y-tree.py: every object to work has a name, every
+# picture a description, each window its role, the keyboard on a control
+# that can be seen, no stale window or menu bar.
+# Usage: run-accessibility-test.sh BUILD_DIR   (exit 77: the tools are missing)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A session bus of our own, gone with the test; everything under a time limit.
+if [ -z "${QUIL_A11Y_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session"; exit 77; }
+  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "missing at-spi2-core"; exit 77; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 77; }
+  export QUIL_A11Y_SESSION=1
+  exec timeout --kill-after=10 280 dbus-run-session -- bash "$0" "$@"
+fi
+
+build=$(cd "$1" && pwd)
+test_name=accessibility
+source "$here/xvfb-lib.sh"
+
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR="$runtime"
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The tree's words are the English ones this test reads.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
+unset LC_MESSAGES
+
+step=0
+# Reads the tree and judges it. Usage: tree WINDOW ROLE [CHECK ...]
+tree() {
+  local beside=()
+  if [ "$1" = --beside ]; then beside=(--beside); shift; fi
+  local window=$1 role=$2; shift 2
+  step=$((step + 1))
+  local checks=() check
+  for check in "$@"; do checks+=(--expect "$check"); done
+  local dump="$shots/$test_name-tree-$step.txt"
+  if ! timeout 90 /usr/bin/python3 "$here/a11y-tree.py" QuilWinApp "$window" "$role" --wait 15 \
+      --dump "$dump" ${beside[@]+"${beside[@]}"} ${checks[@]+"${checks[@]}"} >"$shots/$test_name-faults-$step.txt" 2>&1; then
+    cat "$shots/$test_name-faults-$step.txt"
+    echo "--- the tree (also in $dump)"; cat "$dump" 2>/dev/null | grep -v '(hidden)' | head -80 || true
+    fail "step $step, \"$window\": the tree is not what a screen reader needs"
+  fi
+}
+
+# Sends keys to the named window, waiting for the expected one; a busy
+# machine may swallow a key sent before a menu is open.
+keys_until() {
+  local from=$1 expected=$2; shift 2
+  local attempt key
+  for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$(find_window "$from")"
+    for key in "$@"; do
+      xdotool key "$key"
+      sleep "0.$((attempt * 3))"
+    done
+    if wait_for 8 find_dialog "$expected"; then return 0; fi
+    xdotool key Escape Escape Escape
+  done
+  fail "\"$expected\" did not come from \"$from\""
+}
+
+folder="$shots/$test_name-folder"
+rm -rf "$folder"
+cp -r "$build/scenarios" "$folder"
+
+start_display
+(cd "$folder" && exec env -u QT_QPA_PLATFORM "$build/quillomar") >"$shots/$test_name.log" 2>&1 &
+program_pid=$!
+
+# Sign-in: the edits named by their labels, the icon and the start-up
+# picture described, the backdrop a frame.
+focus_window "Quillomar for Windows"
+tree "Quillomar for Windows" dialog \
+  "name:text=Please enter your name" "name:text=Please enter your student number" "picture:Quillomar"
+xdotool type --delay 40 "Ann Lee"
+xdotool key Tab
+xdotool type --delay 40 "S123"
+xdotool key Tab Return
+wait_for 15 find_window "Quillomar for Crop Protection" || fail "the main window did not appear"
+wait_for 10 window_gone "Quillomar for Windows" || fail "the backdrop stayed up"
+tree "Quillomar for Crop Protection" frame "name:menu item=File"
+
+# A message box is an alert: the lab wants something collected first.
+keys_until "Quillomar for Crop Protection" "Select Scenario Type" alt+f l
+tree "Select Scenario Type" dialog radio-group "name:radio button=Apples"
+xdotool key Return
+focus_window "Scenario List"
+tree "Scenario List" dialog "rows:Select the Scenario you wish to load" "rows:Change Directory"
+xdotool key Tab
+xdotool type --delay 20 "Spotty leaves and fruit"
+xdotool key Return
+focus_window "Initial Scenario Information"
+tree "Initial Scenario Information" dialog "text:Initial Scenario Information=orchard adviser"
+xdotool key Return
+wait_for 10 window_gone "Initial Scenario Information" || fail "OK did not close the initial information"
+wait_for 10 find_window "Apples Scenario" || fail "the field view has not the crop's caption"
+# The case's own start-up picture, read as the case's phrase.
+tree "Apples Scenario" frame "name:menu item=Action" "name:menu item=Diagnosis"
+timeout 30 /usr/bin/python3 "$here/a11y-tree.py" QuilWinApp "Spotty leaves and fruit" frame --wait 15 \
+  --expect "picture:Spotty leaves and fruit" >"$shots/$test_name-faults-startup.txt" ||
+  { cat "$shots/$test_name-faults-startup.txt"; fail "the case's start-up picture is not described"; }
+
+keys_until "Apples Scenario" "Collection" alt+l Return
+tree "Collection" alert "name:push button=OK"
+xdotool key Return
+wait_for 10 window_gone "Collection" || fail "OK did not close the message"
+
+# A finding: its text read whole, then its picture described by it.
+keys_until "Apples Scenario" "Examine Leaves Closely" alt+a Return Return
+tree "Examine Leaves Closely" dialog "text:Examine Leaves Closely=velvety surface" \
+  "name:push button=Show Picture"
+xdotool key Tab space
+wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Examine Leaves Closely\$' | wc -l) -ge 2 ]" ||
+  fail "Show Picture did not open the picture"
+tree "Examine Leaves Closely" frame "picture:olive-green spots" "name:menu item=Close"
+xdotool key alt+c
+wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Examine Leaves Closely\$' | wc -l) -eq 1 ]" ||
+  fail "Close did not close the picture"
+focus_window "Examine Leaves Closely"
+xdotool key Escape
+wait_for 10 window_gone "Examine Leaves Closely" || fail "Escape did not close the finding"
+
+# Collecting the leaves opens the collected items window, its row read.
+keys_until "Apples Scenario" "Collected Items" alt+a Return Down Down Return
+tree --beside "Collected Items" dialog "rows:Collected Objects"
+
+# The lab: the preliminary diagnosis first, then the bench.
+keys_until "Apples Scenario" "Preliminary Diagnosis" alt+l Return
+tree "Preliminary Diagnosis" dialog "name:text=Diagnosis" "name:text=Justification" "name:text=Recommendation"
+xdotool type --delay 20 "Apple scab"
+xdotool key Tab
+xdotool type --delay 20 "Olive spots"
+xdotool key Tab
+xdotool type --delay 20 "Protectant sprays"
+xdotool key Tab Return
+focus_window "Initial Lab Information"
+tree "Initial Lab Information" dialog "text:Initial Lab Information=laboratory"
+xdotool key Return
+wait_for 10 window_gone "Initial Lab Information" || fail "OK did not close the lab information"
+focus_window "Collected Items"
+tree "Collected Items" dialog "rows:Collected Objects"
+xdotool key space
+focus_window "Procedures"
+tree "Procedures" dialog "name:push button=Microscope"
+xdotool key Tab Return  # from OK round to Microscope
+focus_window "Cost of Procedure"
+tree "Cost of Procedure" dialog "name:push button=Yes"
+xdotool key Return
+focus_window "Leaves - Microscope"
+tree "Leaves - Microscope" dialog "text:Leaves - Microscope=Scrapings" "text:Cost of Procedure (\$):=12"
+xdotool key Escape
+wait_for 10 window_gone "Leaves - Microscope" || fail "Escape did not close the lab finding"
+focus_window "Procedures"
+xdotool key Escape
+wait_for 10 window_gone "Procedures" || fail "Escape did not close the procedures"
+
+# Back to the field and the final diagnosis.
+xdotool windowfocus --sync "$(find_window "Apples Scenario - In the Lab")"
+xdotool key alt+e
+sleep 0.5
+xdotool key Return
+wait_for 10 find_window "Apples Scenario" || fail "Exit Lab did not leave the lab"
+tree "Apples Scenario" frame "name:menu item=Diagnosis"
+keys_until "Apples Scenario" "Final Diagnosis" alt+d f
+tree "Final Diagnosis" dialog "name:text=Diagnosis" "name:push button=OK"
+xdotool key Escape
+
+keys_until "Apples Scenario" "Exit" alt+f e
+tree "Exit" alert "name:push button=Yes" "name:push button=No"
+xdotool key Return  # Yes
+# The results are saved under a name on the way out.
+focus_window "Enter User File Name"
+tree "Enter User File Name" dialog
+xdotool type --delay 20 "annlee"
+xdotool key Return
+wait_for 15 bash -c "! kill -0 $program_pid" || fail "the program did not end after Exit"
+program_pid=""
+rm -rf "$runtime"
+echo "A short case worked by the keyboard; the tree was right after each of $step steps (trees in $shots)"
