@@ -17,6 +17,7 @@
 #include "platform/Menu.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtWindowPeer.h"
+#include "platform/qt/gifviewer/GifViewer.h"
 
 namespace quil::testing {
 namespace {
@@ -181,6 +182,17 @@ TEST_F(AccessibilityTest, AMessageBoxIsAnAlertWithItsIconInWords)
     auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->accessibleDescription().toStdString(), "Warning");
+}
+
+TEST_F(AccessibilityTest, TheGifViewerIsAFrameWithItsPictureDescribed)
+{
+    GifViewer viewer(QUIL_TEST_DATA_DIR "/anim.gif", "Leaf spots - Microscope");
+    ASSERT_TRUE(viewer.Load());
+    EXPECT_EQ(Face(&viewer).role(), QAccessible::Window);
+    EXPECT_EQ(Name(&viewer).toStdString(), "Leaf spots - Microscope");
+    auto* picture = viewer.findChild<QLabel*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Face(picture).text(QAccessible::Description).toStdString(), "Leaf spots - Microscope");
 }
 
 }  // namespace

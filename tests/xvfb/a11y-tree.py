@@ -75,6 +75,19 @@ def find_app(name, seconds):
     return None
 
 
+def labels(obj):
+    """The names an object is known by: its own, and its labels' (a drop-down
+    list is read by its current row and labelled through a relation)."""
+    names = [obj.name]
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                target = relation.getTarget(i)
+                if target is not None and target.name:
+                    names.append(target.name)
+    return [n for n in names if n.strip()]
+
+
 def describe(obj):
     return f'{role(obj)} "{obj.name}"'
 
@@ -121,7 +134,7 @@ def judge(app, window_name, window_role, expects, dump, beside):
                 if s.contains(pyatspi.STATE_FOCUSED):
                     faults.append(f"the keyboard is on {describe(obj)}, which cannot be seen ({path})")
                 continue
-            if r in INTERACTIVE and not obj.name.strip():
+            if r in INTERACTIVE and not labels(obj):
                 faults.append(f"{window.name}: a {r} has no name ({path})")
             if r in PICTURES and not obj.description.strip():
                 faults.append(f"{window.name}: a picture \"{obj.name}\" has no description ({path})")
@@ -177,7 +190,7 @@ def judge(app, window_name, window_role, expects, dump, beside):
                     faults.append(f'"{window_name}" has no picture described with "{arg}"')
             elif kind == "name":
                 wanted_role, _, name = arg.partition("=")
-                if not any(role(o) == wanted_role and o.name == name for o in objects):
+                if not any(role(o) == wanted_role and name in labels(o) for o in objects):
                     faults.append(f'"{window_name}" has no {wanted_role} named "{name}"')
             else:
                 faults.append(f"unknown check {check}")

@@ -37,6 +37,7 @@ unset LC_MESSAGES
 
 step=0
 # Reads the tree and judges it. Usage: tree WINDOW ROLE [CHECK ...]
+app=QuilWinApp
 tree() {
   local beside=()
   if [ "$1" = --beside ]; then beside=(--beside); shift; fi
@@ -45,7 +46,7 @@ tree() {
   local checks=() check
   for check in "$@"; do checks+=(--expect "$check"); done
   local dump="$shots/$test_name-tree-$step.txt"
-  if ! timeout 90 /usr/bin/python3 "$here/a11y-tree.py" QuilWinApp "$window" "$role" --wait 15 \
+  if ! timeout 90 /usr/bin/python3 "$here/a11y-tree.py" "$app" "$window" "$role" --wait 15 \
       --dump "$dump" ${beside[@]+"${beside[@]}"} ${checks[@]+"${checks[@]}"} >"$shots/$test_name-faults-$step.txt" 2>&1; then
     cat "$shots/$test_name-faults-$step.txt"
     echo "--- the tree (also in $dump)"; cat "$dump" 2>/dev/null | grep -v '(hidden)' | head -80 || true
@@ -186,5 +187,28 @@ xdotool type --delay 20 "annlee"
 xdotool key Return
 wait_for 15 bash -c "! kill -0 $program_pid" || fail "the program did not end after Exit"
 program_pid=""
+
+# The tutor's class results window over the same folder: the table named,
+# the chart described, a report read whole.
+app=quil-results
+(cd "$folder" && exec env -u QT_QPA_PLATFORM "$build/quil-results" "$folder") >"$shots/$test_name-results.log" 2>&1 &
+program_pid=$!
+results_window="$(basename "$folder") - Quillomar Class Results"
+wait_for 15 find_window "$results_window" || fail "the class results window did not appear"
+xdotool windowfocus --sync "$(find_window "$results_window")"
+sleep 0.5
+tree "$results_window" frame "name:table=Results" "name:combo box=Case:" "name:text=Search:"
+xdotool key Return  # the table has the keyboard, on the first row
+wait_for 10 xdotool search --onlyvisible --name "^Report: Ann Lee" || fail "Enter did not open the report"
+report_id=$(xdotool search --onlyvisible --name "^Report: Ann Lee" | head -1)
+# The window manager's title carries the program's name after a dash.
+report=$(xdotool getwindowname "$report_id" | sed 's/ — Quillomar Class Results$//')
+xdotool windowfocus --sync "$report_id"
+sleep 0.5
+tree "$report" dialog "text:Report=FINAL DIAGNOSIS" "rows:Important clues obtained: 2 of 10"
+xdotool key Escape
+kill "$program_pid" 2>/dev/null || true
+program_pid=""
 rm -rf "$runtime"
-echo "A short case worked by the keyboard; the tree was right after each of $step steps (trees in $shots)"
+echo "A short case worked by the keyboard and its results read in the class results window;" \
+  "the tree was right after each of $step steps (trees in $shots)"

@@ -64,6 +64,7 @@ ReportDialog::ReportDialog(const ClassResult& result, QWidget* parent) : QDialog
     report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report->setAccessibleName(tr("Report"));
 
     auto* clues = new QListWidget;
     QString heading;
@@ -103,6 +104,7 @@ ReportDialog::ReportDialog(const ClassResult& result, QWidget* parent) : QDialog
     }
     auto* headingLabel = new QLabel(heading);
     headingLabel->setBuddy(clues);
+    clues->setAccessibleName(heading);  // a list is not named by its buddy
     auto* remark = new QLabel;
     remark->setWordWrap(true);
     remark->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -167,6 +169,7 @@ ResultsWindow::ResultsWindow(std::vector<std::filesystem::path> scenarioFolders,
     view_->horizontalHeader()->setStretchLastSection(false);
     view_->horizontalHeader()->setSectionResizeMode(ClassTableColumns::FinalDiagnosis, QHeaderView::Stretch);
     view_->setWordWrap(false);
+    view_->setAccessibleName(tr("Results"));
     // A double click, or Enter on the current row, opens the report.
     connect(view_, &QTableView::activated, this, &ResultsWindow::ShowReport);
 
@@ -204,6 +207,7 @@ ResultsWindow::ResultsWindow(std::vector<std::filesystem::path> scenarioFolders,
     chartView_ = new QChartView;
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setFocusPolicy(Qt::NoFocus);
+    chartView_->setAccessibleName(tr("Chart"));
     spread_ = new QLabel;
     spread_->setWordWrap(true);
     spread_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -225,6 +229,7 @@ ResultsWindow::ResultsWindow(std::vector<std::filesystem::path> scenarioFolders,
     unreadTable_->verticalHeader()->setDefaultSectionSize(unreadTable_->fontMetrics().height() + 8);
     unreadTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     unreadTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    unreadTable_->setAccessibleName(tr("Unread files"));
 
     tabs_ = new QTabWidget;
     tabs_->addTab(view_, tr("&Results"));
@@ -390,12 +395,15 @@ void ResultsWindow::ShowChart()
         chartView_->setChart(chart);
         delete old;
         spread_->setText(SpreadText(summary));
+        // The chart read as the words below it, which say what it shows.
+        chartView_->setAccessibleDescription(tr("Cost against clues obtained: %1").arg(spread_->text()));
         return;
     }
     QChart* old = chartView_->chart();
     chartView_->setChart(new QChart);
     delete old;
     spread_->setText(tr("No results."));
+    chartView_->setAccessibleDescription(spread_->text());
 }
 
 std::vector<ClassResult> ResultsWindow::ShownResults() const

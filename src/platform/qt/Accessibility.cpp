@@ -173,6 +173,7 @@ void NameControlsByLabels(const std::vector<const TControlTemplate*>& definition
                           const std::vector<QWidget*>& widgets, const QString& caption)
 {
     QString label;
+    QLabel* labelWidget = nullptr;
     for (std::size_t index = 0; index < definitions.size() && index < widgets.size(); ++index) {
         const TControlTemplate& definition = *definitions[index];
         QWidget& widget = *widgets[index];
@@ -180,8 +181,10 @@ void NameControlsByLabels(const std::vector<const TControlTemplate*>& definition
         case TControlKind::Static: {
             const auto* shown = qobject_cast<QLabel*>(&widget);
             const QString text = shown ? shown->text() : ToQt(definition.text);
-            if (!text.trimmed().isEmpty())
+            if (!text.trimmed().isEmpty()) {
                 label = WithoutMnemonics(text).simplified();
+                labelWidget = const_cast<QLabel*>(shown);
+            }
             continue;
         }
         case TControlKind::GroupBox:
@@ -198,7 +201,12 @@ void NameControlsByLabels(const std::vector<const TControlTemplate*>& definition
         const QString name = label.isEmpty() ? caption : label;
         if (!ownWords && widget.accessibleName() != name)
             widget.setAccessibleName(name);
+        // On this desktop a drop-down list is read by its current row; its
+        // label comes through the label's link to it.
+        if (definition.kind == TControlKind::ComboBox && labelWidget && !labelWidget->buddy())
+            labelWidget->setBuddy(&widget);
         label.clear();
+        labelWidget = nullptr;
     }
 }
 
