@@ -2,12 +2,38 @@
 // the same table on standard output.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "ResultsCommand.h"
 #include "ResultsWindow.h"
+#include "app/ProgramFolders.h"
+
+namespace {
+
+// The window in the desktop's language when the program brings it; the CSV
+// and the result files stay as they are.
+void InstallTranslations(QApplication& app)
+{
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return;
+    const auto folders =
+        quil::FindProgramFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+    auto* own = new QTranslator(&app);
+    if (!own->load(locale, "quillomar", "_", QString::fromStdString((folders.data / "translations").string())))
+        return;
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,7 +52,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("quil-results");
-    QApplication::setApplicationDisplayName("Quillomar Class Results");
+    InstallTranslations(app);
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("quil::ResultsWindow", "Quillomar Class Results"));
     quil::ResultsWindow window(options.scenarioFolders);
     window.show();
     if (!options.folder.empty())

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -191,8 +192,8 @@ void NameControlsByLabels(const std::vector<const TControlTemplate*>& definition
             continue;
         case TControlKind::Icon:
             // The program's icon, shown in a dialog.
-            widget.setAccessibleName(QStringLiteral("Quillomar"));
-            widget.setAccessibleDescription(QStringLiteral("The Quillomar icon"));
+            widget.setAccessibleName(QCoreApplication::translate("Accessibility", "Quillomar"));
+            widget.setAccessibleDescription(QCoreApplication::translate("Accessibility", "The Quillomar icon"));
             continue;
         default:
             break;
@@ -225,10 +226,10 @@ void DescribeMessageIcon(QMessageBox& box)
         return;
     QString meaning;
     switch (box.icon()) {
-    case QMessageBox::Warning: meaning = QStringLiteral("Warning"); break;
-    case QMessageBox::Question: meaning = QStringLiteral("Question"); break;
-    case QMessageBox::Critical: meaning = QStringLiteral("Error"); break;
-    case QMessageBox::Information: meaning = QStringLiteral("Information"); break;
+    case QMessageBox::Warning: meaning = QCoreApplication::translate("Accessibility", "Warning"); break;
+    case QMessageBox::Question: meaning = QCoreApplication::translate("Accessibility", "Question"); break;
+    case QMessageBox::Critical: meaning = QCoreApplication::translate("Accessibility", "Error"); break;
+    case QMessageBox::Information: meaning = QCoreApplication::translate("Accessibility", "Information"); break;
     case QMessageBox::NoIcon: icon->hide(); return;
     }
     icon->setAccessibleName(meaning);

@@ -10,6 +10,7 @@
 #include "platform/qt/NoteIcon.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 #include "resources/Icons.h"
 
 namespace quil {
@@ -87,7 +88,7 @@ void QtPeer::Realise()
     widget_->setWindowFlags(flags);
     if (style.icon == kNoteIcon)
         widget_->setWindowIcon(NoteIcon());
-    widget_->setWindowTitle(ToQt(window_.Caption()));
+    widget_->setWindowTitle(Translated(context::kCaption, window_.Caption()));
     widget_->setEnabled(window_.IsEnabled());
 
     platform_.ShowLater(this);
@@ -113,7 +114,7 @@ void QtPeer::LinkToOwner()
 
 void QtPeer::SetCaption(const std::string& caption)
 {
-    widget_->setWindowTitle(ToQt(caption));
+    widget_->setWindowTitle(Translated(context::kCaption, caption));
 }
 
 void QtPeer::Show(TShow how)

@@ -28,6 +28,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextEditor.h"
 #include "platform/qt/QtWindowPeer.h"
+#include "platform/qt/Translation.h"
 
 namespace quil {
 
@@ -80,6 +81,7 @@ QtPlatform::QtPlatform(std::string dataDirectory)
     // The core decides when the program ends, not the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();
+    InstallTranslations(QString::fromStdString(DataDirectory()) + QStringLiteral("/translations"));
     SetPlatform(this);
 }
 
@@ -154,7 +156,8 @@ int QtPlatform::ExecuteDialog(TDialog& dialog)
 int QtPlatform::MessageBox(TWindow* owner, const std::string& text, const std::string& caption, TIcon icon,
                            TButtons buttons)
 {
-    QMessageBox box(BoxIcon(icon), ToQt(caption), ToQt(text), BoxButtons(buttons));
+    QMessageBox box(BoxIcon(icon), Translated(context::kMessage, caption), Translated(context::kMessage, text),
+                    BoxButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     DescribeMessageIcon(box);
     box.setDefaultButton(buttons == TButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);

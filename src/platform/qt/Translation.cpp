@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/Translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/qt/QtText.h"
+
+namespace quil {
+
+QString Translated(const char* context, const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const QString translated = QCoreApplication::translate(context, text.c_str());
+    // Texts are UTF-8 (a case in Spanish); translate() takes its source as
+    // UTF-8 too and hands back the source when there is no translation.
+    return translated.isEmpty() ? ToQt(text) : translated;
+}
+
+void InstallTranslations(const QString& folder)
+{
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    const QLocale locale = QLocale::system();
+    // English is the source language: no file, no lookup.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return;
+    auto* own = new QTranslator(QCoreApplication::instance());
+    if (own->load(locale, QStringLiteral("quillomar"), QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(own);
+        // Qt's standard buttons (Yes, No, Cancel) in the same language.
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+    } else {
+        delete own;
+    }
+}
+
+}  // namespace quil
