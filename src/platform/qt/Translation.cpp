@@ -16,9 +16,11 @@ QString Translated(const char* context, const std::string& text)
     if (text.empty())
         return {};
     const QString translated = QCoreApplication::translate(context, text.c_str());
-    // Texts are UTF-8 (a case in Spanish); translate() takes its source as
-    // UTF-8 too and hands back the source when there is no translation.
-    return translated.isEmpty() ? ToQt(text) : translated;
+    // translate() hands back the source when there is no translation: then
+    // the text is shown as any of the core's (its line ends made Qt's).
+    if (translated.isEmpty() || translated == QString::fromUtf8(text.c_str()))
+        return ToQt(text);
+    return translated;
 }
 
 void InstallTranslations(const QString& folder)
