@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>&amp;Acción</translation>
+        <translation>A&amp;cción</translation>
     </message>
     <message>
         <source>&amp;Ask</source>

@@ -14,62 +14,11 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-
-# A session bus of our own, gone with the test; everything under a time limit.
-if [ -z "${QUIL_A11Y_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session"; exit 77; }
-  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "missing at-spi2-core"; exit 77; }
-  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 77; }
-  export QUIL_A11Y_SESSION=1
-  exec timeout --kill-after=10 280 dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/a11y-lib.sh"
 
 build=$(cd "$1" && pwd)
 test_name=accessibility
 source "$here/xvfb-lib.sh"
-
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR="$runtime"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The tree's words are the English ones this test reads.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
-unset LC_MESSAGES
-
-step=0
-# Reads the tree and judges it. Usage: tree WINDOW ROLE [CHECK ...]
-app=QuilWinApp
-tree() {
-  local beside=()
-  if [ "$1" = --beside ]; then beside=(--beside); shift; fi
-  local window=$1 role=$2; shift 2
-  step=$((step + 1))
-  local checks=() check
-  for check in "$@"; do checks+=(--expect "$check"); done
-  local dump="$shots/$test_name-tree-$step.txt"
-  if ! timeout 90 /usr/bin/python3 "$here/a11y-tree.py" "$app" "$window" "$role" --wait 15 \
-      --dump "$dump" ${beside[@]+"${beside[@]}"} ${checks[@]+"${checks[@]}"} >"$shots/$test_name-faults-$step.txt" 2>&1; then
-    cat "$shots/$test_name-faults-$step.txt"
-    echo "--- the tree (also in $dump)"; cat "$dump" 2>/dev/null | grep -v '(hidden)' | head -80 || true
-    fail "step $step, \"$window\": the tree is not what a screen reader needs"
-  fi
-}
-
-# Sends keys to the named window, waiting for the expected one; a busy
-# machine may swallow a key sent before a menu is open.
-keys_until() {
-  local from=$1 expected=$2; shift 2
-  local attempt key
-  for attempt in 1 2 3; do
-    xdotool windowfocus --sync "$(find_window "$from")"
-    for key in "$@"; do
-      xdotool key "$key"
-      sleep "0.$((attempt * 3))"
-    done
-    if wait_for 8 find_dialog "$expected"; then return 0; fi
-    xdotool key Escape Escape Escape
-  done
-  fail "\"$expected\" did not come from \"$from\""
-}
 
 folder="$shots/$test_name-folder"
 rm -rf "$folder"
@@ -209,6 +158,6 @@ tree "$report" dialog "text:Report=FINAL DIAGNOSIS" "rows:Important clues obtain
 xdotool key Escape
 kill "$program_pid" 2>/dev/null || true
 program_pid=""
-rm -rf "$runtime"
+rm -rf "$a11y_runtime"
 echo "A short case worked by the keyboard and its results read in the class results window;" \
   "the tree was right after each of $step steps (trees in $shots)"

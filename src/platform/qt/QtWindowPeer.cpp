@@ -16,6 +16,7 @@
 #include "platform/qt/QtBitmap.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 
 namespace quil {
 
@@ -244,8 +245,8 @@ void QtWindowPeer::DescribeContents()
 {
     // A window without a caption (the start-up pictures) is named by what
     // it shows.
-    const QString description = ToQt(window_.description);
-    const QString caption = ToQt(window_.Caption());
+    const QString description = Translated(context::kCaption, window_.description);
+    const QString caption = top_->windowTitle();
     DescribePicture(*area_, caption.isEmpty() ? description : caption, description);
     if (caption.isEmpty() && top_->accessibleName() != description)
         top_->setAccessibleName(description);
