@@ -238,6 +238,10 @@
         <source>Quillomar for Crop Protection</source>
         <translation>Quillomar para la protección de cultivos</translation>
     </message>
+    <message>
+        <source>Quillomar Help</source>
+        <translation>Ayuda de Quillomar</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

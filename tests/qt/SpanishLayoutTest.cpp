@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -130,6 +133,37 @@ TEST_F(SpanishLayoutTest, EveryDialogFitsItsSpanishTexts)
         }
     }
     EXPECT_GT(dialogs, 30);
+}
+
+QSet<QString> Anchors(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> anchors;
+    const QString html = QString::fromUtf8(file.readAll());
+    for (const auto& match : QRegularExpression(QStringLiteral("<a name=\"([^\"]*)\"")).globalMatch(html))
+        anchors << match.captured(1);
+    return anchors;
+}
+
+TEST(SpanishHelp, TheHelpInTheDesktopsLanguageIsFoundBesideTheEnglishOne)
+{
+    const QString english = QStringLiteral(QUIL_DATA_SOURCE_DIR "/quil.hlp");
+    const QString spanish = QStringLiteral(QUIL_DATA_SOURCE_DIR "/quil_es.hlp");
+    struct Case {
+        const char* locale;
+        QString file;
+    };
+    const Case cases[] = {{"es_ES", spanish}, {"es_MX", spanish}, {"es", spanish},
+                          {"en_GB", english}, {"fr_FR", english}, {"C", english}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LocalisedFile(english, QLocale(QString::fromLatin1(c.locale))).toStdString(), c.file.toStdString())
+            << c.locale;
+    // Every keyword a window opens the help at is in the Spanish file too.
+    const QSet<QString> anchors = Anchors(english);
+    EXPECT_GT(anchors.size(), 5);
+    EXPECT_EQ(Anchors(spanish), anchors);
 }
 
 }  // namespace

@@ -253,8 +253,10 @@ void QtPlatform::SetWaitCursor(bool on)
 void QtPlatform::ShowHelp(const std::string& helpFile, const std::string& keyword)
 {
     const QString name = QString::fromStdString(helpFile);
-    const QString path =
-        QDir::isAbsolutePath(name) ? name : QDir(QString::fromStdString(DataDirectory())).filePath(name);
+    // The help in the desktop's language when the program brings it.
+    const QString path = LocalisedFile(
+        QDir::isAbsolutePath(name) ? name : QDir(QString::fromStdString(DataDirectory())).filePath(name),
+        QLocale::system());
     if (!help_)
         help_ = std::make_unique<HelpViewer>();
     if (!help_->Show(path, QString::fromStdString(keyword)))

@@ -3,6 +3,7 @@
 #include "platform/qt/Translation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -21,6 +22,26 @@ QString Translated(const char* context, const std::string& text)
     if (translated.isEmpty() || translated == QString::fromUtf8(text.c_str()))
         return ToQt(text);
     return translated;
+}
+
+QString LocalisedFile(const QString& path, const QLocale& locale)
+{
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return path;
+    const QFileInfo file(path);
+    QStringList names;
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        names << language << language.section(QLatin1Char('_'), 0, 0);
+    }
+    for (const QString& name : names) {
+        const QString candidate =
+            file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char('_') + name +
+            (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix());
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return path;
 }
 
 void InstallTranslations(const QString& folder)

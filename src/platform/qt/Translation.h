@@ -5,6 +5,7 @@
 // language. Each text is looked up whole in one of a few contexts, the ones
 // the text list for the translations is made with (translations/).
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -21,6 +22,10 @@ inline constexpr const char* kMessage = "Message";  // message boxes' texts and 
 // The translation of an English text of the core; the text itself when the
 // language has none for it (a case's own words, a composed text).
 QString Translated(const char* context, const std::string& text);
+
+// The file's version in the language, beside it ("quil_es.hlp" for
+// "quil.hlp" in Spanish), or the file itself when there is none.
+QString LocalisedFile(const QString& path, const QLocale& locale);
 
 // Loads the program's translation for the desktop's language (LANGUAGE,
 // LC_ALL, LC_MESSAGES, LANG) from the folder, and Qt's own for its standard
