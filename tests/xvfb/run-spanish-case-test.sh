@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # A Spanish-speaking trainee: the program in Spanish (LANG=es_ES.UTF-8)
-# loads the Spanish sample case by the keyboard; the accessibility tree,
+# loads the Spanish sample case (in the samples' folder "es") by the keyboard; the accessibility tree,
 # which holds exactly the words on the screen, must read the menus and
 # dialogs in Spanish and the case's accents whole, and a screen reader's
 # rules still hold. Then the results are saved and must have the English
@@ -50,11 +50,16 @@ tree "Seleccionar tipo de escenario" dialog radio-group "name:radio button=Legum
 for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Down; sleep 0.1; done
 xdotool key Return
 focus_window "Lista de escenarios"
-tree "Lista de escenarios" dialog "rows:Seleccione el escenario que desea cargar" \
-  "name:list item=Frijol: vainas dañadas"
-# The second row (xdotool types no "ñ" on this display); the pick fills in
-# the phrase, and the tree must read it with its accent.
-xdotool key Down
+# The Spanish cases are in their own folder: from the scenarios to the
+# folders (Tab past the phrase), the last folder, "[es]".
+tree "Lista de escenarios" dialog "name:list item=Haloed spots on beans" "name:list item=[es]"
+xdotool key Tab Tab End
+sleep 0.5
+tree "Lista de escenarios" dialog "name:list item=Frijol: vainas dañadas"
+# Back to the scenarios (past the phrase), where Space picks the case
+# (xdotool types no "ñ" on this display) and fills in the phrase, which the
+# tree must read whole.
+xdotool key shift+Tab shift+Tab space
 sleep 0.5
 tree "Lista de escenarios" dialog "name:text=Escenario seleccionado" "text:Escenario seleccionado=vainas dañadas"
 xdotool key Return
@@ -79,7 +84,7 @@ xdotool type --delay 40 "anaperez"
 xdotool key Return
 wait_for 15 bash -c "! kill -0 $program_pid" || fail "the program did not end after Salir"
 program_pid=""
-saved="$folder/anaperez.qlm"
+saved="$folder/es/anaperez.qlm"  # saved in the folder the case came from
 [ -f "$saved" ] || fail "no results file anaperez.qlm"
 for heading in "NAME:  Ana Perez" "NUMBER:  S456" "SCENARIO FILENAME:  frijol-antracnosis.leg" \
     "NUMBER OF ACTIONS:" "ACCUMULATED COSTS:" "PRELIMINARY DIAGNOSIS:" "FINAL DIAGNOSIS:" \
