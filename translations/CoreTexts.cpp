@@ -10,8 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "platform/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
 #include "platform/Menu.h"
 #include "resources/FieldMenus.h"
 #include "resources/Menus.h"

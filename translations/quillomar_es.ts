@@ -1307,6 +1307,14 @@
         <source>You have already collected this item.</source>
         <translation>Ya ha recogido esta muestra.</translation>
     </message>
+    <message>
+        <source>Failure to Print.  Retry.
+
+</source>
+        <translation>Fallo al imprimir.  Vuelva a intentarlo.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1327,26 +1335,6 @@
         <translation> · costes: media $ %1, dispersión ±%2 (de $ %3 a $ %4)</translation>
     </message>
     <message>
-        <source> · %1 without their scenario, not in the chart</source>
-        <translation> · %1 sin su escenario, fuera del gráfico</translation>
-    </message>
-    <message>
-        <source>%1: cost against clues obtained</source>
-        <translation>%1: coste frente a pistas obtenidas</translation>
-    </message>
-    <message>
-        <source>Trainees</source>
-        <translation>Estudiantes</translation>
-    </message>
-    <message>
-        <source>Mean cost $ %1</source>
-        <translation>Coste medio $ %1</translation>
-    </message>
-    <message>
-        <source>Clues obtained (of %1)</source>
-        <translation>Pistas obtenidas (de %1)</translation>
-    </message>
-    <message>
         <source>Cost ($)</source>
         <translation>Coste ($)</translation>
     </message>
@@ -1355,16 +1343,8 @@
         <translation>Resumen de la clase</translation>
     </message>
     <message>
-        <source>%1 · printed %2</source>
-        <translation>%1 · impreso el %2</translation>
-    </message>
-    <message>
         <source>No result files were read.</source>
         <translation>No se leyó ningún archivo de resultados.</translation>
-    </message>
-    <message>
-        <source>Class summary: %1</source>
-        <translation>Resumen de la clase: %1</translation>
     </message>
     <message>
         <source>Trainee</source>
@@ -1383,27 +1363,155 @@
         <translation>Coste</translation>
     </message>
     <message>
-        <source>Clues</source>
-        <translation>Pistas</translation>
+        <source> · the route: %1 expected clues, $ %2</source>
+        <translation> · la ruta: %1 pistas esperadas, $ %2</translation>
     </message>
     <message>
-        <source>Missed clues</source>
-        <translation>Pistas omitidas</translation>
+        <source> · route not known</source>
+        <translation> · ruta desconocida</translation>
     </message>
     <message>
-        <source>Files that could not be read</source>
-        <translation>Archivos que no se pudieron leer</translation>
+        <source> · %1 not in the chart (no route or no scenario)</source>
+        <translation> · %1 fuera del gráfico (sin ruta o sin escenario)</translation>
+    </message>
+    <message>
+        <source> · %1 not classed, left out of the chart and the means</source>
+        <translation> · %1 sin clasificar, fuera del gráfico y de las medias</translation>
+    </message>
+    <message>
+        <source>%1 of %2 expected, $ %3: %4</source>
+        <translation>%1 de %2 esperadas, $ %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: cost against expected clues obtained</source>
+        <translation>%1: coste frente a pistas esperadas obtenidas</translation>
+    </message>
+    <message>
+        <source>One trainee</source>
+        <translation>Un estudiante</translation>
+    </message>
+    <message>
+        <source>%1 on one point</source>
+        <translation>%1 en un mismo punto</translation>
+    </message>
+    <message>
+        <source>The route: $ %1</source>
+        <translation>La ruta: $ %1</translation>
+    </message>
+    <message>
+        <source>Expected clues obtained (of %1)</source>
+        <translation>Pistas esperadas obtenidas (de %1)</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Printed: %2</source>
+        <translation>Carpeta: %1
+Impreso: %2</translation>
+    </message>
+    <message>
+        <source>%1: obtained by %2 of %3</source>
+        <translation>%1: obtenida por %2 de %3</translation>
+    </message>
+    <message>
+        <source>Expected clues:
+%1</source>
+        <translation>Pistas esperadas:
+%1</translation>
+    </message>
+    <message>
+        <source>Expected clues</source>
+        <translation>Pistas esperadas</translation>
+    </message>
+    <message>
+        <source>Over route</source>
+        <translation>Sobre la ruta</translation>
+    </message>
+    <message>
+        <source>Final diagnosis</source>
+        <translation>Diagnóstico final</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Missed expected clues</source>
+        <translation>Pistas esperadas omitidas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Files and folders that could not be read</source>
+        <translation>Archivos y carpetas que no se pudieron leer</translation>
+    </message>
+    <message>
+        <source>Expected clues obtained: %1 of %2</source>
+        <translation>Pistas esperadas obtenidas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Unneeded tests: %1 ($ %2)</source>
+        <translation>Análisis innecesarios: %1 ($ %2)</translation>
+    </message>
+    <message>
+        <source>Cost over the route: $ %1</source>
+        <translation>Coste sobre la ruta: $ %1</translation>
+    </message>
+    <message>
+        <source>Expected clues the report cannot tell: %1</source>
+        <translation>Pistas esperadas que el informe no permite saber: %1</translation>
+    </message>
+    <message>
+        <source>obtained</source>
+        <translation>obtenida</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>omitida</translation>
+    </message>
+    <message>
+        <source>not told by the report</source>
+        <translation>el informe no lo dice</translation>
+    </message>
+    <message>
+        <source>Result files (.qlm) are never written. Choose another name.</source>
+        <translation>Los archivos de resultados (.qlm) nunca se escriben. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Final diagnosis marked: %1</source>
+        <translation>Diagnóstico final calificado: %1</translation>
+    </message>
+    <message>
+        <source>Important clues</source>
+        <translation>Pistas importantes</translation>
+    </message>
+    <message>
+        <source> (expected)</source>
+        <translation> (esperada)</translation>
+    </message>
+    <message>
+        <source> (not needed)</source>
+        <translation> (innecesario)</translation>
     </message>
 </context>
 <context>
     <name>quil::ClassTableModel</name>
     <message>
-        <source>No clue missed</source>
-        <translation>Ninguna pista omitida</translation>
+        <source>No unneeded test</source>
+        <translation>Ningún análisis innecesario</translation>
     </message>
     <message>
-        <source>Missed: %1</source>
-        <translation>Omitida: %1</translation>
+        <source>Unneeded: %1</source>
+        <translation>Innecesario: %1</translation>
     </message>
 </context>
 <context>
@@ -1421,32 +1529,8 @@
         <translation>Pistas importantes: %1</translation>
     </message>
     <message>
-        <source>The clues are classed against the case&apos;s scenario file, %1. It is neither beside the result file nor in a scenario folder added with File, Add Scenario Folder: add the folder that holds it.</source>
-        <translation>Las pistas se clasifican según el archivo de escenario del caso, %1. No está junto al archivo de resultados ni en una carpeta de escenarios añadida con Archivo, Añadir carpeta de escenarios: añada la carpeta que lo contiene.</translation>
-    </message>
-    <message>
         <source>The clues are classed against the case&apos;s scenario file, %1, which was found but cannot be used (%2).</source>
         <translation>Las pistas se clasifican según el archivo de escenario del caso, %1, que se encontró pero no se puede usar (%2).</translation>
-    </message>
-    <message>
-        <source>Important clues obtained: %1 of %2</source>
-        <translation>Pistas importantes obtenidas: %1 de %2</translation>
-    </message>
-    <message>
-        <source>obtained</source>
-        <translation>obtenida</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>omitida</translation>
-    </message>
-    <message>
-        <source>not told by the report</source>
-        <translation>el informe no lo dice</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>The scenario marks no important clue.</source>
@@ -1468,6 +1552,102 @@
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
+    <message>
+        <source>The report cannot be read now: %1</source>
+        <translation>El informe no se puede leer ahora: %1</translation>
+    </message>
+    <message>
+        <source>Important clues</source>
+        <translation>Pistas importantes</translation>
+    </message>
+    <message>
+        <source>The clues are classed against the case&apos;s scenario file, %1. It is neither beside the result file, nor in a folder above it up to the folder opened, nor in a scenario folder added with File, Add Scenario Folder, nor among the installed samples: add the folder that holds it.</source>
+        <translation>Las pistas se clasifican según el archivo de escenario del caso, %1. No está junto al archivo de resultados, ni en una carpeta superior hasta la carpeta abierta, ni en una carpeta de escenarios añadida con Archivo, Añadir carpeta de escenarios, ni entre los ejemplos instalados: añada la carpeta que lo contiene.</translation>
+    </message>
+    <message>
+        <source>Important clues: not classed</source>
+        <translation>Pistas importantes: sin clasificar</translation>
+    </message>
+    <message>
+        <source>Not classed: %1. The scenario was changed after the report was written, or the report is cut off.</source>
+        <translation>Sin clasificar: %1. El escenario cambió después de escribirse el informe, o el informe está cortado.</translation>
+    </message>
+    <message>
+        <source>Expected clues obtained: %1 of %2</source>
+        <translation>Pistas esperadas obtenidas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Important clues obtained: %1 of %2 (route not known)</source>
+        <translation>Pistas importantes obtenidas: %1 de %2 (ruta desconocida)</translation>
+    </message>
+    <message>
+        <source>expected, </source>
+        <translation>esperada, </translation>
+    </message>
+    <message>
+        <source>not needed, </source>
+        <translation>innecesario, </translation>
+    </message>
+    <message>
+        <source>%1 — %2%3</source>
+        <translation>%1 — %2%3</translation>
+    </message>
+    <message>
+        <source> ($ %1)</source>
+        <translation> ($ %1)</translation>
+    </message>
+    <message>
+        <source>Attempt %1 of %2</source>
+        <translation>Intento %1 de %2</translation>
+    </message>
+    <message>
+        <source>Final diagnosis mark</source>
+        <translation>Nota del diagnóstico final</translation>
+    </message>
+    <message>
+        <source>Not marked</source>
+        <translation>Sin calificar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Partly right</source>
+        <translation>Parcialmente correcto</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>Mark comment</source>
+        <translation>Comentario de la nota</translation>
+    </message>
+    <message>
+        <source>Final diagnosis &amp;mark:</source>
+        <translation>&amp;Nota del diagnóstico final:</translation>
+    </message>
+    <message>
+        <source>Comm&amp;ent:</source>
+        <translation>Com&amp;entario:</translation>
+    </message>
+    <message>
+        <source>Final diagnosis:</source>
+        <translation>Diagnóstico final:</translation>
+    </message>
+    <message>
+        <source>&amp;Save Mark</source>
+        <translation>&amp;Guardar nota</translation>
+    </message>
+    <message>
+        <source>&amp;Print Report...</source>
+        <translation>&amp;Imprimir informe...</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimir informe</translation>
+    </message>
 </context>
 <context>
     <name>quil::ResultsWindow</name>
@@ -1480,10 +1660,6 @@
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Trainee, number, diagnosis or missed clue</source>
-        <translation>Estudiante, número, diagnóstico o pista omitida</translation>
-    </message>
-    <message>
         <source>&amp;Case:</source>
         <translation>&amp;Caso:</translation>
     </message>
@@ -1492,20 +1668,8 @@
         <translation>&amp;Buscar:</translation>
     </message>
     <message>
-        <source>%1 of %2 results shown</source>
-        <translation>%1 de %2 resultados mostrados</translation>
-    </message>
-    <message>
         <source>C&amp;ase:</source>
         <translation>C&amp;aso:</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
     </message>
     <message>
         <source>Why it could not be read</source>
@@ -1572,10 +1736,6 @@
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <source>Show &amp;Report</source>
-        <translation>Mostrar &amp;informe</translation>
-    </message>
-    <message>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
@@ -1608,24 +1768,12 @@
         <translation>%1 - Resultados de la clase Quillomar</translation>
     </message>
     <message>
-        <source>%1 results read from %2</source>
-        <translation>%1 resultados leídos de %2</translation>
-    </message>
-    <message>
-        <source> · %1 files could not be read</source>
-        <translation> · %1 archivos no se pudieron leer</translation>
-    </message>
-    <message>
         <source> · %1 without their scenario</source>
         <translation> · %1 sin su escenario</translation>
     </message>
     <message>
         <source>All cases</source>
         <translation>Todos los casos</translation>
-    </message>
-    <message>
-        <source>Cost against clues obtained: %1</source>
-        <translation>Coste frente a pistas obtenidas: %1</translation>
     </message>
     <message>
         <source>No results.</source>
@@ -1648,10 +1796,6 @@
         <translation>Los archivos de resultados (.qlm) nunca se escriben. Elija otro nombre.</translation>
     </message>
     <message>
-        <source>Could not write %1: %2</source>
-        <translation>No se pudo escribir %1: %2</translation>
-    </message>
-    <message>
         <source>%1 results written to %2</source>
         <translation>%1 resultados escritos en %2</translation>
     </message>
@@ -1662,10 +1806,6 @@
     <message>
         <source>Class summary</source>
         <translation>Resumen de la clase</translation>
-    </message>
-    <message>
-        <source>Could not write %1.</source>
-        <translation>No se pudo escribir %1.</translation>
     </message>
     <message>
         <source>Class summary saved as %1</source>
@@ -1692,24 +1832,172 @@
         <translation>Imprimir resumen</translation>
     </message>
     <message>
-        <source>The summary could not be printed.</source>
-        <translation>No se pudo imprimir el resumen.</translation>
-    </message>
-    <message>
         <source>About Quillomar Class Results</source>
         <translation>Acerca de Resultados de la clase Quillomar</translation>
     </message>
     <message>
+        <source>Marks</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>The marks in %1 cannot be read (%2). Marks made now are kept apart until it is mended.</source>
+        <translation>Las notas de %1 no se pueden leer (%2). Las notas que ponga ahora se guardan aparte hasta que se repare.</translation>
+    </message>
+    <message>
+        <source>Trainee, number, diagnosis, mark or missed clue</source>
+        <translation>Estudiante, número, diagnóstico, nota o pista omitida</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>Earlier &amp;attempts</source>
+        <translation>Intentos &amp;anteriores</translation>
+    </message>
+    <message>
+        <source>Show each trainee&apos;s earlier attempts on a case, not only the latest</source>
+        <translation>Mostrar los intentos anteriores de cada estudiante en un caso, no solo el último</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Points of the chart</source>
+        <translation>Puntos del gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Puntos:</translation>
+    </message>
+    <message>
+        <source>Gradebook</source>
+        <translation>Registro de notas</translation>
+    </message>
+    <message>
+        <source>Expected clues the class obtained</source>
+        <translation>Pistas esperadas que obtuvo la clase</translation>
+    </message>
+    <message>
+        <source>Case and expected clue</source>
+        <translation>Caso y pista esperada</translation>
+    </message>
+    <message>
+        <source>Obtained by</source>
+        <translation>Obtenida por</translation>
+    </message>
+    <message>
+        <source>Of</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Gradebook</source>
+        <translation>&amp;Registro de notas</translation>
+    </message>
+    <message>
+        <source>C&amp;lues</source>
+        <translation>P&amp;istas</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gradebook CSV...</source>
+        <translation>Exportar &amp;registro de notas CSV...</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Show &amp;Report and Mark</source>
+        <translation>Mostrar &amp;informe y nota</translation>
+    </message>
+    <message>
+        <source>%1 of %2 results shown from %3</source>
+        <translation>%1 de %2 resultados mostrados de %3</translation>
+    </message>
+    <message>
+        <source> · %1 files or folders could not be read</source>
+        <translation> · %1 archivos o carpetas no se pudieron leer</translation>
+    </message>
+    <message>
+        <source> · %1 not classed</source>
+        <translation> · %1 sin clasificar</translation>
+    </message>
+    <message>
+        <source>Chart of cost against expected clues</source>
+        <translation>Gráfico del coste frente a las pistas esperadas</translation>
+    </message>
+    <message>
+        <source>The route: %1 expected, $ %2</source>
+        <translation>La ruta: %1 esperadas, $ %2</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Estudiante</translation>
+    </message>
+    <message>
+        <source>Earlier attempts: %1. Enter shows them all in the table.</source>
+        <translation>Intentos anteriores: %1. Intro los muestra todos en la tabla.</translation>
+    </message>
+    <message>
+        <source>%1 graded</source>
+        <translation>%1 calificados</translation>
+    </message>
+    <message>
+        <source>No result is graded against a known route.</source>
+        <translation>Ningún resultado se califica según una ruta conocida.</translation>
+    </message>
+    <message>
+        <source>Mark kept for this session only: the marks file cannot be used.</source>
+        <translation>Nota guardada solo para esta sesión: el archivo de notas no se puede usar.</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved in %1: %2</source>
+        <translation>Las notas no se pudieron guardar en %1: %2</translation>
+    </message>
+    <message>
+        <source>Mark saved in %1</source>
+        <translation>Nota guardada en %1</translation>
+    </message>
+    <message>
+        <source>Export Gradebook CSV</source>
+        <translation>Exportar registro de notas CSV</translation>
+    </message>
+    <message>
+        <source>%1 trainees written to %2</source>
+        <translation>%1 estudiantes escritos en %2</translation>
+    </message>
+    <message>
+        <source>The summary could not be drawn.</source>
+        <translation>No se pudo dibujar el resumen.</translation>
+    </message>
+    <message>
+        <source>Failure to Print.  Retry.</source>
+        <translation>Fallo al imprimir.  Vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>Quillomar Class Results
 
-A class&apos;s result files side by side: the important clues each trainee obtained, and per case the costs against the clues.
+A class&apos;s result files side by side, graded against each case&apos;s optimal route: the expected clues each trainee obtained, the tests the case does not need, and the cost over the route.
 
-Result files are only read, never changed.</source>
+Result files are only read, never changed. Marks are kept in %1.</source>
         <translation>Resultados de la clase Quillomar
 
-Los archivos de resultados de una clase uno junto a otro: las pistas importantes que obtuvo cada estudiante y, por caso, los costes frente a las pistas.
+Los archivos de resultados de una clase uno junto a otro, calificados según la ruta óptima de cada caso: las pistas esperadas que obtuvo cada estudiante, los análisis que el caso no necesita y el coste sobre la ruta.
 
-Los archivos de resultados solo se leen, nunca se modifican.</translation>
+Los archivos de resultados solo se leen, nunca se modifican. Las notas se guardan en %1.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "field/CollectedLists.h"
 #include "field/InformationDisplay.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
 
 namespace quil {
@@ -23,7 +24,7 @@ bool CanBeCollected(const InsectRecord& insect)
 
 ShowInsectsDialog::ShowInsectsDialog(TWindow* parent, InsectList& insects, TraineeSession& session,
                                                std::string collectionName)
-    : CentredDialog(parent, kShowInsectsDialog),
+    : CentredDialog(parent, DialogTemplate(kShowInsectsDialog)),
       insects_(insects),
       session_(session),
       collectionName_(std::move(collectionName))
@@ -62,11 +63,8 @@ bool ShowInsectsDialog::HandleCommand(int commandId)
 
 void ShowInsectsDialog::ShowFinding(InfoItem* item, const std::string& caption)
 {
-    if (ShowInformation(this, item, caption) == InfoOutcome::NoInformation) {
+    if (ShowAndCount(this, session_, item, caption) == InfoOutcome::NoInformation)
         ShowMessage(this, "No information entered", caption);
-        return;
-    }
-    CountAction(session_);
 }
 
 void ShowInsectsDialog::Collect()
@@ -90,7 +88,7 @@ void ShowInsectsDialog::Collect()
         return;
     }
     CountAction(session_, false);
-    CentredDialog confirmation(this, kItemCollectedDialog);
+    CentredDialog confirmation(this, DialogTemplate(kItemCollectedDialog));
     confirmation.SetCaption(row);
     confirmation.Execute();
     collected_ = true;

@@ -23,6 +23,7 @@
 
 #include "QtTestSupport.h"
 #include "platform/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
 #include "platform/qt/DialogLayout.h"
 #include "platform/qt/Translation.h"
 
@@ -93,7 +94,7 @@ TEST_F(SpanishLayoutTest, EveryDialogFitsItsSpanishTexts)
             continue;
         ++dialogs;
         SCOPED_TRACE("dialog " + std::to_string(id) + " \"" + definition->caption + "\"");
-        TDialog dialog(nullptr, id);
+        TDialog dialog(nullptr, *definition);
         ASSERT_TRUE(dialog.Create());
         QtDialogPeer& peer = DialogPeerOf(dialog);
         QWidget& widget = peer.DialogWidget();

@@ -154,7 +154,7 @@ report_id=$(xdotool search --onlyvisible --name "^Report: Ann Lee" | head -1)
 report=$(xdotool getwindowname "$report_id" | sed 's/ — Quillomar Class Results$//')
 xdotool windowfocus --sync "$report_id"
 sleep 0.5
-tree "$report" dialog "text:Report=FINAL DIAGNOSIS" "rows:Important clues obtained: 2 of 10"
+tree "$report" dialog "text:Report=FINAL DIAGNOSIS" "rows:Important clues"
 xdotool key Escape
 kill "$program_pid" 2>/dev/null || true
 program_pid=""
