@@ -44,12 +44,27 @@ bool HasWords(const std::string& text)
     return false;
 }
 
+// A menu item's words as a window the item opens is captioned with them:
+// no "&", no "..." and no key after a tab ("&Initial Scenario Information").
+std::string Reduced(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\t'; ++i)
+        if (text[i] != '&' || (i + 1 < text.size() && text[i + 1] == '&'))
+            out += text[i];
+    while (!out.empty() && (out.back() == '.' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
 void AddMenu(const quil::TMenu& menu, Texts& texts)
 {
     for (int position = 0; position < menu.ItemCount(); ++position) {
         const quil::TMenuItem& item = *menu.ItemAt(position);
-        if (HasWords(item.text))
+        if (HasWords(item.text)) {
             texts.emplace("Menu", item.text);
+            texts.emplace("Caption", Reduced(item.text));
+        }
         if (item.IsPopup())
             AddMenu(*item.popup, texts);
     }

@@ -46,6 +46,11 @@ def call_extent(text, start):
     return text[start + 1:]
 
 
+def reduced(text):
+    text = text.split("\\t")[0].replace("&&", "\0").replace("&", "").replace("\0", "&")
+    return text.rstrip(". ")
+
+
 def words(text):
     return re.search(r"[A-Za-z]", text) is not None
 
@@ -69,6 +74,8 @@ def main():
                 # A part of a text put together at run time: no whole text.
                 if words(literal) and literal == literal.strip():
                     texts.add((context, literal))
+                    if context == "Menu":  # the caption of the window the item opens
+                        texts.add(("Caption", reduced(literal)))
             for name in re.findall(r"\b(k[A-Z]\w*)\b", arguments):
                 if name in constants and words(constants[name]):
                     texts.add((context, constants[name]))

@@ -242,6 +242,446 @@
         <source>Quillomar Help</source>
         <translation>Ayuda de Quillomar</translation>
     </message>
+    <message>
+        <source>Another Scenario</source>
+        <translation>Otro escenario</translation>
+    </message>
+    <message>
+        <source>Ask About</source>
+        <translation>Preguntar sobre</translation>
+    </message>
+    <message>
+        <source>Ask Grower about</source>
+        <translation>Preguntar al agricultor sobre</translation>
+    </message>
+    <message>
+        <source>Ask Neighbour</source>
+        <translation>Preguntar al vecino</translation>
+    </message>
+    <message>
+        <source>Changes in Management</source>
+        <translation>Cambios en el manejo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Recoger</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cultivation</source>
+        <translation>Labores de cultivo</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Cut Into</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Debriefing</source>
+        <translation>Evaluación</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Disease Management</source>
+        <translation>Manejo de enfermedades</translation>
+    </message>
+    <message>
+        <source>Drainage</source>
+        <translation>Drenaje</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Examine Achenes</source>
+        <translation>Examinar aquenios</translation>
+    </message>
+    <message>
+        <source>Examine Base</source>
+        <translation>Examinar base</translation>
+    </message>
+    <message>
+        <source>Examine Berry</source>
+        <translation>Examinar baya</translation>
+    </message>
+    <message>
+        <source>Examine Bolls</source>
+        <translation>Examinar cápsulas</translation>
+    </message>
+    <message>
+        <source>Examine Branches</source>
+        <translation>Examinar ramas</translation>
+    </message>
+    <message>
+        <source>Examine Bulb</source>
+        <translation>Examinar bulbo</translation>
+    </message>
+    <message>
+        <source>Examine Corms/Rhizomes</source>
+        <translation>Examinar cormos/rizomas</translation>
+    </message>
+    <message>
+        <source>Examine Crown</source>
+        <translation>Examinar corona</translation>
+    </message>
+    <message>
+        <source>Examine Florets</source>
+        <translation>Examinar flósculos</translation>
+    </message>
+    <message>
+        <source>Examine Flower</source>
+        <translation>Examinar flor</translation>
+    </message>
+    <message>
+        <source>Examine Flowers</source>
+        <translation>Examinar flores</translation>
+    </message>
+    <message>
+        <source>Examine Fruit</source>
+        <translation>Examinar fruto</translation>
+    </message>
+    <message>
+        <source>Examine Head</source>
+        <translation>Examinar cabeza</translation>
+    </message>
+    <message>
+        <source>Examine Inflorescence</source>
+        <translation>Examinar inflorescencia</translation>
+    </message>
+    <message>
+        <source>Examine Leaves</source>
+        <translation>Examinar hojas</translation>
+    </message>
+    <message>
+        <source>Examine Nodules</source>
+        <translation>Examinar nódulos</translation>
+    </message>
+    <message>
+        <source>Examine Nuts</source>
+        <translation>Examinar frutos secos</translation>
+    </message>
+    <message>
+        <source>Examine Petioles</source>
+        <translation>Examinar pecíolos</translation>
+    </message>
+    <message>
+        <source>Examine Pods</source>
+        <translation>Examinar vainas</translation>
+    </message>
+    <message>
+        <source>Examine Pseudostems</source>
+        <translation>Examinar pseudotallos</translation>
+    </message>
+    <message>
+        <source>Examine Roots</source>
+        <translation>Examinar raíces</translation>
+    </message>
+    <message>
+        <source>Examine Runners</source>
+        <translation>Examinar estolones</translation>
+    </message>
+    <message>
+        <source>Examine Seeds</source>
+        <translation>Examinar semillas</translation>
+    </message>
+    <message>
+        <source>Examine Sett</source>
+        <translation>Examinar esqueje</translation>
+    </message>
+    <message>
+        <source>Examine Sett Roots</source>
+        <translation>Examinar raíces del esqueje</translation>
+    </message>
+    <message>
+        <source>Examine Shoot</source>
+        <translation>Examinar brote</translation>
+    </message>
+    <message>
+        <source>Examine Shoot Roots</source>
+        <translation>Examinar raíces del brote</translation>
+    </message>
+    <message>
+        <source>Examine Soil</source>
+        <translation>Examinar suelo</translation>
+    </message>
+    <message>
+        <source>Examine Stems</source>
+        <translation>Examinar tallos</translation>
+    </message>
+    <message>
+        <source>Examine Suckers</source>
+        <translation>Examinar hijuelos</translation>
+    </message>
+    <message>
+        <source>Examine Tiller</source>
+        <translation>Examinar macollo</translation>
+    </message>
+    <message>
+        <source>Examine Tillers</source>
+        <translation>Examinar macollos</translation>
+    </message>
+    <message>
+        <source>Examine Tubers</source>
+        <translation>Examinar tubérculos</translation>
+    </message>
+    <message>
+        <source>Examine Weeds</source>
+        <translation>Examinar malezas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Exit Lab</source>
+        <translation>Salir del laboratorio</translation>
+    </message>
+    <message>
+        <source>Exit Notepad</source>
+        <translation>Salir del bloc de notas</translation>
+    </message>
+    <message>
+        <source>Exit Quillomar</source>
+        <translation>Salir de Quillomar</translation>
+    </message>
+    <message>
+        <source>Feedback Help</source>
+        <translation>Ayuda de la evaluación</translation>
+    </message>
+    <message>
+        <source>Fertiliser Applicator</source>
+        <translation>Abonadora</translation>
+    </message>
+    <message>
+        <source>Fertilizer</source>
+        <translation>Fertilizantes</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Fungicides</source>
+        <translation>Fungicidas</translation>
+    </message>
+    <message>
+        <source>Grower Diagnosis</source>
+        <translation>Diagnóstico del agricultor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Herbicides</source>
+        <translation>Herbicidas</translation>
+    </message>
+    <message>
+        <source>History of Problem</source>
+        <translation>Historia del problema</translation>
+    </message>
+    <message>
+        <source>Insect Management</source>
+        <translation>Manejo de insectos</translation>
+    </message>
+    <message>
+        <source>Insect Traps</source>
+        <translation>Trampas de insectos</translation>
+    </message>
+    <message>
+        <source>Insecticides</source>
+        <translation>Insecticidas</translation>
+    </message>
+    <message>
+        <source>Insects</source>
+        <translation>Insectos</translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Riego</translation>
+    </message>
+    <message>
+        <source>Land Use History</source>
+        <translation>Historial de uso del suelo</translation>
+    </message>
+    <message>
+        <source>Load Scenario</source>
+        <translation>Cargar escenario</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Observar</translation>
+    </message>
+    <message>
+        <source>Neighbours&apos; Crops</source>
+        <translation>Cultivos de los vecinos</translation>
+    </message>
+    <message>
+        <source>Nematicides</source>
+        <translation>Nematicidas</translation>
+    </message>
+    <message>
+        <source>Nematodes</source>
+        <translation>Nematodos</translation>
+    </message>
+    <message>
+        <source>Notepad Help</source>
+        <translation>Ayuda del bloc de notas</translation>
+    </message>
+    <message>
+        <source>Optimal Route</source>
+        <translation>Ruta óptima</translation>
+    </message>
+    <message>
+        <source>Other Observations</source>
+        <translation>Otras observaciones</translation>
+    </message>
+    <message>
+        <source>Past Weather</source>
+        <translation>Tiempo pasado</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Phone Grower</source>
+        <translation>Llamar al agricultor</translation>
+    </message>
+    <message>
+        <source>Plant Damage</source>
+        <translation>Daño en las plantas</translation>
+    </message>
+    <message>
+        <source>Print Results</source>
+        <translation>Imprimir resultados</translation>
+    </message>
+    <message>
+        <source>Quantitative Assessment</source>
+        <translation>Evaluación cuantitativa</translation>
+    </message>
+    <message>
+        <source>Recommended Action</source>
+        <translation>Acción recomendada</translation>
+    </message>
+    <message>
+        <source>Research Weather</source>
+        <translation>Consultar el tiempo</translation>
+    </message>
+    <message>
+        <source>Running Totals</source>
+        <translation>Totales acumulados</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Seed Drill</source>
+        <translation>Sembradora</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Seleccionar impresora</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Solution and Feedback</source>
+        <translation>Solución y evaluación</translation>
+    </message>
+    <message>
+        <source>Sprayer</source>
+        <translation>Pulverizador</translation>
+    </message>
+    <message>
+        <source>Symptom Distribution</source>
+        <translation>Distribución de síntomas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Variety/Cultivar/Source</source>
+        <translation>Variedad/cultivar/origen</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Weed Management</source>
+        <translation>Manejo de malezas</translation>
+    </message>
+    <message>
+        <source>Weeds</source>
+        <translation>Malezas</translation>
+    </message>
+    <message>
+        <source>About This Scenario</source>
+        <translation>Acerca de este escenario</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Preguntar</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Go Lab</source>
+        <translation>Ir al laboratorio</translation>
+    </message>
+    <message>
+        <source>Initial Scenario Information</source>
+        <translation>Información inicial del escenario</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Laboratorio</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>Bloc de notas</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar solución</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

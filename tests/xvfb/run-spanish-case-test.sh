@@ -63,8 +63,11 @@ xdotool key shift+Tab shift+Tab space
 sleep 0.5
 tree "Lista de escenarios" dialog "name:text=Escenario seleccionado" "text:Escenario seleccionado=vainas dañadas"
 xdotool key Return
-focus_window "Initial Scenario Information"
-tree "Initial Scenario Information" dialog "text:Initial Scenario Information=técnico de sanidad vegetal" \
+# (xdotool finds accented captions by their start only)
+wait_for 15 xdotool search --onlyvisible --name "^Informaci" || fail "no initial scenario information"
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^Informaci" | head -1)"
+sleep 0.3
+tree "Información inicial del escenario" dialog "text:Información inicial del escenario=técnico de sanidad vegetal" \
   "name:push button=Mostrar imagen"
 xdotool key Return
 wait_for 10 find_window "Escenario de leguminosas" || fail "the field view has not the crop's Spanish caption"
