@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "CaseDocument.h"
 #include "Route.h"
@@ -75,7 +78,7 @@ std::vector<std::string> ToolFindings(const std::filesystem::path& source, const
 
 TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-author-check-test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quil-author-check-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path media = std::filesystem::path(QUIL_SAMPLES_SOURCE_DIR) / "media";
     for (const auto& sample : Samples()) {
@@ -232,7 +235,7 @@ TEST(CaseOutline, ShowsEachItemAsTheTraineesMenusDo)
 
 TEST(CaseDocument, NamesImportedPicturesWithinTheFormat)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-author-name-test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quil-author-name-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     EXPECT_EQ(PictureNameFor("IMG 2031 (leaf).JPG", folder), "img_2031_leaf.bmp");
     EXPECT_EQ(PictureNameFor("ÉTÉ.png", folder), "t.bmp");
