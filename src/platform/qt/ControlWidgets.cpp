@@ -13,6 +13,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/DialogLayout.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/QuilIcon.h"
 
 namespace quil {
@@ -154,7 +155,12 @@ void ShowControlState(QWidget& widget, const TControl& control)
 {
     const QSignalBlocker blocker(widget);
     widget.setEnabled(control.IsEnabled());
-    const QString text = ToQt(control.Text());
+    // The template's own words are shown translated; words the core put in
+    // later (a case's, a total) as they are.
+    const bool ownWords = control.Text() == control.Definition().text;
+    const QString text = ownWords && control.Kind() != TControlKind::Edit
+                             ? Translated(context::kDialog, control.Text())
+                             : ToQt(control.Text());
     if (auto* label = qobject_cast<QLabel*>(&widget); label && control.Kind() == TControlKind::Static) {
         label->setText(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {

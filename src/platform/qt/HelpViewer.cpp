@@ -1,5 +1,6 @@
 #include "platform/qt/HelpViewer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,7 +33,7 @@ bool HelpViewer::Show(const QString& path, const QString& keyword)
         return false;
     if (!window_) {
         window_ = new QWidget(nullptr, Qt::Window);
-        window_->setWindowTitle(QString::fromUtf8(kHelpCaption));
+        window_->setWindowTitle(QCoreApplication::translate("Caption", kHelpCaption));
         auto* layout = new QVBoxLayout(window_);
         layout->setContentsMargins(0, 0, 0, 0);
         browser_ = new QTextBrowser(window_);

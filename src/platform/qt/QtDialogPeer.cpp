@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogLayout.h"
 #include "platform/qt/MenuBar.h"
@@ -219,6 +220,7 @@ void QtDialogPeer::BuildControls()
         placed.push_back({&definition, widget});
     }
     GiveLabelsTheirBuddies();
+    NameControls();
     const DialogScale scale = FitScale(BaseScale(dialogWidget_->fontMetrics()), placed);
     for (int index = 0; index < static_cast<int>(controls_.size()); ++index) {
         const TControlTemplate& d = *placed[index].definition;
@@ -251,6 +253,14 @@ void QtDialogPeer::GiveLabelsTheirBuddies()
             }
         }
     }
+}
+
+void QtDialogPeer::NameControls()
+{
+    std::vector<const TControlTemplate*> definitions;
+    for (const auto& control : dialog_.Controls())
+        definitions.push_back(&control->Definition());
+    NameControlsByLabels(definitions, controls_, dialogWidget_->windowTitle());
 }
 
 void QtDialogPeer::ConnectViewScrolling()
@@ -432,6 +442,12 @@ void QtDialogPeer::CloseRequested()
     Deliver([](TWindow& window) { window.EvClose(); });
 }
 
+void QtDialogPeer::SetCaption(const std::string& caption)
+{
+    QtPeer::SetCaption(caption);
+    NameControls();  // a control without a label is named by the caption
+}
+
 TRect QtDialogPeer::ClientRect() const
 {
     return {0, 0, dialogWidget_->width(), dialogWidget_->height()};
@@ -440,9 +456,20 @@ TRect QtDialogPeer::ClientRect() const
 void QtDialogPeer::ControlChanged(int controlId)
 {
     const auto& controls = dialog_.Controls();
-    for (std::size_t index = 0; index < controls.size() && index < controls_.size(); ++index)
-        if (controls[index]->Id() == controlId)
-            ShowControlState(*controls_[index], *controls[index]);
+    bool relabel = false;
+    for (std::size_t index = 0; index < controls.size() && index < controls_.size(); ++index) {
+        if (controls[index]->Id() != controlId)
+            continue;
+        ShowControlState(*controls_[index], *controls[index]);
+        const TControlKind kind = controls[index]->Kind();
+        relabel = relabel || kind == TControlKind::Static;
+        // A total or a list of collected items that changes is told, so that
+        // the trainee hears the cost rise.
+        if (kind == TControlKind::Static || kind == TControlKind::ListBox)
+            AnnounceValueChange(*controls_[index]);
+    }
+    if (relabel)
+        NameControls();
 }
 
 QWidget* QtDialogPeer::ControlWidgetById(int controlId) const

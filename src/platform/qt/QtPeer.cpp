@@ -10,6 +10,7 @@
 #include "platform/qt/NoteIcon.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 #include "resources/Icons.h"
 
 namespace quil {
@@ -21,8 +22,13 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             peer_.LinkToOwner();
+            if (peer_.focusOnShow_) {
+                peer_.focusOnShow_ = false;
+                peer_.widget_->activateWindow();
+            }
+        }
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             peer_.FrameKnown();
         return false;
@@ -82,7 +88,7 @@ void QtPeer::Realise()
     widget_->setWindowFlags(flags);
     if (style.icon == kNoteIcon)
         widget_->setWindowIcon(NoteIcon());
-    widget_->setWindowTitle(ToQt(window_.Caption()));
+    widget_->setWindowTitle(Translated(context::kCaption, window_.Caption()));
     widget_->setEnabled(window_.IsEnabled());
 
     platform_.ShowLater(this);
@@ -108,7 +114,7 @@ void QtPeer::LinkToOwner()
 
 void QtPeer::SetCaption(const std::string& caption)
 {
-    widget_->setWindowTitle(ToQt(caption));
+    widget_->setWindowTitle(Translated(context::kCaption, caption));
 }
 
 void QtPeer::Show(TShow how)
@@ -150,11 +156,18 @@ void QtPeer::SetFocus()
     // While a dialog runs, the keyboard stays with it.
     QWidget* modal = QApplication::activeModalWidget();
     const QWindow* own = widget_->window()->windowHandle();
-    if (modal && modal != widget_->window() &&
+    // A window of the dialog's own (a finding's picture) takes the keyboard,
+    // also before it is first shown and linked to the dialog.
+    bool ownedByModal = false;
+    for (const TWindow* owner = window_.Parent(); owner && modal && !ownedByModal; owner = owner->Parent())
+        ownedByModal = QtPlatform::WidgetOf(owner) == modal;
+    if (modal && modal != widget_->window() && !ownedByModal &&
         !(own && modal->windowHandle() && modal->windowHandle()->isAncestorOf(own, QWindow::IncludeTransients))) {
         modal->activateWindow();
         return;
     }
+    if (!widget_->isVisible())
+        focusOnShow_ = true;
     widget_->activateWindow();
     // The keyboard goes to a control that takes it, such as a list of the
     // window, rather than to the window itself, where the arrows do nothing.

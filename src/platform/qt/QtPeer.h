@@ -73,6 +73,7 @@ private:
     std::unique_ptr<QObject> guard_;
     std::unique_ptr<QObject> frameWatcher_;
     std::optional<QPoint> wantedCentre_;
+    bool focusOnShow_ = false;  // SetFocus came before the first showing
 };
 
 }  // namespace quil
