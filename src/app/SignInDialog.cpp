@@ -65,4 +65,9 @@ void SignInDialog::Ok()
     TDialog::Ok();
 }
 
+void SignInDialog::EvClose()
+{
+    Ok();
+}
+
 }  // namespace quil

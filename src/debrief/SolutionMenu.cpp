@@ -39,7 +39,7 @@ void EnterSolutionMenu(QuilWindow& window)
         return;
     window.SaveResultsWithName();
     if (!window.scenario->solutionAvailable) {
-        ShowMessage(&window, "Solution and Debriefing Information have not be made available!",
+        ShowMessage(&window, "Solution and Debriefing Information have not been made available!",
                     "Solution Unavailable");
         return;
     }

@@ -35,21 +35,25 @@ constexpr ReferralTexts kReferrals[] = {
 
 TDialogTemplate ReferralDialog(const ReferralTexts& texts)
 {
+    // Four dialog units to an average character, and room for the "*" and
+    // a scroll bar: a name of kReferralNameShown characters fits one line.
+    constexpr int kListWidth = static_cast<int>(kReferralNameShown) * 4 + 16;
+    constexpr int kButtons = 8 + kListWidth + 6;
     TDialogTemplate d;
     d.id = texts.id;
     d.caption = texts.caption;
-    d.width = 220;
+    d.width = kButtons + 40 + 6;
     d.height = 170;
     d.controls = {
-        Label(texts.instruction, 8, 6, 204, 16),
-        Label(texts.listLabel, 8, 26, 160),
-        List(kReferralList, 8, 36, 160, 100),
-        Button(kTestForAllButton, "Test for All", 174, 36, 40),
+        Label(texts.instruction, 8, 6, d.width - 16, 16),
+        Label(texts.listLabel, 8, 26, kListWidth),
+        List(kReferralList, 8, 36, kListWidth, 100),
+        Button(kTestForAllButton, "Test for All", kButtons, 36, 40),
         Label("Total Cost", 8, 144, 40),
         View(kReferralPrice, 50, 142, 40, 12, kReferralPriceLength),
-        Button(IDOK_CONTROL, "OK", 174, 100, 40, 14, true),
-        Button(IDCANCEL_CONTROL, "Cancel", 174, 118, 40),
-        Button(kHelpButton, "Help", 174, 136, 40),
+        Button(IDOK_CONTROL, "OK", kButtons, 100, 40, 14, true),
+        Button(IDCANCEL_CONTROL, "Cancel", kButtons, 118, 40),
+        Button(kHelpButton, "Help", kButtons, 136, 40),
     };
     return d;
 }

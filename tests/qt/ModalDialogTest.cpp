@@ -169,7 +169,10 @@ TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
         shown.close();
         QTimer::singleShot(50, &shown, [&] {
             stayed = shown.isVisible();
-            QTest::keyClick(&shown, Qt::Key_Escape);  // the keyboard's cancel key still ends it
+            // The keyboard's cancel key still ends it, once the trainee has
+            // agreed to leave without saving.
+            WhenModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+            QTest::keyClick(&shown, Qt::Key_Escape);
         });
     });
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
@@ -283,7 +286,7 @@ TEST_F(ModalDialogTest, TheCoreSeesItsRealSizeAndCentresIt)
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
         seen = dialog.WindowRect();
         shownFrame = shown.frameGeometry();
-        shown.close();
+        QTest::keyClick(&shown, Qt::Key_Escape);
     });
     dialog.Execute();
     // Far more pixels than dialog units, and all of them on the screen.

@@ -10,7 +10,9 @@
 #include "MediaCheck.h"
 #include "TraineePaths.h"
 #include "debrief/PointsToNote.h"
+#include "platform/Utf8.h"
 #include "resources/CommandIds.h"
+#include "resources/DialogIds.h"
 #include "ScenarioSchema.h"
 
 namespace quil {
@@ -58,6 +60,9 @@ public:
             Report(Severity::Error, "is " + std::to_string(text.size()) + " bytes long; at most "
                                         + std::to_string(MaximumLength(kind)) + " fit",
                    kind == TextKind::Phrase, kind == TextKind::Phrase);
+        if (kind == TextKind::EntryName && Utf8Length(text) > kReferralNameShown)
+            Report(Severity::Warning, "is " + std::to_string(Utf8Length(text)) + " characters long; the referral list shows "
+                                          + std::to_string(kReferralNameShown) + " on one line and wraps the rest");
         if (kind == TextKind::Phrase && text.empty())
             Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))

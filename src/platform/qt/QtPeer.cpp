@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ public:
     {
         if (event->type() == QEvent::Show)
             peer_.LinkToOwner();
+        if (event->type() == QEvent::WindowActivate)
+            peer_.Activated();
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             peer_.FrameKnown();
         return false;
@@ -104,6 +108,22 @@ void QtPeer::LinkToOwner()
     QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
     if (owner && widget_->windowHandle())
         widget_->windowHandle()->setTransientParent(NativeWindow(*owner));
+}
+
+void QtPeer::Activated()
+{
+    // Captionless pictures are left alone: no dialog blocks them.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == widget_->window() || !window_.style.caption)
+        return;
+    const QWindow* own = widget_->window()->windowHandle();
+    if (own && modal->windowHandle() && modal->windowHandle()->isAncestorOf(own, QWindow::IncludeTransients))
+        return;
+    QPointer<QWidget> dialog(modal);
+    QTimer::singleShot(0, modal, [dialog] {
+        if (dialog && dialog == QApplication::activeModalWidget() && !dialog->isActiveWindow())
+            dialog->activateWindow();
+    });
 }
 
 void QtPeer::SetCaption(const std::string& caption)

@@ -68,6 +68,9 @@ private:
     // so that it stays above its owner and modal loops block the right
     // windows.
     void LinkToOwner();
+    // A window that a running dialog blocks was given the keyboard (by the
+    // window manager, or by a menu closing): the dialog takes it back.
+    void Activated();
 
     QPointer<QWidget> widget_;
     std::unique_ptr<QObject> guard_;

@@ -711,6 +711,7 @@ TEST_F(SponsorGraphics, ALaterScenarioWithoutGraphicsShowsNoLogo)
     auto plain = AppleScenario("Plain");
     Write(*plain, "t.app");
     platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) { d.PressEscape(); });
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDYES);
     ExpectType(kApples);
     ExpectList("Plain");
     ExpectInitialInformation();
