@@ -35,7 +35,8 @@ void ReportSaveFailure(TWindow* owner)
 ResultsNameDialog::ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write)
     : TDialog(parent, kResultsNameDialog), fileName_(fileName), write_(std::move(write))
 {
-    // No close box: OK, or the keyboard's cancel key, are the only ways out.
+    // No close box: OK, or the keyboard's cancel key after the question,
+    // are the only ways out.
     style.systemMenu = false;
 }
 

@@ -38,6 +38,9 @@ public:
     ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write);
 
     FilePlacement Outcome() const { return outcome_; }
+    // The dialog offers no close box, but a window manager may draw one:
+    // its request asks as Escape does.
+    void EvClose() override { Cancel(); }
 
 protected:
     void TransferIn() override;

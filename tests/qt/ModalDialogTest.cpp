@@ -154,7 +154,9 @@ TEST_F(ModalDialogTest, TheCropTypeIsChosenWithArrowsAndEnter)
     EXPECT_EQ(selection, expected);
 }
 
-TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
+// A window manager may draw a close box all the same: its request asks, as
+// Escape does, before the results are given up.
+TEST_F(ModalDialogTest, ADialogWithoutACloseBoxAsksWhenTheWindowManagerCloses)
 {
     std::string name;
     bool written = false;
@@ -166,11 +168,10 @@ TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
     bool closeButton = true;
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
         closeButton = shown.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        WhenModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         shown.close();
         QTimer::singleShot(50, &shown, [&] {
             stayed = shown.isVisible();
-            // The keyboard's cancel key still ends it, once the trainee has
-            // agreed to leave without saving.
             WhenModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
             QTest::keyClick(&shown, Qt::Key_Escape);
         });

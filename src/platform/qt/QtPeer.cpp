@@ -29,6 +29,8 @@ public:
             peer_.Activated();
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             peer_.FrameKnown();
+        if (event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange)
+            peer_.KeepCaptionOnScreen();
         return false;
     }
 
@@ -245,6 +247,19 @@ void QtPeer::FrameKnown()
     wantedCentre_.reset();
     if (!shift.isNull())
         widget_->move(widget_->frameGeometry().topLeft() + shift);
+}
+
+void QtPeer::KeepCaptionOnScreen()
+{
+    if (window_.Parent() || !window_.style.caption || !widget_->isVisible() ||
+        (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = widget_->frameGeometry();
+    const QPoint at(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)),
+                    std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+    if (at != frame.topLeft())
+        widget_->move(at);
 }
 
 TRect QtPeer::Rect() const

@@ -151,12 +151,15 @@ TEST_F(SavingResults, EscapeAsksBeforeTheResultsAreGivenUp)
         d.Type(kResultsNameEdit, "ann").PressEscape();
         EXPECT_TRUE(d.IsOpen()) << "No returns to the name";
         EXPECT_EQ(d.Text(kResultsNameEdit), "ann");
+        d.PressCloseBox();  // one a window manager draws all the same
+        EXPECT_TRUE(d.IsOpen());
         d.PressEscape();
         EXPECT_FALSE(d.IsOpen());
     });
     platform.ExpectMessage("Leave without saving your results?", "Please Note", IDNO)
         .WithIcon(TIcon::Question)
         .WithButtons(TButtons::YesNo);
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDNO);
     platform.ExpectMessage("Leave without saving your results?", "Please Note", IDYES);
     ExpectUnavailable();
     Choose(cmd::ShowSolution);
