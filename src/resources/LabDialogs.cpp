@@ -140,19 +140,20 @@ void AddLabDialogs(std::vector<TDialogTemplate>& dialogs)
         d.id = kFungiDialog;
         d.caption = "Show Fungi";
         d.width = 220;
-        d.height = 124;
+        d.height = 132;
+        // The margin above the label is the dialog's usual one, as below.
         d.controls = {
-            Button(kExamineFungusButton, "Examine Fungus", 8, 10, 96),
-            Button(kPathogenicityButton, "Pathogenicity", 8, 30, 96),
-            Label("Send away for ...", 116, 2, 96),
-            Button(kFungusResistanceButton, "Resistance Testing  >>", 116, 12, 96),
-            Button(kFungusIdentificationButton, "Identification", 116, 32, 96),
-            Button(kNextFungusButton, "Next Fungus  >>", 116, 58, 96),
-            Button(kPreviousFungusButton, "<<  Previous Fungus", 116, 78, 96),
-            Label("Fungus Number ", 8, 62, 60),
-            Label("1", 70, 62, 24, 8, kFungusNumberStatic),
-            Button(IDOK_CONTROL, "OK", 40, 102, 50, 14, true),
-            Button(kHelpButton, "Help", 130, 102, 50, 14),
+            Button(kExamineFungusButton, "Examine Fungus", 8, 18, 96),
+            Button(kPathogenicityButton, "Pathogenicity", 8, 38, 96),
+            Label("Send away for ...", 116, 8, 96),
+            Button(kFungusResistanceButton, "Resistance Testing  >>", 116, 18, 96),
+            Button(kFungusIdentificationButton, "Identification", 116, 38, 96),
+            Button(kNextFungusButton, "Next Fungus  >>", 116, 66, 96),
+            Button(kPreviousFungusButton, "<<  Previous Fungus", 116, 86, 96),
+            Label("Fungus Number ", 8, 70, 60),
+            Label("1", 70, 70, 24, 8, kFungusNumberStatic),
+            Button(IDOK_CONTROL, "OK", 40, 110, 50, 14, true),
+            Button(kHelpButton, "Help", 130, 110, 50, 14),
         };
         dialogs.push_back(d);
     }

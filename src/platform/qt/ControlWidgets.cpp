@@ -44,6 +44,10 @@ QWidget* MakeEdit(const TControlTemplate& definition, ControlLookup control, QWi
     if (!definition.multiLine)
         return new FilteredLineEdit(std::move(control), readOnly, parent);
     auto* edit = new FilteredTextEdit(std::move(control), readOnly, parent);
+    // The style's one-pixel frame loses lines at a fractional scale (1.5);
+    // a border of the widget's own keeps all four at every scale.
+    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(dark); }"
+                                       "QPlainTextEdit:focus { border: 1px solid palette(highlight); }"));
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return edit;
@@ -191,6 +195,9 @@ private:
 static QWidget* MakeList(QWidget* parent)
 {
     auto* list = new PickList(parent);
+    // As for the multi-line edits: every frame line at a fractional scale.
+    list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(dark); }"
+                                       "QListWidget:focus { border: 1px solid palette(highlight); }"));
     list->setItemDelegate(new WrappingRows(*list));
     list->setWordWrap(true);
     list->setTextElideMode(Qt::ElideNone);
