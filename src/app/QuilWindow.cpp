@@ -7,9 +7,11 @@
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "lab/Laboratory.h"
-#include "media/OpenNotepad.h"
+#include "notepad/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
+#include "resources/FieldMenus.h"
 #include "resources/Menus.h"
 #include "results/PrintResults.h"
 
@@ -75,14 +77,13 @@ void QuilWindow::ResetWindowState()
     actionMenuTitles = {};
     collectedWindow = nullptr;
     results = {};
-    preliminaryEntered = 0;
-    finalEntered = 0;
-    collectedWindowOpen = 0;
+    preliminaryEntered = false;
+    finalEntered = false;
 }
 
 TMenu* QuilWindow::GetActionMenu()
 {
-    return Menu() ? Menu()->PopupAt(2) : nullptr;
+    return Menu() ? Menu()->PopupAt(kFieldAction) : nullptr;
 }
 
 void QuilWindow::SetupWindow()
@@ -93,6 +94,11 @@ void QuilWindow::SetupWindow()
 
 void QuilWindow::ShowStartup()
 {
+    if (!trialCase.empty()) {
+        session = std::make_unique<TraineeSession>();
+        session->traineeName = "Tutor";
+        return;
+    }
     const std::string picture = StartupPictureFor(Platform().ScreenMetrics());
 
     backdrop_ = std::make_unique<BackdropWindow>();
@@ -130,7 +136,7 @@ bool QuilWindow::CanClose()
     if (ShowMessage(this, "Do you really want to exit Quillomar?", "Exit", TIcon::Question, TButtons::YesNo) !=
         IDYES)
         return false;
-    if (scenarioLoaded)
+    if (scenarioLoaded && trialCase.empty())
         SaveResultsWithName();
     Platform().QuitHelp(kHelpFile);
     return ChildrenCanClose();
@@ -177,7 +183,7 @@ void QuilWindow::ShowHelpAt(const char* keyword)
 
 void QuilWindow::AboutQuillomar()
 {
-    TDialog(this, kAboutDialog).Execute();
+    TDialog(this, DialogTemplate(kAboutDialog)).Execute();
 }
 
 void QuilWindow::RunningTotals()

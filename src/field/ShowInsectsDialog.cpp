@@ -3,6 +3,7 @@
 #include "field/CollectedLists.h"
 #include "field/InformationDisplay.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
 
 namespace quil {
@@ -23,7 +24,7 @@ bool CanBeCollected(const InsectRecord& insect)
 
 ShowInsectsDialog::ShowInsectsDialog(TWindow* parent, InsectList& insects, TraineeSession& session,
                                                std::string collectionName)
-    : CentredDialog(parent, kShowInsectsDialog),
+    : CentredDialog(parent, DialogTemplate(kShowInsectsDialog)),
       insects_(insects),
       session_(session),
       collectionName_(std::move(collectionName))
@@ -62,35 +63,25 @@ bool ShowInsectsDialog::HandleCommand(int commandId)
 
 void ShowInsectsDialog::ShowFinding(InfoItem* item, const std::string& caption)
 {
-    if (ShowInformation(this, item, caption) == InfoOutcome::NoInformation) {
+    if (ShowAndCount(this, session_, item, caption) == InfoOutcome::NoInformation)
         ShowMessage(this, "No information entered", caption);
-        return;
-    }
-    CountAction(session_);
 }
 
 void ShowInsectsDialog::Collect()
 {
     const auto number = static_cast<std::int16_t>(index_ + 1);
-    if (!session_.collectedInsects) {
-        session_.collectedInsects = std::make_unique<BoundedList<CollectedInsect>>(kCollectedInsectsCapacity);
-    } else {
-        for (const CollectedInsect& held : *session_.collectedInsects) {
-            if (held.name == collectionName_ && held.number == number) {
-                ShowMessage(this, "You have already collected this insect", collectionName_);
-                return;
-            }
-        }
-    }
-    CollectedInsect insect{collectionName_, &Current(), number};
-    const std::string row = InsectRowText(insect);
-    // A full list cannot take the insect; saying it was collected would be false.
-    if (!session_.collectedInsects->Add(std::move(insect))) {
+    switch (CollectInsect(session_, collectionName_, Current(), number)) {
+    case Collecting::AlreadyCollected:
+        ShowMessage(this, "You have already collected this insect", collectionName_);
+        return;
+    case Collecting::Full:
+        // A full list cannot take the insect; saying it was collected would be false.
         ShowMessage(this, "No more insects can be collected.", collectionName_);
         return;
+    case Collecting::Collected: break;
     }
-    CountAction(session_, false);
-    CentredDialog confirmation(this, kItemCollectedDialog);
+    const std::string row = InsectRowText(CollectedInsect{collectionName_, &Current(), number});
+    CentredDialog confirmation(this, DialogTemplate(kItemCollectedDialog));
     confirmation.SetCaption(row);
     confirmation.Execute();
     collected_ = true;

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "field/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "widgets/CentredDialog.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

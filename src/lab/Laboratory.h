@@ -2,13 +2,21 @@
 // The laboratory mode of the main window: going in from the field, with the
 // preliminary diagnosis as the price of entry, and coming back.
 
+#include <memory>
+
+#include "platform/Menu.h"
+#include "scenario/Scenario.h"
+
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
+
+// The laboratory menu: only what the scenario answers.
+std::unique_ptr<TMenu> LabMenuFor(const Scenario& scenario);
 
 // "&Go Lab" (command 201).
-void EnterLab(QuilWindow& window);
+void EnterLab(CaseHost& host);
 // "Exit Lab" (command 202).
-void ExitLab(QuilWindow& window);
+void ExitLab(CaseHost& host);
 
 }  // namespace quil

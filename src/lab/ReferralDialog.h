@@ -3,8 +3,8 @@
 // referral list, sees the running price, and on OK pays it and receives
 // every marked test's result.
 
-#include "field/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "widgets/CentredDialog.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 
@@ -43,6 +43,13 @@ protected:
 private:
     const ReferralList& list_;
 };
+
+// What the marked tests of the list cost together.
+std::int16_t ReferralPrice(const ReferralList& list);
+// The order of the marked tests placed: paid, counted as an action (the
+// results are not unsaved work) and the list marked as referred. False,
+// changing nothing, when no test is marked.
+bool PlaceReferralOrder(ReferralList& list, TraineeSession& session);
 
 // The header, an empty line, then name, colon, three blanks and result for
 // every selected test.

@@ -1,6 +1,6 @@
 #include "scenario/TextDecoding.h"
 
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 
 namespace quil {
 

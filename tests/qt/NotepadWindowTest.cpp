@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,7 +16,7 @@
 #include <sstream>
 
 #include "QtTestSupport.h"
-#include "media/NotepadWindow.h"
+#include "notepad/NotepadWindow.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "resources/CommandIds.h"
 
@@ -94,7 +95,12 @@ TEST_F(NotepadWindowTest, SaveAsWritesTheChosenFileAndClosingThenAsksNothing)
     QTest::keyClicks(&Edit(), "wet soil");
     WhenModal<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Save Notepad As");
-        dialog.selectFile(path);
+        // The name goes into the name field, as a trainee types it:
+        // selectFile() leaves that field alone whenever it has the focus,
+        // which depends on when the window manager activates the dialog.
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog&>(dialog).accept();
     });
     notepad->EvCommand(cmd::FileSaveAs);

@@ -2,12 +2,14 @@
 // the same table on standard output.
 
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "ResultsCommand.h"
 #include "ResultsWindow.h"
+#include "files/ProgramFolders.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,13 +23,25 @@ int main(int argc, char* argv[])
         quil::PrintResultsUsage(std::cout);
         return quil::kExitOk;
     }
-    if (options.csv)
-        return quil::RunCsv(options, std::cout, std::cerr);
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error).parent_path();
+    quil::ResultsOptions found = options;
+    found.samplesFolder = quil::FindProgramFolders(program).samples;
+    if (found.csv)
+        return quil::RunCsv(found, std::cout, std::cerr);
+    if (const std::string problem = quil::CheckScenarioFolders(found); !problem.empty()) {
+        std::cerr << "quil-results: " << problem << "\n";
+        return quil::kExitTrouble;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("quil-results");
+    QApplication::setOrganizationName("Quillomar");
     QApplication::setApplicationDisplayName("Quillomar Class Results");
-    quil::ResultsWindow window(options.scenarioFolders);
+    quil::ResultsWindowOptions windowOptions;
+    windowOptions.scenarioFolders = found.scenarioFolders;
+    windowOptions.samplesFolder = found.samplesFolder;
+    quil::ResultsWindow window(windowOptions);
     window.show();
     if (!options.folder.empty())
         window.OpenFolder(QString::fromStdString(options.folder.string()));

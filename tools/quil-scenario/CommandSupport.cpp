@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "Commands.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace quil {
@@ -58,9 +58,16 @@ bool ReadTextFile(const std::string& path, std::string& text)
         std::cerr << "quil-scenario: " << path << ": no such file\n";
         return false;
     }
-    std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit);
+    // One byte more than the limit tells a source that is too long from one
+    // that just fits, instead of cutting it silently.
+    std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit + 1);
     if (!bytes) {
         std::cerr << "quil-scenario: " << path << ": cannot be read\n";
+        return false;
+    }
+    if (bytes->size() > kScenarioReadLimit) {
+        std::cerr << "quil-scenario: " << path << ": larger than " << (kScenarioReadLimit >> 20)
+                  << " MB, the largest source the toolkit reads: it is refused\n";
         return false;
     }
     text = std::move(*bytes);
@@ -69,7 +76,10 @@ bool ReadTextFile(const std::string& path, std::string& text)
 
 bool ReadScenarioFile(const std::string& path, Scenario& scenario)
 {
-    std::int16_t result = ReadScenario(scenario, path);
+    std::vector<std::string> cutTexts;
+    std::int16_t result = ReadScenario(scenario, path, &cutTexts);
+    for (const std::string& cut : cutTexts)
+        std::cerr << path << ": warning: " << cut << '\n';
     if (result == kReadCouldNotOpen)
         std::cerr << "Could not open file.\n";
     if (result == kReadOldVersion)

@@ -6,15 +6,17 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "CropMenus.h"
 #include "Finding.h"
+#include "base/ExitStatus.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
 
-inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
@@ -26,6 +28,11 @@ int RunDump(const std::vector<std::string>& arguments);
 int RunCheck(const std::vector<std::string>& arguments);
 int RunNew(const std::vector<std::string>& arguments);
 int RunCrops(const std::vector<std::string>& arguments);
+int RunRoute(const std::vector<std::string>& arguments);
+
+// The commented starting point "new" writes for a case of the crop, naming
+// the file in its comments.
+void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& file);
 
 // Shared by the commands: the usage check and the reading of a source.
 bool WantsHelp(const std::vector<std::string>& arguments);

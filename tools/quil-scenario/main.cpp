@@ -16,8 +16,11 @@ Commands:
   crops                        list the crop types, extensions and plant parts
   check FILE                   report what a trainee would meet (--media DIR,
                                --crop CROP)
-  compile SOURCE.yaml OUTPUT   write a scenario file from its YAML source
+  compile SOURCE.yaml OUTPUT   write a scenario file from its YAML source,
+                               refusing whatever check calls an error (--media DIR)
   dump SCENARIO                print a scenario file as YAML source
+  route FILE.yaml              play the source's route: each step's cost, the
+                               total, the points to note and the clues
 
 Run "quil-scenario COMMAND --help" for the details of a command.
 )";
@@ -45,6 +48,8 @@ int main(int argc, char** argv)
         return quil::RunCheck(arguments);
     if (command == "new")
         return quil::RunNew(arguments);
+    if (command == "route")
+        return quil::RunRoute(arguments);
     if (command == "crops")
         return quil::RunCrops(arguments);
     std::cerr << "quil-scenario: unknown command \"" << command << "\"\n\n" << kHelp;

@@ -106,8 +106,16 @@ protected:
         d.Press(button);
     }
 
-    CollectedItemsWindow* Open() const { return window->collectedWindowOpen ? window->collectedWindow : nullptr; }
-    Texts Rows(int list) const { return Open()->Control(list)->Rows(); }
+    CollectedItemsWindow* Open() const { return window->collectedWindow; }
+    // A window that did not open fails the test, never the test program.
+    Texts Rows(int list) const
+    {
+        if (!Open()) {
+            ADD_FAILURE() << "Collected Items is not open";
+            return {};
+        }
+        return Open()->Control(list)->Rows();
+    }
 };
 
 TEST_F(ShowInsects, SteppingThroughShowsWhatEachInsectOffers)

@@ -1,0 +1,68 @@
+// The program: the Qt platform installed under the application object.
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <string>
+
+#include "files/ProgramFolders.h"
+#include "app/QuilApplication.h"
+#include "platform/Platform.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QuilIcon.h"
+
+namespace {
+
+// The desktop menu's entry passes this one word; a start from a shell works
+// in the folder it was started in.
+constexpr const char* kDesktopStart = "--desktop";
+// "--case FILE": the case editor's "Play as trainee" opens the case straight
+// away, in the case's own folder, where its pictures are.
+constexpr const char* kCaseStart = "--case";
+
+// A start from the desktop menu lands in the trainee's own folder, with the
+// samples; when it cannot be had the program says so and stays where it is.
+void EnterTraineeFolder()
+{
+    namespace fs = std::filesystem;
+    const quil::ProgramFolders folders =
+        quil::FindProgramFolders(fs::path(QCoreApplication::applicationDirPath().toStdString()));
+    std::string problem;
+    const auto folder =
+        quil::PrepareTraineeFolder(fs::path(QDir::homePath().toStdString()), folders.samples, problem);
+    std::error_code error;
+    if (folder)
+        fs::current_path(*folder, error);
+    if (!folder || error)
+        quil::ShowMessage(nullptr,
+                          (folder ? "The folder " + folder->string() + " cannot be entered." : problem) +
+                              " Results are saved in " + QDir::currentPath().toStdString() + ".",
+                          "Please Note");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    quil::SelectMediaBackend();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(quil::kApplicationName));
+    QApplication::setWindowIcon(quil::QuilIcon());
+    quil::QtPlatform platform;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const qsizetype caseAt = arguments.indexOf(QString::fromLatin1(kCaseStart));
+    if (caseAt >= 0 && caseAt + 1 < arguments.size()) {
+        const QFileInfo file(arguments.at(caseAt + 1));
+        if (!QDir::setCurrent(file.absolutePath())) {
+            quil::ShowMessage(nullptr, "The folder " + file.absolutePath().toStdString() + " cannot be entered.",
+                              "Error");
+            return 1;
+        }
+        return quil::RunQuillomar(file.fileName().toStdString());
+    }
+    if (arguments.contains(QString::fromLatin1(kDesktopStart)))
+        EnterTraineeFolder();
+    return quil::RunQuillomar();
+}

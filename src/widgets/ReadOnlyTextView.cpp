@@ -1,0 +1,26 @@
+#include "widgets/ReadOnlyTextView.h"
+
+namespace quil {
+
+namespace {
+
+TControlTemplate AsView(TControlTemplate definition)
+{
+    definition.readOnlyView = true;
+    return definition;
+}
+
+}  // namespace
+
+ReadOnlyTextView::ReadOnlyTextView(TDialog& dialog, const TControlTemplate& definition, int maxLength)
+    : TControl(dialog, AsView(definition))
+{
+    SetMaxLength(maxLength);
+}
+
+std::string ReadOnlyTextView::FilterChar(char32_t)
+{
+    return {};
+}
+
+}  // namespace quil
