@@ -5,7 +5,8 @@
 # Under a window manager, keys only, as a trainee types them: nothing here
 # hands a window the keyboard. The trainee signs in, loads the apple sample,
 # looks at the leaves and collects them, and from the Collected Items window
-# opens the running totals with Alt+S, R: the dialog must answer Return.
+# opens the running totals with Alt+S, R: the dialog must answer Return. The
+# same from the lab bench, past the preliminary diagnosis.
 # Usage: run-keyboard-only-test.sh BUILD_DIR    (exit 77: the tools are missing)
 set -euo pipefail
 
@@ -81,4 +82,29 @@ await "Current Status"
 shoot "$test_name-status"
 xdotool key Return
 gone "Current Status" "the running totals opened from the Collected Items window ignore Return"
+
+xdotool key alt+l
+sleep 0.5
+xdotool key Return
+await "Preliminary Diagnosis"
+xdotool type --delay 20 "Apple scab"
+xdotool key Tab
+xdotool type --delay 20 "Olive spots"
+xdotool key Tab
+xdotool type --delay 20 "Sprays"
+xdotool key Tab Return
+gone "Preliminary Diagnosis" "OK did not close the preliminary diagnosis"
+if wait_for 3 find_dialog "Initial Lab Information"; then
+  sleep 0.5
+  xdotool key Return
+  gone "Initial Lab Information" "Return did not close the initial lab information"
+fi
+sleep 0.5
+shoot "$test_name-bench"
+xdotool key alt+s
+sleep 0.5
+xdotool key Return  # the lab's Show menu holds only the running totals
+await "Current Status"
+xdotool key Return
+gone "Current Status" "the running totals opened from the lab bench ignore Return"
 echo "Keys alone reach every window a trainee meets here; screenshots in $shots"
