@@ -35,9 +35,11 @@ constexpr ReferralTexts kReferrals[] = {
 
 TDialogTemplate ReferralDialog(const ReferralTexts& texts)
 {
-    // Four dialog units to an average character, and room for the "*" and
-    // a scroll bar: a name of kReferralNameShown characters fits one line.
-    constexpr int kListWidth = static_cast<int>(kReferralNameShown) * 4 + 16;
+    // Text of a name takes about three dialog units a character (four are
+    // the widest average), with room for the "*" and a scroll bar: a name of
+    // kReferralNameShown characters fits one line, and the dialog still fits
+    // a 1024-pixel screen at one and a half times the size.
+    constexpr int kListWidth = static_cast<int>(kReferralNameShown) * 3 + 16;
     constexpr int kButtons = 8 + kListWidth + 6;
     TDialogTemplate d;
     d.id = texts.id;
