@@ -1708,10 +1708,6 @@
         <translation>Solución no disponible</translation>
     </message>
     <message>
-        <source>Solution and Debriefing Information have not be made available!</source>
-        <translation>¡La solución y la información de evaluación no están disponibles!</translation>
-    </message>
-    <message>
         <source>This file already exists.  Overwrite?</source>
         <translation>El archivo ya existe.  ¿Sobrescribirlo?</translation>
     </message>
@@ -1754,6 +1750,18 @@
         <translation>Fallo al imprimir.  Vuelva a intentarlo.
 
 </translation>
+    </message>
+    <message>
+        <source>Leave without saving your results?</source>
+        <translation>¿Salir sin guardar sus resultados?</translation>
+    </message>
+    <message>
+        <source>Solution and Debriefing Information have not been made available!</source>
+        <translation>¡La solución y la información de evaluación no están disponibles!</translation>
+    </message>
+    <message>
+        <source>The results are saved in the current folder: the name may not hold &quot;/&quot; or &quot;..&quot;.</source>
+        <translation>Los resultados se guardan en la carpeta actual: el nombre no puede contener &quot;/&quot; ni &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "TutorNames.h"
 #include "debrief/PointsToNote.h"
 #include "resources/CommandIds.h"
+#include "resources/DialogIds.h"
 #include "scenario/TextDecoding.h"
 #include "ScenarioSchema.h"
 
@@ -85,6 +86,9 @@ public:
         if (text.size() > MaximumLength(kind))
             Report(Severity::Error, TooLong(text, MaximumLength(kind)), kind == TextKind::Phrase,
                    kind == TextKind::Phrase);
+        if (kind == TextKind::EntryName && ShownLength(text) > kReferralNameShown)
+            Report(Severity::Warning, "is " + std::to_string(ShownLength(text)) + " characters long; the referral list "
+                                          "shows " + std::to_string(kReferralNameShown) + " on one line and wraps the rest");
         if (kind == TextKind::Phrase && text.empty())
             Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))

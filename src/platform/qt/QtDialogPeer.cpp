@@ -127,6 +127,11 @@ void QuilDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     RaiseWindow(*this);
+    // A modal dialog takes the keyboard, also when a window beside its owner
+    // (the lab bench, the collected items) asked for it a moment before:
+    // without it the keys go to a window the dialog blocks.
+    if (isModal())
+        activateWindow();
 }
 
 void QuilDialog::closeEvent(QCloseEvent* event)
@@ -155,14 +160,18 @@ bool QuilDialog::OpenOwnersMenu(const QKeyEvent& event)
     owner->activateWindow();
     QAction* action = OpenMenuForAltKey(*bar, event);
     // Back here once the menu is done, unless what it chose holds the
-    // keyboard itself.
+    // keyboard itself. The chosen command is queued behind the menu's
+    // closing: the keyboard comes back only after it has run, so that a
+    // dialog it opens keeps the keyboard.
     if (QMenu* menu = action->menu()) {
         QPointer<QuilDialog> self(this);
         QObject::connect(menu, &QMenu::aboutToHide, this, [self] {
             QTimer::singleShot(0, self, [self] {
-                if (self && self->isVisible() && !QApplication::activeModalWidget() &&
-                    !QApplication::activePopupWidget())
-                    self->activateWindow();
+                QTimer::singleShot(0, self, [self] {
+                    if (self && self->isVisible() && !QApplication::activeModalWidget() &&
+                        !QApplication::activePopupWidget())
+                        self->activateWindow();
+                });
             });
         }, Qt::SingleShotConnection);
     }
@@ -198,7 +207,7 @@ QtDialogPeer::~QtDialogPeer()
         else if (auto* plain = dynamic_cast<FilteredTextEdit*>(control))
             plain->Detach();
         else if (auto* list = dynamic_cast<PickList*>(control))
-            list->onRowPressed = list->onSpace = nullptr;
+            list->onRowPressed = list->onSpace = list->onEnter = nullptr;
     }
 }
 
@@ -333,8 +342,12 @@ void QtDialogPeer::Connect(int index)
             if (!picked.isEmpty() && !list->Pressing())
                 pick(list->row(picked.front()), TNotification::SelectionChange);
         });
-        list->onRowPressed = [pick](int row) { pick(row, TNotification::SelectionChange); };
+        list->onRowPressed = [pick](int row) {
+            pick(row, TNotification::SelectionChange);
+            pick(row, TNotification::Press);
+        };
         list->onSpace = [pick](int row) { pick(row, TNotification::Space); };
+        list->onEnter = [pick](int row) { pick(row, TNotification::Enter); };
         QObject::connect(list, &QListWidget::itemDoubleClicked, guard, [this, index, list](QListWidgetItem* item) {
             if (TControl* control = ControlAt(index))
                 control->SetSelectionFromPlatform(list->row(item));

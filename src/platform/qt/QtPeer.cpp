@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -29,8 +31,12 @@ public:
                 peer_.widget_->activateWindow();
             }
         }
+        if (event->type() == QEvent::WindowActivate)
+            peer_.Activated();
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             peer_.FrameKnown();
+        if (event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange)
+            peer_.KeepCaptionOnScreen();
         return false;
     }
 
@@ -110,6 +116,22 @@ void QtPeer::LinkToOwner()
     QWidget* owner = QtPlatform::WidgetOf(window_.Parent());
     if (owner && widget_->windowHandle())
         widget_->windowHandle()->setTransientParent(NativeWindow(*owner));
+}
+
+void QtPeer::Activated()
+{
+    // Captionless pictures are left alone: no dialog blocks them.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == widget_->window() || !window_.style.caption)
+        return;
+    const QWindow* own = widget_->window()->windowHandle();
+    if (own && modal->windowHandle() && modal->windowHandle()->isAncestorOf(own, QWindow::IncludeTransients))
+        return;
+    QPointer<QWidget> dialog(modal);
+    QTimer::singleShot(0, modal, [dialog] {
+        if (dialog && dialog == QApplication::activeModalWidget() && !dialog->isActiveWindow())
+            dialog->activateWindow();
+    });
 }
 
 void QtPeer::SetCaption(const std::string& caption)
@@ -238,6 +260,19 @@ void QtPeer::FrameKnown()
     wantedCentre_.reset();
     if (!shift.isNull())
         widget_->move(widget_->frameGeometry().topLeft() + shift);
+}
+
+void QtPeer::KeepCaptionOnScreen()
+{
+    if (window_.Parent() || !window_.style.caption || !widget_->isVisible() ||
+        (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = widget_->frameGeometry();
+    const QPoint at(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)),
+                    std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+    if (at != frame.topLeft())
+        widget_->move(at);
 }
 
 TRect QtPeer::Rect() const

@@ -727,7 +727,7 @@ protected:
         if (available)
             platform.ExpectMessage("Enter the solution menu?", "Solution", IDYES);
         else
-            platform.ExpectMessage("Solution and Debriefing Information have not be made available!",
+            platform.ExpectMessage("Solution and Debriefing Information have not been made available!",
                                    "Solution Unavailable");
         Choose(cmd::ShowSolution);
         platform.ExpectScriptDone();
@@ -837,7 +837,7 @@ private:
             inside(d);
             d.Press(IDOK_CONTROL);
         });
-        ScriptedDialog(platform, *Bench()).SelectText(list, row);
+        ScriptedDialog(platform, *Bench()).ClickText(list, row);
         platform.FlushDeletedWindows();
     }
 
