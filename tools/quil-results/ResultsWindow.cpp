@@ -328,9 +328,12 @@ void ResultsWindow::Reload()
     setWindowTitle(tr("%1 - Quillomar Class Results").arg(QFileInfo(folder_).fileName()));
     ShowCases();
 
-    QString status = tr("%1 results read from %2").arg(table_->rowCount()).arg(folder_);
+    QString status = (table_->rowCount() == 1 ? tr("%1 result read from %2") : tr("%1 results read from %2"))
+                         .arg(table_->rowCount())
+                         .arg(folder_);
     if (!unread_.empty())
-        status += tr(" · %1 files could not be read").arg(unread_.size());
+        status += (unread_.size() == 1 ? tr(" · %1 file could not be read") : tr(" · %1 files could not be read"))
+                      .arg(unread_.size());
     if (missing > 0)
         status += tr(" · %1 without their scenario").arg(missing);
     statusBar()->showMessage(status);
