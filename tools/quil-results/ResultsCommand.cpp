@@ -51,16 +51,18 @@ ResultsOptions ParseResultsOptions(const std::vector<std::string>& arguments)
 
 void PrintResultsUsage(std::ostream& out)
 {
-    out << "Usage: quil-results [--scenarios FOLDER]... [FOLDER]\n"
+    out << "Usage: quil-results [--scenarios FOLDER]... [FOLDER | FILE.qlm]\n"
            "       quil-results --csv [--scenarios FOLDER]... FOLDER\n"
            "\n"
            "Quillomar Class Results: a class's result files (.qlm) in FOLDER and its\n"
-           "subfolders, with the important clues each trainee obtained.\n"
+           "subfolders, with the important clues each trainee obtained. Given a\n"
+           "result file, its folder is shown with that result selected.\n"
            "\n"
            "  --csv                write the table to standard output as CSV and exit\n"
            "  --scenarios FOLDER   look for scenario files here too, after the folder\n"
            "                       of each result (may be given more than once)\n"
            "  -h, --help           show this help and exit\n"
+           "  --version            show the version and exit\n"
            "\n"
            "Result files are only read, never changed. Files that are no results are\n"
            "reported on standard error.\n"

@@ -2,17 +2,48 @@
 // the same table on standard output.
 
 #include <QApplication>
+#include <QTableView>
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "ClassTableModel.h"
 #include "ResultsCommand.h"
 #include "ResultsWindow.h"
+#include "base/Version.h"
+
+namespace {
+
+// A results file opened from the desktop: its class is shown with it as the
+// current row.
+void SelectResult(quil::ResultsWindow& window, const std::filesystem::path& file)
+{
+    for (int row = 0; row < window.Table()->rowCount(); ++row) {
+        std::error_code error;
+        if (!std::filesystem::equivalent(window.Table()->At(row).file, file, error))
+            continue;
+        const QModelIndex shown = window.Filter()->mapFromSource(window.Table()->index(row, 0));
+        if (shown.isValid()) {
+            window.View()->setCurrentIndex(shown);
+            window.View()->scrollTo(shown);
+        }
+        return;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const quil::ResultsOptions options = quil::ParseResultsOptions(arguments);
+    if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end()) {
+        std::cout << "quil-results (Quillomar) " << quil::kVersion << "\n";
+        return quil::kExitOk;
+    }
+    quil::ResultsOptions options = quil::ParseResultsOptions(arguments);
     if (!options.error.empty()) {
         std::cerr << "quil-results: " << options.error << "\nTry 'quil-results --help'.\n";
         return quil::kExitTrouble;
@@ -23,6 +54,12 @@ int main(int argc, char* argv[])
     }
     if (options.csv)
         return quil::RunCsv(options, std::cout, std::cerr);
+    std::filesystem::path selected;
+    std::error_code error;
+    if (!options.folder.empty() && std::filesystem::is_regular_file(options.folder, error)) {
+        selected = std::filesystem::absolute(options.folder, error);
+        options.folder = selected.parent_path();
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("quil-results");
@@ -31,5 +68,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!options.folder.empty())
         window.OpenFolder(QString::fromStdString(options.folder.string()));
+    if (!selected.empty())
+        SelectResult(window, selected);
     return app.exec();
 }
