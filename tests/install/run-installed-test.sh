@@ -3,6 +3,7 @@
 # files checked, then started as the desktop menu starts it, from a fresh home
 # folder, under Xvfb. The trainee finds the samples in ~/Quillomar, loads a
 # case and saves a result there. A start from a shell keeps its own folder.
+# (The package itself, packed by the README's steps, is run-package-test.sh's.)
 # Usage: run-installed-test.sh BUILD_DIR    (exit 77: the tools are missing)
 set -euo pipefail
 
@@ -18,18 +19,25 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$shots/install.log" 2>
 
 # What a package holds.
 prefix="$stage/usr"
-for file in bin/quillomar bin/gif.exe bin/quil-scenario bin/quil-results \
+for file in bin/quillomar lib/quillomar/gif.exe bin/quil-scenario bin/quil-results \
     share/quillomar/data/quil.hlp share/quillomar/data/quil1.rle share/quillomar/data/quil2.rle \
     share/quillomar/scenarios/apple-scab.app \
     share/applications/quillomar.desktop share/applications/quil-results.desktop \
     share/icons/hicolor/scalable/apps/quillomar.svg share/icons/hicolor/scalable/apps/quil-results.svg \
     share/icons/hicolor/48x48/apps/quillomar.png share/icons/hicolor/256x256/apps/quil-results.png \
     share/metainfo/org.quillomar.Quillomar.metainfo.xml share/metainfo/org.quillomar.ClassResults.metainfo.xml \
-    share/doc/quillomar/copyright share/doc/quillomar/changelog.gz; do
+    share/doc/quillomar/copyright share/doc/quillomar/changelog.gz share/doc/quillomar/README \
+    share/mime/packages/quillomar.xml; do
   [ -e "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
 done
+for file in bin/gif.exe share/doc/quillomar/README.md; do
+  [ ! -e "$prefix/$file" ] || { echo "FAILED: $file is installed"; exit 1; }
+done
+# The helper answers as a program does, from where it is installed.
+"$prefix/lib/quillomar/gif.exe" --help | grep -q '^Usage: gif.exe' ||
+  { echo "FAILED: gif.exe --help"; exit 1; }
 # A manual page for every program.
-for installed in "$prefix"/bin/*; do
+for installed in "$prefix"/bin/* "$prefix"/lib/quillomar/*; do
   page="$prefix/share/man/man1/$(basename "$installed").1.gz"
   gzip -t "$page" 2>/dev/null || { echo "FAILED: $(basename "$installed") has no manual page"; exit 1; }
 done
@@ -42,28 +50,6 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >"$shots/appstream.log" 2>&1 ||
     { cat "$shots/appstream.log"; echo "FAILED: AppStream metadata"; exit 1; }
 fi
-
-# The Debian package of the same build passes Debian's own checks.
-package_dir="$scratch/package"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$package_dir" >"$shots/cpack.log" 2>&1 ||
-  { cat "$shots/cpack.log"; echo "FAILED: cpack"; exit 1; }
-package=$(ls "$package_dir"/*.deb)
-depends=$(dpkg-deb -f "$package" Depends)
-if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning "$package" >"$shots/lintian.log" 2>&1 ||
-    { cat "$shots/lintian.log"; echo "FAILED: lintian"; exit 1; }
-fi
-
-# Qt's plug-ins are loaded at run time, out of sight of the library
-# dependencies: the package must name the Debian packages that hold the ones
-# the programs need (the X11 screen, GIF pictures, videos, printers).
-for plugin in platforms/libqxcb.so imageformats/libqgif.so multimedia/libffmpegmediaplugin.so \
-    printsupport/libcupsprintersupport.so; do
-  owner=$(dpkg -S "*/qt6/plugins/$plugin" 2>/dev/null | head -1 | cut -d: -f1) || true
-  [ -n "$owner" ] || continue  # a Qt of one's own, outside Debian's packages
-  grep -qE "(^|, )$owner( |,|\$)" <<<"$depends" ||
-    { echo "FAILED: the package does not depend on $owner, which holds $plugin"; exit 1; }
-done
 
 start_display
 export HOME="$scratch/home"
