@@ -43,8 +43,9 @@ void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs)
                   34, 150, 18),
             Label("Made by the Quillomar project team.", 40, 58, 150),
             Label("Designed with crop protection tutors and their trainees.", 40, 70, 150, 16),
-            Label("Free software: the programs under the GNU GPL, version 3 or later; the sample "
-                  "cases, their pictures and the help under CC BY-SA 4.0.",
+            // No-break spaces keep each licence's name on one line.
+            Label("Free software: the programs under the GNU\u00a0GPL, version\u00a03 or later; the "
+                  "sample cases, their pictures and the help under CC\u00a0BY-SA\u00a04.0.",
                   40, 92, 150, 32),
             Button(IDOK_CONTROL, "OK", 80, 128, 40, 14, true),
         };

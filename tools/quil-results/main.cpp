@@ -2,7 +2,6 @@
 // the same table on standard output.
 
 #include <QApplication>
-#include <QTableView>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -10,31 +9,10 @@
 #include <system_error>
 #include <vector>
 
-#include "ClassTableModel.h"
+#include "ResultSelection.h"
 #include "ResultsCommand.h"
 #include "ResultsWindow.h"
 #include "base/Version.h"
-
-namespace {
-
-// A results file opened from the desktop: its class is shown with it as the
-// current row.
-void SelectResult(quil::ResultsWindow& window, const std::filesystem::path& file)
-{
-    for (int row = 0; row < window.Table()->rowCount(); ++row) {
-        std::error_code error;
-        if (!std::filesystem::equivalent(window.Table()->At(row).file, file, error))
-            continue;
-        const QModelIndex shown = window.Filter()->mapFromSource(window.Table()->index(row, 0));
-        if (shown.isValid()) {
-            window.View()->setCurrentIndex(shown);
-            window.View()->scrollTo(shown);
-        }
-        return;
-    }
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -69,6 +47,6 @@ int main(int argc, char* argv[])
     if (!options.folder.empty())
         window.OpenFolder(QString::fromStdString(options.folder.string()));
     if (!selected.empty())
-        SelectResult(window, selected);
+        quil::SelectResultFile(window, selected);
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ResultSelection.h"
 #include "ResultsWindow.h"
 #include "resources/CommandIds.h"
 #include "results/ResultsReport.h"
@@ -304,6 +305,17 @@ TEST_F(ClassWindow, TheSummaryPdfIsWritten)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_GT(bytes.size(), 2000);
+}
+
+// Opened from the desktop, a results file is the current row, also in a
+// sorted table; a file that is no result shown selects nothing.
+TEST_F(ClassWindow, AResultFileGivenIsTheCurrentRow)
+{
+    SortBy(5, Qt::DescendingOrder);
+    ASSERT_TRUE(SelectResultFile(*window_, folder_ / "Bea.qlm"));
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(0).data().toString(), "Bea");
+    EXPECT_FALSE(SelectResultFile(*window_, folder_ / "scab.app"));
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(0).data().toString(), "Bea");
 }
 
 }  // namespace
