@@ -82,8 +82,11 @@ TEST(Version, TheAboutDialogShowsIt)
 TEST(Version, TheManualPagesMetadataAndChangelogCarryIt)
 {
     for (const std::string page : {QUIL_MANUAL_PAGES}) {
-        const std::string heading = FirstLine(ReadFile(page));
-        EXPECT_EQ(heading.rfind(".TH ", 0), 0u) << page;
+        // The title line, after any comment lines.
+        const std::string text = "\n" + ReadFile(page);
+        const auto title = text.find("\n.TH ");
+        ASSERT_NE(title, std::string::npos) << page;
+        const std::string heading = FirstLine(text.substr(title + 1));
         EXPECT_NE(heading.find("\"Quillomar " + kProjectVersion + "\""), std::string::npos) << page << ": " << heading;
     }
     for (const std::string metainfo : {QUIL_METAINFO}) {
