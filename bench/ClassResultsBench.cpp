@@ -20,7 +20,7 @@
 #include "resources/CommandIds.h"
 #include "results/ClassResults.h"
 #include "results/ResultsReport.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "BesideFloor.h"
 
 #include "MaximalScenario.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace {

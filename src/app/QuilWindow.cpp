@@ -7,9 +7,11 @@
 #include "field/FieldActions.h"
 #include "field/RunningTotalDialog.h"
 #include "lab/Laboratory.h"
-#include "media/OpenNotepad.h"
+#include "notepad/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
+#include "resources/FieldMenus.h"
 #include "resources/Menus.h"
 #include "results/PrintResults.h"
 
@@ -75,14 +77,13 @@ void QuilWindow::ResetWindowState()
     actionMenuTitles = {};
     collectedWindow = nullptr;
     results = {};
-    preliminaryEntered = 0;
-    finalEntered = 0;
-    collectedWindowOpen = 0;
+    preliminaryEntered = false;
+    finalEntered = false;
 }
 
 TMenu* QuilWindow::GetActionMenu()
 {
-    return Menu() ? Menu()->PopupAt(2) : nullptr;
+    return Menu() ? Menu()->PopupAt(kFieldAction) : nullptr;
 }
 
 void QuilWindow::SetupWindow()
@@ -177,7 +178,7 @@ void QuilWindow::ShowHelpAt(const char* keyword)
 
 void QuilWindow::AboutQuillomar()
 {
-    TDialog(this, kAboutDialog).Execute();
+    TDialog(this, DialogTemplate(kAboutDialog)).Execute();
 }
 
 void QuilWindow::RunningTotals()

@@ -11,50 +11,39 @@
 #include "app/ScenarioWindow.h"
 #include "app/StartupWindows.h"
 #include "debrief/DiagnosisDialog.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "results/Printer.h"
 #include "results/SaveResults.h"
 #include "resources/HelpFile.h"
 
 namespace quil {
 
-class CollectedItemsWindow;
-
 inline constexpr int kActionMenuTitleCount = 50;
 inline constexpr const char* kMainCaption = "Quillomar for Crop Protection";
 
-class QuilWindow : public ScenarioWindow {
+class QuilWindow : public ScenarioWindow, public CaseHost {
 public:
     QuilWindow();
     ~QuilWindow() override;
 
     bool CanClose() override;
     TMenu* GetActionMenu() override;
+    TWindow& Window() override { return *this; }
+    CaseState& Case() override { return *this; }
 
-    // Fields, in the order the window keeps them.
+    // The window's own fields; the case's are in CaseState.
     std::unique_ptr<Printer> printer;  // none until the solution menu is entered
-    DiagnosisEntryBuffer diagnosisEntry;
     std::array<std::string, kActionMenuTitleCount> actionMenuTitles;
-    std::string savedCaption;
-    std::unique_ptr<TraineeSession> session;
-    CollectedItemsWindow* collectedWindow = nullptr;
-    TWindow* labWindow = nullptr;
     std::string scenarioPath;
     ResultsState results;  // file name entered and the results-saved flag
-    std::int16_t preliminaryEntered = 0;
-    std::int16_t finalEntered = 0;
-    std::int16_t collectedWindowOpen = 0;
-    std::int16_t notepadOpen = 0;  // outlives scenarios: the notes are the trainee's own
-    std::unique_ptr<TMenu> savedFieldMenu;
 
     BackdropWindow* Backdrop() const { return backdrop_.get(); }
 
     // Commands other parts of the program perform on the main window.
     void LoadScenario();
     void ResetToNoScenario();
-    // A fresh printer set to the system's default one.
-    void ResetPrinter();
-    void SaveResultsWithName();
+    void ResetPrinter() override;
+    void SaveResultsWithName() override;
 
 protected:
     void SetupWindow() override;

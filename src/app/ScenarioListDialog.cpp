@@ -7,12 +7,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/FilteredEdit.h"
+#include "resources/DialogTemplates.h"
+#include "widgets/FilteredEdit.h"
 #include "app/QuilWindow.h"
-#include "platform/DirectoryListing.h"
+#include "files/DirectoryListing.h"
 #include "base/Utf8.h"
 #include "resources/DialogIds.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/TextDecoding.h"
 
 namespace quil {
@@ -157,7 +158,7 @@ FolderListing ListFolder(const std::string& fileMask)
 }
 
 ScenarioListDialog::ScenarioListDialog(TWindow* parent, std::string& scenarioPath)
-    : CentredDialog(parent, kScenarioListDialog), fileMask_(scenarioPath), scenarioPath_(scenarioPath)
+    : CentredDialog(parent, DialogTemplate(kScenarioListDialog)), fileMask_(scenarioPath), scenarioPath_(scenarioPath)
 {
     Attach<FilteredEdit>(kSelectedScenarioEdit, CharClass::Printable, kChosenPhraseLength);
 }

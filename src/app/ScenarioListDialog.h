@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 
 namespace quil {
 

@@ -3,18 +3,19 @@
 
 #include <algorithm>
 
-#include "app/CropTypes.h"
-#include "app/MenuPruning.h"
+#include "scenario/CropTypes.h"
+#include "resources/MenuPruning.h"
 #include "app/QuilWindow.h"
 #include "app/ScenarioListDialog.h"
 #include "app/ScenarioPictureWindow.h"
 #include "app/ScenarioTypeDialog.h"
 #include "field/FieldActions.h"
-#include "field/ReadOnlyTextView.h"
-#include "media/NotepadWindow.h"
-#include "media/OpenNotepad.h"
+#include "widgets/ReadOnlyTextView.h"
+#include "notepad/NotepadWindow.h"
+#include "notepad/OpenNotepad.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "resources/FieldMenus.h"
 #include "resources/Menus.h"
 #include "scenario/ScenarioFile.h"
@@ -27,17 +28,6 @@ namespace {
 constexpr std::size_t kTitleLength = 39;
 constexpr int kAuthorLength = 40;
 constexpr int kAcknowledgementsLength = 1000;
-
-// Menu bar positions of the field's popups.
-enum FieldPosition { kFile = 0, kShow = 1, kAction = 2, kAsk = 3, kLab = 4, kDiagnosis = 5, kSolution = 6 };
-
-std::unique_ptr<TMenu> SinglePopup(std::initializer_list<std::pair<const char*, int>> items)
-{
-    auto popup = std::make_unique<TMenu>();
-    for (const auto& [text, command] : items)
-        popup->AppendItem(text, command);
-    return popup;
-}
 
 }  // namespace
 
@@ -76,8 +66,8 @@ void QuilWindow::LoadScenario()
 {
     if (scenarioLoaded)
         SaveResultsWithName();
-    preliminaryEntered = 0;
-    finalEntered = 0;
+    preliminaryEntered = false;
+    finalEntered = false;
     ResetToNoScenario();
 
     if (ScenarioTypeDialog(this, typeSelection).Execute() != IDOK)
@@ -124,24 +114,10 @@ void QuilWindow::BuildFieldMenuBar()
     const CropType& crop = *FindCropType(cropType);
     auto action = LoadFieldActionMenu(crop.actionMenu);
     SetCaption(crop.caption);
-    auto show = SinglePopup({{"&Collected Items", cmd::CollectedItems},
-                             {"&Initial Scenario Information", cmd::InitialScenarioInformation},
-                             {"&Running Totals", cmd::RunningTotals},
-                             {"&Notepad", cmd::Notepad}});
-    auto ask = LoadMenuResource(kAskMenu);
-    auto diagnosis = SinglePopup({{"&Final Diagnosis", cmd::FinalDiagnosis}});
-    auto lab = SinglePopup({{"&Go Lab", cmd::GoLab}});
-    auto solution = SinglePopup({{"&Show Solution", cmd::ShowSolution}});
-
     TMenu* bar = Menu();
     bar->GreyByCommand(cmd::Exit, false);
     bar->GreyByCommand(cmd::LoadScenario, true);
-    bar->InsertPopup(kShow, "&Show", std::move(show));
-    bar->InsertPopup(kAction, "&Action", std::move(action));
-    bar->InsertPopup(kAsk, "&Ask", std::move(ask));
-    bar->InsertPopup(kLab, "&Lab", std::move(lab));
-    bar->InsertPopup(kDiagnosis, "&Diagnosis", std::move(diagnosis));
-    bar->InsertPopup(kSolution, "&Solution", std::move(solution));
+    InsertFieldPopups(*bar, std::move(action));
     if (!scenario->author.empty() || !scenario->acknowledgements.empty())
         bar->PopupAt(bar->ItemCount() - 1)->AppendItem("&About This Scenario", cmd::AboutThisScenario);
     DrawMenuBar();
@@ -159,9 +135,9 @@ void QuilWindow::PruneMenus()
 {
     PruneActionMenu(*GetActionMenu(), *scenario);
     TMenu* bar = Menu();
-    TMenu* ask = bar->PopupAt(kAsk);
+    TMenu* ask = bar->PopupAt(kFieldAsk);
     if (ask && PruneAskMenu(*ask, *scenario))
-        bar->DeleteByPosition(kAsk);
+        bar->DeleteByPosition(kFieldAsk);
 }
 
 void QuilWindow::ShowScenarioGraphics()
@@ -187,7 +163,7 @@ void QuilWindow::ScenarioCredits()
 {
     if (!scenario)
         return;
-    CentredDialog credits(this, kScenarioCreditsDialog);
+    CentredDialog credits(this, DialogTemplate(kScenarioCreditsDialog));
     credits.Attach<ReadOnlyTextView>(kAuthorView, kAuthorLength)->SetText(DecodeText(scenario->author));
     credits.Attach<ReadOnlyTextView>(kAcknowledgementsView, kAcknowledgementsLength)
         ->SetText(DecodeText(scenario->acknowledgements));

@@ -1,11 +1,12 @@
 #include "app/ScenarioTypeDialog.h"
 
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
 ScenarioTypeDialog::ScenarioTypeDialog(TWindow* parent, std::array<std::int16_t, kCropTypes>& typeSelection)
-    : CentredDialog(parent, kScenarioTypeDialog), typeSelection_(typeSelection)
+    : CentredDialog(parent, DialogTemplate(kScenarioTypeDialog)), typeSelection_(typeSelection)
 {
 }
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/CropTypes.h"
-#include "field/CentredDialog.h"
+#include "scenario/CropTypes.h"
+#include "widgets/CentredDialog.h"
 
 namespace quil {
 

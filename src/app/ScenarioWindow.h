@@ -1,6 +1,6 @@
 #pragma once
-// The part of the main window that holds the loaded scenario and the crop
-// type chosen for it.
+// The part of the main window that holds the case (the loaded scenario and
+// what the trainee does with it) and the crop type chosen for it.
 
 #include <array>
 #include <cstdint>
@@ -8,12 +8,13 @@
 
 #include "graphics/GWindow.h"
 #include "scenario/Scenario.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
 inline constexpr int kCropTypeCount = 19;
 
-class ScenarioWindow : public TGWindow {
+class ScenarioWindow : public TGWindow, public CaseState {
 public:
     explicit ScenarioWindow(std::string caption);
 
@@ -21,7 +22,6 @@ public:
     virtual TMenu* GetActionMenu() = 0;
 
     std::array<std::int16_t, kCropTypeCount> typeSelection{};
-    std::unique_ptr<Scenario> scenario;
     std::int16_t scenarioLoaded = 0;
     std::int16_t cropType = 0;
 

@@ -1,6 +1,7 @@
 #include "app/SignInDialog.h"
 
-#include "app/FilteredEdit.h"
+#include "resources/DialogTemplates.h"
+#include "widgets/FilteredEdit.h"
 #include "base/Utf8.h"
 #include "resources/DialogIds.h"
 
@@ -37,7 +38,7 @@ std::string StoredField(const std::string& text)
 
 }  // namespace
 
-SignInDialog::SignInDialog(TWindow* parent, SignInBuffer& buffer) : TDialog(parent, kSignInDialog), buffer_(buffer)
+SignInDialog::SignInDialog(TWindow* parent, SignInBuffer& buffer) : TDialog(parent, DialogTemplate(kSignInDialog)), buffer_(buffer)
 {
     Attach<FilteredEdit>(kTraineeNameEdit, CharClass::Letters, kSignInFieldLength);
     Attach<FilteredEdit>(kStudentNumberEdit, CharClass::LettersAndDigits, kSignInFieldLength);

@@ -4,6 +4,7 @@
 
 #include "base/Utf8.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
 
 namespace quil {
@@ -29,7 +30,7 @@ std::array<std::string*, 3> Fields(DiagnosisEntryBuffer& buffer)
 }  // namespace
 
 DiagnosisDialog::DiagnosisDialog(TWindow* parent, DiagnosisEntryBuffer& buffer, DiagnosisMode mode)
-    : TDialog(parent, kDiagnosisDialog), buffer_(buffer), mode_(mode)
+    : TDialog(parent, DialogTemplate(kDiagnosisDialog)), buffer_(buffer), mode_(mode)
 {
     if (mode_ == DiagnosisMode::Final)
         SetCaption("Final Diagnosis");

@@ -6,16 +6,11 @@
 #include <string>
 
 #include "platform/Dialog.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
 // Transfer buffer of the diagnosis dialog: 2500 characters each.
-struct DiagnosisEntryBuffer {
-    std::string diagnosis;
-    std::string justification;
-    std::string recommendation;
-};
-
 enum class DiagnosisMode { Preliminary, Final };
 
 class DiagnosisDialog : public TDialog {

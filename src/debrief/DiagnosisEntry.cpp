@@ -1,38 +1,41 @@
 #include "debrief/DiagnosisEntry.h"
 
-#include "app/QuilWindow.h"
 #include "debrief/DiagnosisDialog.h"
 #include "resources/CommandIds.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
-bool EnterPreliminaryDiagnosis(QuilWindow& window)
+bool EnterPreliminaryDiagnosis(CaseHost& host)
 {
-    if (window.preliminaryEntered)
+    CaseState& state = host.Case();
+    if (state.preliminaryEntered)
         return true;
     // The buffer is not cleared: a final diagnosis confirmed before the first
     // visit opens here as the starting point.
-    DiagnosisEntryBuffer& entry = window.diagnosisEntry;
-    if (DiagnosisDialog(&window, entry, DiagnosisMode::Preliminary).Execute() != IDOK)
+    DiagnosisEntryBuffer& entry = state.diagnosisEntry;
+    if (DiagnosisDialog(&host.Window(), entry, DiagnosisMode::Preliminary).Execute() != IDOK)
         return false;
-    window.preliminaryEntered = 1;
-    TraineeSession& session = *window.session;
+    state.preliminaryEntered = true;
+    TraineeSession& session = *state.session;
     session.preliminaryDiagnosis = entry.diagnosis;
     session.preliminaryJustification = entry.justification;
     session.preliminaryRecommendation = entry.recommendation;
     return true;
 }
 
-void EnterFinalDiagnosis(QuilWindow& window)
+void EnterFinalDiagnosis(CaseHost& host)
 {
-    DiagnosisEntryBuffer& entry = window.diagnosisEntry;
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
+    DiagnosisEntryBuffer& entry = state.diagnosisEntry;
     entry = {};
     if (DiagnosisDialog(&window, entry, DiagnosisMode::Final).Execute() == IDOK) {
-        TraineeSession& session = *window.session;
+        TraineeSession& session = *state.session;
         session.finalDiagnosis = entry.diagnosis;
         session.finalJustification = entry.justification;
         session.finalRecommendation = entry.recommendation;
-        window.finalEntered = 1;
+        state.finalEntered = true;
         window.Menu()->CheckByCommand(cmd::FinalDiagnosis, true);
     }
     window.Menu()->GreyByCommand(cmd::LoadScenario, false);

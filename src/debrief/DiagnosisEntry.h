@@ -5,15 +5,15 @@
 
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
 
 // Asked for on the first visit to the laboratory, before it opens. True when
 // a preliminary diagnosis exists afterwards (entered earlier or confirmed
 // now); false when the trainee cancelled, and the laboratory stays shut.
-bool EnterPreliminaryDiagnosis(QuilWindow& window);
+bool EnterPreliminaryDiagnosis(CaseHost& host);
 
 // "&Final Diagnosis" (command 207): always opens empty; OK replaces the final
 // texts and checks the menu item. "&Load Scenario" is enabled again after it.
-void EnterFinalDiagnosis(QuilWindow& window);
+void EnterFinalDiagnosis(CaseHost& host);
 
 }  // namespace quil

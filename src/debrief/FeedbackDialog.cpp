@@ -1,12 +1,13 @@
 #include "debrief/FeedbackDialog.h"
 
-#include "field/ReadOnlyTextView.h"
+#include "resources/DialogTemplates.h"
+#include "widgets/ReadOnlyTextView.h"
 #include "resources/DialogIds.h"
 
 namespace quil {
 
 FeedbackDialog::FeedbackDialog(TWindow* parent, const std::string& caption, std::string text)
-    : TDialog(parent, kFeedbackDialog), text_(std::move(text))
+    : TDialog(parent, DialogTemplate(kFeedbackDialog)), text_(std::move(text))
 {
     SetCaption(caption);
     Attach<ReadOnlyTextView>(kFeedbackText, Control(kFeedbackText)->MaxLength());

@@ -1,72 +1,79 @@
 #include "debrief/SolutionMenu.h"
 
-#include "app/QuilWindow.h"
 #include "debrief/FeedbackDialog.h"
 #include "debrief/FeedbackTexts.h"
 #include "field/Collection.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
 namespace {
 
-void InstallSolutionMenu(QuilWindow& window)
+void InstallSolutionMenu(CaseHost& host)
 {
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
     auto menu = LoadMenuResource(kSolutionMenu);
-    if (!FindCommandItem(*window.scenario, cmd::RecommendedActionItem))
+    if (!FindCommandItem(*state.scenario, cmd::RecommendedActionItem))
         menu->DeleteByCommand(cmd::RecommendedAction);
-    if (!FindCommandItem(*window.scenario, cmd::OptimalRouteItem))
+    if (!FindCommandItem(*state.scenario, cmd::OptimalRouteItem))
         menu->DeleteByCommand(cmd::OptimalRoute);
     window.SetMenu(std::move(menu));
     window.DrawMenuBar();
 }
 
-void ShowFeedback(QuilWindow& window, const std::string& caption, std::string text)
+void ShowFeedback(CaseHost& host, const std::string& caption, std::string text)
 {
-    FeedbackDialog(&window, caption, std::move(text)).Execute();
+    FeedbackDialog(&host.Window(), caption, std::move(text)).Execute();
 }
 
 }  // namespace
 
-void EnterSolutionMenu(QuilWindow& window)
+void EnterSolutionMenu(CaseHost& host)
 {
-    if (!window.finalEntered) {
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
+    if (!state.finalEntered) {
         ShowMessage(&window, "A final diagnosis has not been entered!", "Solution");
         return;
     }
-    if (!window.scenario)
+    if (!state.scenario)
         return;
-    window.SaveResultsWithName();
-    if (!window.scenario->solutionAvailable) {
+    host.SaveResultsWithName();
+    if (!state.scenario->solutionAvailable) {
         ShowMessage(&window, "Solution and Debriefing Information have not be made available!",
                     "Solution Unavailable");
         return;
     }
     if (ShowMessage(&window, "Enter the solution menu?", "Solution", TIcon::Question, TButtons::YesNo) != IDYES)
         return;
-    InstallSolutionMenu(window);
-    window.ResetPrinter();
-    CloseCollectedItems(window);
+    InstallSolutionMenu(host);
+    host.ResetPrinter();
+    CloseCollectedItems(host);
 }
 
-void ShowSolutionAndFeedback(QuilWindow& window)
+void ShowSolutionAndFeedback(CaseHost& host)
 {
-    if (window.scenario && window.session)
-        ShowFeedback(window, "Solution and Feedback", ComposeSolutionFeedback(*window.scenario, *window.session));
+    CaseState& state = host.Case();
+    if (state.scenario && state.session)
+        ShowFeedback(host, "Solution and Feedback", ComposeSolutionFeedback(*state.scenario, *state.session));
 }
 
-void ShowOptimalRoute(QuilWindow& window)
+void ShowOptimalRoute(CaseHost& host)
 {
-    if (window.scenario)
-        ShowFeedback(window, "Optimal Route", CommandItemTextOrNotice(*window.scenario, cmd::OptimalRouteItem));
+    CaseState& state = host.Case();
+    if (state.scenario)
+        ShowFeedback(host, "Optimal Route", CommandItemTextOrNotice(*state.scenario, cmd::OptimalRouteItem));
 }
 
-void ShowRecommendedAction(QuilWindow& window)
+void ShowRecommendedAction(CaseHost& host)
 {
-    if (window.scenario)
-        ShowFeedback(window, "Recommended Action",
-                     CommandItemTextOrNotice(*window.scenario, cmd::RecommendedActionItem));
+    CaseState& state = host.Case();
+    if (state.scenario)
+        ShowFeedback(host, "Recommended Action",
+                     CommandItemTextOrNotice(*state.scenario, cmd::RecommendedActionItem));
 }
 
 }  // namespace quil

@@ -4,17 +4,17 @@
 
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
 
 // "&Show Solution" (command 113): needs a final diagnosis, saves the results,
 // then, if the author released the solution and the trainee confirms,
 // replaces the field's menu bar with the solution menu.
-void EnterSolutionMenu(QuilWindow& window);
+void EnterSolutionMenu(CaseHost& host);
 
 // "&Solution and Feedback" (112), "&Optimal Route" (111) and "&Recommended
-// Action" (299): modal windows over the main window.
-void ShowSolutionAndFeedback(QuilWindow& window);
-void ShowOptimalRoute(QuilWindow& window);
-void ShowRecommendedAction(QuilWindow& window);
+// Action" (299): modal windows over the main host.Window().
+void ShowSolutionAndFeedback(CaseHost& host);
+void ShowOptimalRoute(CaseHost& host);
+void ShowRecommendedAction(CaseHost& host);
 
 }  // namespace quil

@@ -2,12 +2,13 @@
 
 #include "field/CollectedLists.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
 CollectedItemsWindow::CollectedItemsWindow(TWindow* parent, const TraineeSession& session,
                                            std::function<void()> onClosed)
-    : CentredDialog(parent, kCollectedItemsDialog), session_(session), onClosed_(std::move(onClosed))
+    : CentredDialog(parent, DialogTemplate(kCollectedItemsDialog)), session_(session), onClosed_(std::move(onClosed))
 {
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "platform/Dialog.h"
 
 namespace quil {

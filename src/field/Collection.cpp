@@ -1,21 +1,21 @@
 #include "field/Collection.h"
 
-#include "app/QuilWindow.h"
 #include "field/CollectedItemsWindow.h"
 #include "field/CollectedLists.h"
 #include "field/FieldActions.h"
 #include "field/InformationDisplay.h"
 #include "resources/CommandIds.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
 namespace {
 
-void OpenCollectedItems(QuilWindow& window)
+void OpenCollectedItems(CaseHost& host)
 {
-    auto made = std::make_unique<CollectedItemsWindow>(&window, *window.session, [&window] {
-        window.collectedWindow = nullptr;
-        window.collectedWindowOpen = 0;
+    TWindow& window = host.Window();
+    auto made = std::make_unique<CollectedItemsWindow>(&window, *host.Case().session, [&host] {
+        host.Case().collectedWindow = nullptr;
     });
     auto* opened = static_cast<CollectedItemsWindow*>(window.AdoptChild(std::move(made)));
     if (!opened->Create()) {
@@ -23,76 +23,80 @@ void OpenCollectedItems(QuilWindow& window)
         ShowMessage(&window, "Could not create window", "Error");
         return;
     }
-    window.collectedWindow = opened;
-    window.collectedWindowOpen = 1;
+    host.Case().collectedWindow = opened;
 }
 
 // A new object row: added to the open window, else the window opens with it.
-void ListObject(QuilWindow& window, const std::string& row)
+void ListObject(CaseHost& host, const std::string& row)
 {
-    if (window.collectedWindowOpen && window.collectedWindow)
-        window.collectedWindow->AddObjectRow(row);
+    CaseState& state = host.Case();
+    if (state.collectedWindow)
+        state.collectedWindow->AddObjectRow(row);
     else
-        OpenCollectedItems(window);
+        OpenCollectedItems(host);
 }
 
 }  // namespace
 
-void CollectPlantPart(QuilWindow& window, int command)
+void CollectPlantPart(CaseHost& host, int command)
 {
-    TraineeSession& session = *window.session;
-    const std::string name = ActionPartName(window, command);
+    CaseState& state = host.Case();
+    TraineeSession& session = *state.session;
+    const std::string name = ActionPartName(host, command);
     auto& objects = session.collectedObjects;
     if (objects) {
         for (const CollectedObject& held : *objects) {
             if (held.name == name) {
-                ShowMessage(&window, "You have already collected this item.", name);
+                ShowMessage(&host.Window(), "You have already collected this item.", name);
                 return;
             }
         }
     } else {
         objects = std::make_unique<BoundedList<CollectedObject>>(kCollectedObjectsCapacity);
     }
-    if (!objects->Add(CollectedObject{name, FindPart(*window.scenario, command - cmd::FirstCollect)}))
+    if (!objects->Add(CollectedObject{name, FindPart(*state.scenario, command - cmd::FirstCollect)}))
         return;  // thirteen commands give at most thirteen names: never full
     CountAction(session, false);
-    ListObject(window, name);
+    ListObject(host, name);
 }
 
-void CollectSoil(QuilWindow& window)
+void CollectSoil(CaseHost& host)
 {
-    if (!window.scenario || !window.session)
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
+    if (!state.scenario || !state.session)
         return;
-    if (!window.scenario->soil) {
+    if (!state.scenario->soil) {
         ShowMessage(&window, "Soil cannot be collected.", "Error");
         return;
     }
-    if (window.session->soilCollected) {
+    if (state.session->soilCollected) {
         ShowMessage(&window, "You have already collected the soil.", "Soil");
         return;
     }
-    window.session->soilCollected = 1;
-    ListObject(window, kSoilRow);
+    state.session->soilCollected = 1;
+    ListObject(host, kSoilRow);
 }
 
-void ShowCollectedItems(QuilWindow& window)
+void ShowCollectedItems(CaseHost& host)
 {
-    if (!window.session)
+    CaseState& state = host.Case();
+    if (!state.session)
         return;
-    if (!AnythingCollected(*window.session)) {
-        ShowMessage(&window, "No items have been collected.", "Collection");
+    if (!AnythingCollected(*state.session)) {
+        ShowMessage(&host.Window(), "No items have been collected.", "Collection");
         return;
     }
-    if (!window.collectedWindowOpen)
-        OpenCollectedItems(window);
+    if (!state.collectedWindow)
+        OpenCollectedItems(host);
 }
 
-void CloseCollectedItems(QuilWindow& window)
+void CloseCollectedItems(CaseHost& host)
 {
-    if (window.collectedWindowOpen && window.collectedWindow)
-        window.collectedWindow->Destroy();
-    window.collectedWindow = nullptr;
-    window.collectedWindowOpen = 0;
+    CaseState& state = host.Case();
+    if (state.collectedWindow)
+        state.collectedWindow->Destroy();
+    state.collectedWindow = nullptr;
 }
 
 }  // namespace quil

@@ -4,15 +4,15 @@
 
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
 
 // "Collect..." of a plant part (commands 592-604).
-void CollectPlantPart(QuilWindow& window, int command);
+void CollectPlantPart(CaseHost& host, int command);
 // "Collect..." of the soil (command 605).
-void CollectSoil(QuilWindow& window);
+void CollectSoil(CaseHost& host);
 // "&Collected Items" (command 205): opens the window unless it is open.
-void ShowCollectedItems(QuilWindow& window);
+void ShowCollectedItems(CaseHost& host);
 // Closes the window when it is open.
-void CloseCollectedItems(QuilWindow& window);
+void CloseCollectedItems(CaseHost& host);
 
 }  // namespace quil

@@ -1,11 +1,12 @@
 #include "field/CostConfirmationDialog.h"
 
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
 CostConfirmationDialog::CostConfirmationDialog(TWindow* parent, std::string cost)
-    : CentredDialog(parent, kCostConfirmationDialog), cost_(std::move(cost))
+    : CentredDialog(parent, DialogTemplate(kCostConfirmationDialog)), cost_(std::move(cost))
 {
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 
 namespace quil {
 

@@ -1,10 +1,10 @@
 #include "field/FieldActions.h"
 
-#include "app/QuilWindow.h"
 #include "field/Collection.h"
 #include "field/InformationDisplay.h"
 #include "field/ShowInsectsDialog.h"
 #include "resources/CommandIds.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
@@ -16,35 +16,36 @@ constexpr int kFirstQuantitative = 612;
 constexpr int kLastQuantitative = 621;
 constexpr std::size_t kTitleLength = 39;
 
-void ReportNoInformation(QuilWindow& window, const std::string& caption)
+void ReportNoInformation(CaseHost& host, const std::string& caption)
 {
-    ShowMessage(&window, "No information entered.", caption);
+    ShowMessage(&host.Window(), "No information entered.", caption);
 }
 
 // The title of the Action popup that holds the command: its text reduced,
 // as it was recorded when the menu was loaded.
-std::string PopupTitle(QuilWindow& window, int command)
+std::string PopupTitle(CaseHost& host, int command)
 {
-    TMenu* action = window.GetActionMenu();
+    TMenu* action = host.GetActionMenu();
     const int position = action ? action->FindPopupHolding(command) : -1;
     if (position < 0)
         return {};
     return ReduceMenuText(action->ItemAt(position)->text).substr(0, kTitleLength);
 }
 
-void Count(QuilWindow& window, InfoOutcome outcome, const std::string& caption)
+void Count(CaseHost& host, InfoOutcome outcome, const std::string& caption)
 {
     if (outcome == InfoOutcome::Shown)
-        CountAction(*window.session);
+        CountAction(*host.Case().session);
     else if (outcome == InfoOutcome::NoInformation)
-        ReportNoInformation(window, caption);
+        ReportNoInformation(host, caption);
 }
 
-void LookAtPart(QuilWindow& window, int command)
+void LookAtPart(CaseHost& host, int command)
 {
-    const std::string title = PopupTitle(window, command);
+    TWindow& window = host.Window();
+    const std::string title = PopupTitle(host, command);
     const std::string caption = title + " Closely";
-    if (TMenu* action = window.GetActionMenu()) {
+    if (TMenu* action = host.GetActionMenu()) {
         const int position = action->FindByReducedText(title);
         if (TMenu* popup = action->PopupAt(position)) {
             for (int i = 0; i < popup->ItemCount(); ++i)
@@ -52,93 +53,99 @@ void LookAtPart(QuilWindow& window, int command)
             window.DrawMenuBar();
         }
     }
-    PlantPart* part = FindPart(*window.scenario, command - cmd::FirstLook);
-    Count(window, ShowInformation(&window, part && part->look ? &*part->look : nullptr, caption), caption);
+    PlantPart* part = FindPart(*host.Case().scenario, command - cmd::FirstLook);
+    Count(host, ShowInformation(&window, part && part->look ? &*part->look : nullptr, caption), caption);
 }
 
-void CutIntoPart(QuilWindow& window, int command)
+void CutIntoPart(CaseHost& host, int command)
 {
-    const std::string caption = PopupTitle(window, command) + " - Cut Into";
-    PlantPart* part = FindPart(*window.scenario, command - cmd::FirstCutInto);
-    Count(window, ShowInformation(&window, part && part->cutInto ? &*part->cutInto : nullptr, caption), caption);
+    const std::string caption = PopupTitle(host, command) + " - Cut Into";
+    PlantPart* part = FindPart(*host.Case().scenario, command - cmd::FirstCutInto);
+    Count(host, ShowInformation(&host.Window(), part && part->cutInto ? &*part->cutInto : nullptr, caption), caption);
 }
 
-void InspectInsects(QuilWindow& window, int command)
+void InspectInsects(CaseHost& host, int command)
 {
+    CaseState& state = host.Case();
     InsectList* insects = nullptr;
     std::string caption;
     if (command == cmd::SoilInsects) {
         caption = "Soil - Insect";
-        if (window.scenario->soil && window.scenario->soil->insects)
-            insects = &*window.scenario->soil->insects;
+        if (state.scenario->soil && state.scenario->soil->insects)
+            insects = &*state.scenario->soil->insects;
     } else {
-        caption = ActionPartName(window, command) + " - Insect";
-        PlantPart* part = FindPart(*window.scenario, command - cmd::FirstInsects);
+        caption = ActionPartName(host, command) + " - Insect";
+        PlantPart* part = FindPart(*state.scenario, command - cmd::FirstInsects);
         if (part && part->insects)
             insects = &*part->insects;
     }
     if (!insects || insects->Count() == 0)
         return;  // the loaded menu offers no insects here
-    if (ShowInsectsDialog(&window, *insects, *window.session, caption).Execute() != 1)
+    if (ShowInsectsDialog(&host.Window(), *insects, *state.session, caption).Execute() != 1)
         return;
-    CloseCollectedItems(window);
-    ShowCollectedItems(window);
+    CloseCollectedItems(host);
+    ShowCollectedItems(host);
 }
 
 }  // namespace
 
-std::string ActionPartName(QuilWindow& window, int command)
+std::string ActionPartName(CaseHost& host, int command)
 {
-    const std::string title = PopupTitle(window, command);
+    const std::string title = PopupTitle(host, command);
     const std::size_t space = title.find(' ');
     return space == std::string::npos ? title : title.substr(space + 1);
 }
 
-void ShowInformationItem(QuilWindow& window, int command)
+void ShowInformationItem(CaseHost& host, int command)
 {
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
     const TMenuItem* menuItem = window.Menu() ? window.Menu()->FindByCommand(command) : nullptr;
     const std::string title = menuItem ? ReduceMenuText(menuItem->text).substr(0, kTitleLength) : std::string();
-    InfoItem* item = window.scenario ? FindCommandItem(*window.scenario, command) : nullptr;
+    InfoItem* item = state.scenario ? FindCommandItem(*state.scenario, command) : nullptr;
     if (command < kFirstQuantitative || command > kLastQuantitative) {
-        Count(window, ShowInformation(&window, item, title), title);
+        Count(host, ShowInformation(&window, item, title), title);
         return;
     }
     const InfoOutcome outcome = ShowCostedInformation(&window, item, title);
     if (outcome == InfoOutcome::Shown) {
-        ChargeCost(*window.session, item->cost);
-        CountAction(*window.session);
+        ChargeCost(*state.session, item->cost);
+        CountAction(*state.session);
     } else if (outcome == InfoOutcome::NoInformation) {
-        ReportNoInformation(window, title);
+        ReportNoInformation(host, title);
     }
 }
 
-void PerformFieldAction(QuilWindow& window, int command)
+void PerformFieldAction(CaseHost& host, int command)
 {
-    if (!window.scenario || !window.session)
+    CaseState& state = host.Case();
+    if (!state.scenario || !state.session)
         return;
     if (command >= cmd::FirstInsects && command <= cmd::SoilInsects)
-        InspectInsects(window, command);
+        InspectInsects(host, command);
     else if (command >= cmd::FirstCollect && command < cmd::CollectSoil)
-        CollectPlantPart(window, command);
+        CollectPlantPart(host, command);
     else if (command >= cmd::FirstLook && command <= kLastLook)
-        LookAtPart(window, command);
+        LookAtPart(host, command);
     else if (command >= cmd::FirstCutInto && command <= kLastCutInto)
-        CutIntoPart(window, command);
+        CutIntoPart(host, command);
     else
-        ShowInformationItem(window, command);
+        ShowInformationItem(host, command);
 }
 
-void ExamineSoil(QuilWindow& window)
+void ExamineSoil(CaseHost& host)
 {
-    if (!window.scenario || !window.session)
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
+    if (!state.scenario || !state.session)
         return;
     const std::string caption = "Examine Soil Closely";
-    SoilRecord* soil = window.scenario->soil ? &*window.scenario->soil : nullptr;
+    SoilRecord* soil = state.scenario->soil ? &*state.scenario->soil : nullptr;
     const InfoOutcome outcome =
         ShowInformation(&window, soil && soil->examineClosely ? &*soil->examineClosely : nullptr, caption);
-    Count(window, outcome, caption);
+    Count(host, outcome, caption);
     if (outcome == InfoOutcome::Shown) {
-        if (TMenu* action = window.GetActionMenu()) {
+        if (TMenu* action = host.GetActionMenu()) {
             action->GreyByCommand(cmd::SoilInsects, false);
             action->GreyByCommand(cmd::CollectSoil, false);
             window.DrawMenuBar();

@@ -7,17 +7,17 @@
 
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
 
 // The main window's default command procedure for ids 484-631.
-void PerformFieldAction(QuilWindow& window, int command);
+void PerformFieldAction(CaseHost& host, int command);
 // The information-item action: the finding that answers a menu command,
 // titled by that command's menu text.
-void ShowInformationItem(QuilWindow& window, int command);
+void ShowInformationItem(CaseHost& host, int command);
 // Look on the soil (command 525).
-void ExamineSoil(QuilWindow& window);
+void ExamineSoil(CaseHost& host);
 // The plant part's name: the title of the Action popup that holds the
 // command, after its first space (Examine Sett Roots gives Sett Roots).
-std::string ActionPartName(QuilWindow& window, int command);
+std::string ActionPartName(CaseHost& host, int command);
 
 }  // namespace quil

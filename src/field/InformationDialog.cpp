@@ -1,6 +1,7 @@
 #include "field/InformationDialog.h"
 
-#include "field/ReadOnlyTextView.h"
+#include "resources/DialogTemplates.h"
+#include "widgets/ReadOnlyTextView.h"
 #include "media/PictureDisplay.h"
 #include "media/VideoPlayback.h"
 #include "resources/DialogIds.h"
@@ -16,7 +17,7 @@ InformationDialog::InformationDialog(TWindow* parent, FindingBuffer buffer, cons
 
 InformationDialog::InformationDialog(TWindow* parent, int templateId, const char* helpKeyword,
                                      FindingBuffer buffer, const std::string& caption)
-    : CentredDialog(parent, templateId), helpKeyword_(helpKeyword), buffer_(std::move(buffer))
+    : CentredDialog(parent, DialogTemplate(templateId)), helpKeyword_(helpKeyword), buffer_(std::move(buffer))
 {
     SetCaption(caption);
     Attach<ReadOnlyTextView>(kFindingText, kFindingTextLength);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "platform/Window.h"
 #include "scenario/Scenario.h"
 

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
 RunningTotalDialog::RunningTotalDialog(TWindow* parent, const TraineeSession& session)
-    : TDialog(parent, kRunningTotalDialog), session_(session)
+    : TDialog(parent, DialogTemplate(kRunningTotalDialog)), session_(session)
 {
 }
 

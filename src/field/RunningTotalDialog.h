@@ -1,7 +1,7 @@
 #pragma once
 // The two running totals as they stand when the dialog opens.
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "platform/Dialog.h"
 
 namespace quil {

@@ -3,6 +3,7 @@
 #include "field/CollectedLists.h"
 #include "field/InformationDisplay.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
 
 namespace quil {
@@ -23,7 +24,7 @@ bool CanBeCollected(const InsectRecord& insect)
 
 ShowInsectsDialog::ShowInsectsDialog(TWindow* parent, InsectList& insects, TraineeSession& session,
                                                std::string collectionName)
-    : CentredDialog(parent, kShowInsectsDialog),
+    : CentredDialog(parent, DialogTemplate(kShowInsectsDialog)),
       insects_(insects),
       session_(session),
       collectionName_(std::move(collectionName))
@@ -90,7 +91,7 @@ void ShowInsectsDialog::Collect()
         return;
     }
     CountAction(session_, false);
-    CentredDialog confirmation(this, kItemCollectedDialog);
+    CentredDialog confirmation(this, DialogTemplate(kItemCollectedDialog));
     confirmation.SetCaption(row);
     confirmation.Execute();
     collected_ = true;

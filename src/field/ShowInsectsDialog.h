@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "field/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "widgets/CentredDialog.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

@@ -5,11 +5,12 @@
 #include "lab/PlantPartProcedures.h"
 #include "lab/SoilProcedures.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
 LabBench::LabBench(TWindow* parent, TraineeSession& session, std::function<void()> onClosed)
-    : CentredDialog(parent, kLabBenchDialog), session_(session), onClosed_(std::move(onClosed))
+    : CentredDialog(parent, DialogTemplate(kLabBenchDialog)), session_(session), onClosed_(std::move(onClosed))
 {
     style.systemMenu = false;
 }

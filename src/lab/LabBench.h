@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "field/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "widgets/CentredDialog.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

@@ -1,33 +1,33 @@
 #include "lab/Laboratory.h"
 
-#include "app/QuilWindow.h"
 #include "debrief/DiagnosisEntry.h"
 #include "field/CollectedLists.h"
 #include "field/Collection.h"
 #include "field/InformationDisplay.h"
 #include "lab/LabBench.h"
 #include "resources/CommandIds.h"
+#include "resources/FieldMenus.h"
 #include "resources/Menus.h"
+#include "session/CaseState.h"
 
 namespace quil {
 
 namespace {
 
-constexpr int kAskPosition = 3;
 constexpr int kAskAboutPosition = 0;
 constexpr int kLastPhoneQuestion = 546;
 
 // After the first visit the field is closed but for quantitative assessment.
-void CloseFieldInvestigation(QuilWindow& window)
+void CloseFieldInvestigation(CaseHost& host)
 {
-    if (TMenu* action = window.GetActionMenu())
+    if (TMenu* action = host.GetActionMenu())
         for (int i = 0; i < action->ItemCount(); ++i)
             if (ReduceMenuText(action->ItemAt(i)->text) != "Quantitative Assessment")
                 action->ItemAt(i)->greyed = true;
-    TMenu* bar = window.Menu();
-    if (bar->ItemCount() > kAskPosition && bar->ItemAt(kAskPosition)->text == "&Ask")
-        for (int i = 0; i < bar->PopupAt(kAskPosition)->ItemCount(); ++i)
-            bar->PopupAt(kAskPosition)->ItemAt(i)->greyed = true;
+    TMenu* bar = host.Window().Menu();
+    if (bar->ItemCount() > kFieldAsk && bar->ItemAt(kFieldAsk)->text == "&Ask")
+        for (int i = 0; i < bar->PopupAt(kFieldAsk)->ItemCount(); ++i)
+            bar->PopupAt(kFieldAsk)->ItemAt(i)->greyed = true;
 }
 
 // The laboratory menu offers only what the scenario answers.
@@ -57,53 +57,58 @@ void DropGrowerMedia(Scenario& scenario)
     }
 }
 
-void OpenBench(QuilWindow& window)
+void OpenBench(CaseHost& host)
 {
-    auto made = std::make_unique<LabBench>(&window, *window.session, [&window] { window.labWindow = nullptr; });
+    TWindow& window = host.Window();
+    auto made = std::make_unique<LabBench>(&window, *host.Case().session, [&host] { host.Case().labWindow = nullptr; });
     TWindow* bench = window.AdoptChild(std::move(made));
     if (!bench->Create()) {
         bench->Destroy();
         ShowMessage(&window, "Could not create window", "Error");
         return;
     }
-    window.labWindow = bench;
+    host.Case().labWindow = bench;
     bench->SetFocus();
 }
 
 }  // namespace
 
-void EnterLab(QuilWindow& window)
+void EnterLab(CaseHost& host)
 {
-    if (!window.scenario || !window.session)
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
+    if (!state.scenario || !state.session)
         return;
-    if (!AnythingCollected(*window.session)) {
+    if (!AnythingCollected(*state.session)) {
         ShowMessage(&window, "No items have been collected.", "Collection");
         return;
     }
-    if (!EnterPreliminaryDiagnosis(window))
+    if (!EnterPreliminaryDiagnosis(host))
         return;
-    CloseFieldInvestigation(window);
-    CloseCollectedItems(window);
-    window.savedCaption = window.Caption();
-    window.SetCaption(window.savedCaption + " - In the Lab");
-    window.savedFieldMenu = window.SetMenu(LabMenuFor(*window.scenario));
+    CloseFieldInvestigation(host);
+    CloseCollectedItems(host);
+    state.savedCaption = window.Caption();
+    window.SetCaption(state.savedCaption + " - In the Lab");
+    state.savedFieldMenu = window.SetMenu(LabMenuFor(*state.scenario));
     window.DrawMenuBar();
-    DropGrowerMedia(*window.scenario);
-    if (InfoItem* initial = FindCommandItem(*window.scenario, cmd::InitialLabInformation))
+    DropGrowerMedia(*state.scenario);
+    if (InfoItem* initial = FindCommandItem(*state.scenario, cmd::InitialLabInformation))
         ShowInformation(&window, initial, "Initial Lab Information");
-    OpenBench(window);
+    OpenBench(host);
 }
 
-void ExitLab(QuilWindow& window)
+void ExitLab(CaseHost& host)
 {
-    if (!window.savedFieldMenu)
+    CaseState& state = host.Case();
+    TWindow& window = host.Window();
+    if (!state.savedFieldMenu)
         return;
-    if (window.labWindow)
-        window.labWindow->Destroy();
-    window.labWindow = nullptr;
-    window.SetMenu(std::move(window.savedFieldMenu));
-    window.SetCaption(window.savedCaption);
-    if (window.session && window.session->nematodesExtracted)
+    if (state.labWindow)
+        state.labWindow->Destroy();
+    state.labWindow = nullptr;
+    window.SetMenu(std::move(state.savedFieldMenu));
+    window.SetCaption(state.savedCaption);
+    if (state.session && state.session->nematodesExtracted)
         window.Menu()->GreyByCommand(cmd::QuantitativeNematodes, false);
     window.DrawMenuBar();
 }

@@ -4,11 +4,11 @@
 
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
 
 // "&Go Lab" (command 201).
-void EnterLab(QuilWindow& window);
+void EnterLab(CaseHost& host);
 // "Exit Lab" (command 202).
-void ExitLab(QuilWindow& window);
+void ExitLab(CaseHost& host);
 
 }  // namespace quil

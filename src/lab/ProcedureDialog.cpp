@@ -2,11 +2,12 @@
 
 #include "field/InformationDisplay.h"
 #include "lab/ReferralDialog.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
 ProcedureDialog::ProcedureDialog(TWindow* parent, int templateId, TraineeSession& session)
-    : CentredDialog(parent, templateId), session_(session)
+    : CentredDialog(parent, DialogTemplate(templateId)), session_(session)
 {
 }
 

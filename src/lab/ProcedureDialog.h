@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 #include "field/InformationDisplay.h"
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

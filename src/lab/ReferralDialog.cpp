@@ -1,7 +1,8 @@
 #include "lab/ReferralDialog.h"
 
 #include "field/InformationDisplay.h"
-#include "field/ReadOnlyTextView.h"
+#include "resources/DialogTemplates.h"
+#include "widgets/ReadOnlyTextView.h"
 #include "resources/DialogIds.h"
 #include "resources/HelpFile.h"
 #include "scenario/TextDecoding.h"
@@ -22,7 +23,7 @@ int Discounted(int price, int entries, bool allSelected)
 }  // namespace
 
 ReferralDialog::ReferralDialog(TWindow* parent, int templateId, ReferralList& list, TraineeSession& session)
-    : TDialog(parent, templateId), list_(list), session_(session)
+    : TDialog(parent, DialogTemplate(templateId)), list_(list), session_(session)
 {
     Attach<ReadOnlyTextView>(kReferralPrice, kReferralPriceLength);
 }
@@ -110,7 +111,7 @@ void ReferralDialog::Ok()
 }
 
 ReferralResultsDialog::ReferralResultsDialog(TWindow* parent, const ReferralList& list)
-    : CentredDialog(parent, kReferralResultsDialog), list_(list)
+    : CentredDialog(parent, DialogTemplate(kReferralResultsDialog)), list_(list)
 {
     Attach<ReadOnlyTextView>(kReferralResultsView, kWholeText);
 }

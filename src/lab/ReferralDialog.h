@@ -3,8 +3,8 @@
 // referral list, sees the running price, and on OK pays it and receives
 // every marked test's result.
 
-#include "field/CentredDialog.h"
-#include "field/TraineeSession.h"
+#include "widgets/CentredDialog.h"
+#include "session/TraineeSession.h"
 
 namespace quil {
 

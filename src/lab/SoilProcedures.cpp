@@ -1,6 +1,7 @@
 #include "lab/SoilProcedures.h"
 
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
@@ -58,7 +59,7 @@ void SoilProcedures::ExtractNematodes()
 }
 
 NematodeMethodsDialog::NematodeMethodsDialog(TWindow* parent, const SoilRecord& soil)
-    : CentredDialog(parent, kNematodeMethodsDialog), soil_(soil)
+    : CentredDialog(parent, DialogTemplate(kNematodeMethodsDialog)), soil_(soil)
 {
 }
 

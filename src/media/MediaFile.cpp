@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 
 namespace quil {
 

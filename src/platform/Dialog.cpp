@@ -161,10 +161,8 @@ std::string TControl::Admit(std::u32string_view typed, std::size_t kept, bool pa
     return accepted;
 }
 
-TDialog::TDialog(TWindow* parent, int templateId) : TWindow(parent, {}), template_(FindDialogTemplate(templateId))
+TDialog::TDialog(TWindow* parent, const TDialogTemplate& definition) : TWindow(parent, {}), template_(&definition)
 {
-    if (!template_)
-        throw std::logic_error("no dialog template " + std::to_string(templateId));
     SetCaption(template_->caption);
     style.popup = true;
     style.sizable = false;

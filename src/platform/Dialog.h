@@ -90,7 +90,8 @@ private:
 
 class TDialog : public TWindow {
 public:
-    TDialog(TWindow* parent, int templateId);
+    // The template outlives the dialog: resources keep theirs for the program's life.
+    TDialog(TWindow* parent, const TDialogTemplate& definition);
     ~TDialog() override;
 
     // Runs the dialog modally; returns the value it ended with.

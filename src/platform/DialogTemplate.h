@@ -55,11 +55,4 @@ struct TDialogTemplate {
     std::vector<TControlTemplate> controls;
 };
 
-// The template of a dialog resource; null when there is none of that number.
-const TDialogTemplate* FindDialogTemplate(int id);
-
-// Adds a template under a number no resource uses, for dialogs that exist only
-// in tests of a platform; false when the number is taken.
-bool RegisterDialogTemplate(TDialogTemplate definition);
-
 }  // namespace quil

@@ -1,7 +1,8 @@
 #include "resources/DialogTemplates.h"
 
 #include <algorithm>
-#include <deque>
+#include <stdexcept>
+#include <string>
 
 namespace quil {
 
@@ -22,13 +23,6 @@ std::vector<TDialogTemplate> AllDialogs()
     return dialogs;
 }
 
-// Registered templates; a deque keeps their addresses stable as it grows.
-std::deque<TDialogTemplate>& RegisteredDialogs()
-{
-    static std::deque<TDialogTemplate> registered;
-    return registered;
-}
-
 template <class Dialogs>
 const TDialogTemplate* FindIn(const Dialogs& dialogs, int id)
 {
@@ -41,16 +35,15 @@ const TDialogTemplate* FindIn(const Dialogs& dialogs, int id)
 const TDialogTemplate* FindDialogTemplate(int id)
 {
     static const std::vector<TDialogTemplate> dialogs = AllDialogs();
-    const TDialogTemplate* found = FindIn(dialogs, id);
-    return found ? found : FindIn(RegisteredDialogs(), id);
+    return FindIn(dialogs, id);
 }
 
-bool RegisterDialogTemplate(TDialogTemplate definition)
+const TDialogTemplate& DialogTemplate(int id)
 {
-    if (FindDialogTemplate(definition.id))
-        return false;
-    RegisteredDialogs().push_back(std::move(definition));
-    return true;
+    const TDialogTemplate* found = FindDialogTemplate(id);
+    if (!found)
+        throw std::logic_error("no dialog template " + std::to_string(id));
+    return *found;
 }
 
 }  // namespace quil

@@ -1,12 +1,17 @@
 #pragma once
-// Groups of dialog templates, one file per group; DialogTemplates.cpp lists
-// them all.
+// The dialog templates by number, and their groups, one file per group;
+// DialogTemplates.cpp lists them all.
 
 #include <vector>
 
 #include "platform/DialogTemplate.h"
 
 namespace quil {
+
+// The template of a dialog resource; null when there is none of that number.
+const TDialogTemplate* FindDialogTemplate(int id);
+// The same for a number the program uses, which always has one.
+const TDialogTemplate& DialogTemplate(int id);
 
 void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs);
 void AddSelectionDialogs(std::vector<TDialogTemplate>& dialogs);

@@ -1,5 +1,7 @@
 #include "resources/FieldMenus.h"
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "resources/CommandIds.h"
@@ -7,6 +9,14 @@
 namespace quil {
 
 namespace {
+
+std::unique_ptr<TMenu> SinglePopup(std::initializer_list<std::pair<const char*, int>> items)
+{
+    auto popup = std::make_unique<TMenu>();
+    for (const auto& [text, command] : items)
+        popup->AppendItem(text, command);
+    return popup;
+}
 
 struct PartEntry {
     const char* name;
@@ -164,6 +174,20 @@ std::unique_ptr<TMenu> LoadAskMenu()
     ask->AppendPopup("&Ask Grower about ...", std::move(grower));
     ask->AppendItem("&Ask Neighbour", cmd::AskNeighbour);
     return ask;
+}
+
+void InsertFieldPopups(TMenu& bar, std::unique_ptr<TMenu> action)
+{
+    bar.InsertPopup(kFieldShow, "&Show",
+                    SinglePopup({{"&Collected Items", cmd::CollectedItems},
+                                 {"&Initial Scenario Information", cmd::InitialScenarioInformation},
+                                 {"&Running Totals", cmd::RunningTotals},
+                                 {"&Notepad", cmd::Notepad}}));
+    bar.InsertPopup(kFieldAction, "&Action", std::move(action));
+    bar.InsertPopup(kFieldAsk, "&Ask", LoadAskMenu());
+    bar.InsertPopup(kFieldLab, "&Lab", SinglePopup({{"&Go Lab", cmd::GoLab}}));
+    bar.InsertPopup(kFieldDiagnosis, "&Diagnosis", SinglePopup({{"&Final Diagnosis", cmd::FinalDiagnosis}}));
+    bar.InsertPopup(kFieldSolution, "&Solution", SinglePopup({{"&Show Solution", cmd::ShowSolution}}));
 }
 
 }  // namespace quil

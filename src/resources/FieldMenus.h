@@ -1,6 +1,6 @@
 #pragma once
-// The field's menu resources: the crop Action menus 1010 to 1028 and the Ask
-// menu 1005.
+// The field's menu resources: the crop Action menus 1010 to 1028, the Ask
+// menu 1005, and the field's menu bar that a loaded scenario gets.
 
 #include <memory>
 
@@ -14,6 +14,21 @@ inline constexpr int kLastActionMenu = 1028;
 
 std::unique_ptr<TMenu> LoadActionMenu(int id);
 std::unique_ptr<TMenu> LoadAskMenu();
+
+// Menu bar positions of the field's popups.
+enum FieldMenuPosition {
+    kFieldFile = 0,
+    kFieldShow = 1,
+    kFieldAction = 2,
+    kFieldAsk = 3,
+    kFieldLab = 4,
+    kFieldDiagnosis = 5,
+    kFieldSolution = 6,
+};
+
+// Inserts the field's popups into the main menu bar: Show, the crop's Action
+// popup given, Ask, Lab, Diagnosis and Solution.
+void InsertFieldPopups(TMenu& bar, std::unique_ptr<TMenu> action);
 
 // The name an Action menu gives the plant part of that number ("Leaves"), or
 // null when the menu has no such part.

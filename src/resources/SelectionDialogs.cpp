@@ -1,4 +1,4 @@
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "resources/ControlBuilders.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"

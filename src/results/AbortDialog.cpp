@@ -1,6 +1,7 @@
 #include "results/AbortDialog.h"
 
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
@@ -21,7 +22,7 @@ void FormatText(TControl* control, const std::string& argument)
 }  // namespace
 
 AbortDialog::AbortDialog(TWindow* owner, std::string title, TPrinterName printer, bool& userAbort)
-    : TDialog(owner, kAbortDialog), title_(std::move(title)), printer_(std::move(printer)), userAbort_(userAbort)
+    : TDialog(owner, DialogTemplate(kAbortDialog)), title_(std::move(title)), printer_(std::move(printer)), userAbort_(userAbort)
 {
     style.systemMenu = false;
 }

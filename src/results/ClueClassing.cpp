@@ -8,7 +8,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "resources/CommandIds.h"
 #include "resources/FieldMenus.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "results/Printer.h"
 
 namespace quil {

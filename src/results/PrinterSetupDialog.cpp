@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 
@@ -17,7 +18,7 @@ std::vector<PrinterEntry> PrinterEntries(const std::vector<TInstalledPrinter>& i
 }
 
 PrinterSetupDialog::PrinterSetupDialog(TWindow* parent, Printer& printer)
-    : TDialog(parent, kPrinterSetupDialog), printer_(printer), remembered_(printer.Name())
+    : TDialog(parent, DialogTemplate(kPrinterSetupDialog)), printer_(printer), remembered_(printer.Name())
 {
 }
 

@@ -7,7 +7,7 @@
 
 #include "debrief/PointsToNote.h"
 #include "resources/CommandIds.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 

@@ -5,8 +5,8 @@
 #include <ctime>
 #include <string>
 
-#include "field/TraineeSession.h"
-#include "results/ReplaceFile.h"
+#include "session/TraineeSession.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 
 namespace quil {
 namespace {

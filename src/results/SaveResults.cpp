@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "results/ResultsReport.h"
 
 namespace quil {
@@ -27,7 +28,7 @@ void ReportSaveFailure(TWindow* owner)
 }  // namespace
 
 ResultsNameDialog::ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write)
-    : TDialog(parent, kResultsNameDialog), fileName_(fileName), write_(std::move(write))
+    : TDialog(parent, DialogTemplate(kResultsNameDialog)), fileName_(fileName), write_(std::move(write))
 {
     // No close box: OK, or the keyboard's cancel key, are the only ways out.
     style.systemMenu = false;

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "platform/Dialog.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/TextShift.h"
 

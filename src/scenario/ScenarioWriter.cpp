@@ -1,6 +1,6 @@
 #include <charconv>
 
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioTexts.h"
 #include "scenario/TextShift.h"

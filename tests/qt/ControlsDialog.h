@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/FilteredEdit.h"
+#include "widgets/FilteredEdit.h"
 #include "platform/Dialog.h"
 #include "resources/ControlBuilders.h"
 
@@ -87,17 +87,16 @@ inline TDialogTemplate ControlsTemplate()
     return d;
 }
 
-// The template's number, registered on first use.
-inline int ControlsTemplateId()
+// The template, made once: a dialog refers to its template while it lives.
+inline const TDialogTemplate& ControlsTemplateRef()
 {
-    static const bool registered = RegisterDialogTemplate(ControlsTemplate());
-    (void)registered;
-    return kControlsDialog;
+    static const TDialogTemplate definition = ControlsTemplate();
+    return definition;
 }
 
 class ControlsDialog : public TDialog {
 public:
-    explicit ControlsDialog(TWindow* parent = nullptr) : TDialog(parent, ControlsTemplateId())
+    explicit ControlsDialog(TWindow* parent = nullptr) : TDialog(parent, ControlsTemplateRef())
     {
         Attach<FilteredEdit>(kLettersEdit, CharClass::Letters, kLettersMax);
         Attach<FilteredEdit>(kNotesEdit, CharClass::Printable, kNotesMax);

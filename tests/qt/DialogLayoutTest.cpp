@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "platform/qt/DialogLayout.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil::testing {
 namespace {
@@ -43,35 +44,38 @@ protected:
 
 TEST_F(DialogLayoutTest, NoTextIsCutAtAnyUsualFontSize)
 {
-    const int dialogs[] = {kSignInDialog,         kAboutDialog,           kRunningTotalDialog,
+    const int ids[] = {kSignInDialog,         kAboutDialog,           kRunningTotalDialog,
                            kDiagnosisDialog,      kCollectedItemsDialog,  kItemCollectedDialog,
                            kShowInsectsDialog, kLabBenchDialog, kPlantProceduresDialog,
                            kFungiDialog, kInsectProceduresDialog, kSoilProceduresDialog,
                            kNematodeMethodsDialog, kNutrientsReferralDialog, kFungicideReferralDialog,
                            kBacteriaReferralDialog, kVirusReferralDialog, kBaitingReferralDialog,
                            kInsecticideReferralDialog, kPesticideReferralDialog, kReferralResultsDialog,
-                           kAbortDialog, kPrinterSetupDialog, kFeedbackDialog, kResultsNameDialog,
-                           ControlsTemplateId()};
+                           kAbortDialog, kPrinterSetupDialog, kFeedbackDialog, kResultsNameDialog};
+    std::vector<const TDialogTemplate*> dialogs;
+    for (int id : ids)
+        dialogs.push_back(&DialogTemplate(id));
+    dialogs.push_back(&ControlsTemplateRef());
     for (int points : {7, 9, 11, 14, 18}) {
         QFont font = original_;
         font.setPointSize(points);
         QApplication::setFont(font);
-        for (int id : dialogs) {
-            TDialog dialog(nullptr, id);
+        for (const TDialogTemplate* definition : dialogs) {
+            TDialog dialog(nullptr, *definition);
             ASSERT_TRUE(dialog.Create());
             QWidget& widget = DialogPeerOf(dialog).DialogWidget();
-            EXPECT_EQ(CutTexts(widget), std::vector<std::string>{}) << "dialog " << id << " at " << points << " pt";
+            EXPECT_EQ(CutTexts(widget), std::vector<std::string>{}) << "dialog " << definition->id << " at " << points << " pt";
             // Every control lies inside the dialog.
             for (auto* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 EXPECT_TRUE(widget.rect().contains(child->geometry()))
-                    << "dialog " << id << " at " << points << " pt";
+                    << "dialog " << definition->id << " at " << points << " pt";
         }
     }
 }
 
 TEST_F(DialogLayoutTest, ALabelTwoLinesHighWraps)
 {
-    TDialog dialog(nullptr, kAboutDialog);
+    TDialog dialog(nullptr, DialogTemplate(kAboutDialog));
     ASSERT_TRUE(dialog.Create());
     int wrapped = 0;
     for (auto* label : DialogPeerOf(dialog).DialogWidget().findChildren<QLabel*>())

@@ -16,6 +16,7 @@
 #include "app/ScenarioTypeDialog.h"
 #include "app/SignInDialog.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "results/SaveResults.h"
 
 namespace quil::testing {
@@ -182,7 +183,7 @@ TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
 // keys on the focused button scroll it.
 TEST_F(ModalDialogTest, TheScrollingKeysOnAButtonScrollTheReadOnlyView)
 {
-    TDialog dialog(nullptr, kInformationDialog);
+    TDialog dialog(nullptr, DialogTemplate(kInformationDialog));
     std::string text;
     for (int line = 1; line <= 80; ++line)
         text += "Line " + std::to_string(line) + "\r\n";

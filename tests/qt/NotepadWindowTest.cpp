@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "QtTestSupport.h"
-#include "media/NotepadWindow.h"
+#include "notepad/NotepadWindow.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "resources/CommandIds.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 #include "platform/qt/QtPrinting.h"
 #include "results/ResultsPrintout.h"
 #include "results/ResultsReport.h"

@@ -6,7 +6,7 @@
 #include "CropMenus.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace quil {

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "Commands.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace quil {

@@ -6,7 +6,7 @@
 #include "CropMenus.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 #include "scenario/ScenarioFile.h"
 
 namespace quil {

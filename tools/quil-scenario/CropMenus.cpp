@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/MenuPruning.h"
+#include "resources/MenuPruning.h"
 #include "resources/CommandIds.h"
 #include "resources/FieldMenus.h"
 #include "resources/Menus.h"

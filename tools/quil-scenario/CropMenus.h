@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 
 namespace quil {
 

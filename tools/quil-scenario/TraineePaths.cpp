@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/MenuPruning.h"
+#include "resources/MenuPruning.h"
 #include "field/ShowInsectsDialog.h"
 #include "lab/SoilProcedures.h"
 #include "resources/CommandIds.h"

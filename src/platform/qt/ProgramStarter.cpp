@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "app/ProgramFolders.h"
+#include "files/ProgramFolders.h"
 
 namespace quil {
 

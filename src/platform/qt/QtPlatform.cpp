@@ -15,7 +15,7 @@
 
 #include <filesystem>
 
-#include "app/ProgramFolders.h"
+#include "files/ProgramFolders.h"
 #include "platform/Dialog.h"
 #include "platform/qt/HelpViewer.h"
 #include "platform/qt/MediaCommands.h"

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "app/ScenarioListDialog.h"
 #include "app/ScenarioPictureWindow.h"
 #include "resources/CommandIds.h"

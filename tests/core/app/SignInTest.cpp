@@ -1,4 +1,4 @@
-#include "app/FilteredEdit.h"
+#include "widgets/FilteredEdit.h"
 #include "app/SignInDialog.h"
 
 #include "support/QuilSession.h"

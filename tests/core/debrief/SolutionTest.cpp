@@ -270,11 +270,11 @@ TEST_F(Solution, EnteringClosesTheCollectedItemsWindow)
     window->session->soilCollected = 1;
     Send(cmd::CollectedItems);
     ASSERT_NE(window->collectedWindow, nullptr);
-    ASSERT_EQ(window->collectedWindowOpen, 1);
+    ASSERT_NE(window->collectedWindow, nullptr);
     ExpectSave("ann");
     ExpectQuestion(IDYES);
     Choose(cmd::ShowSolution);
-    EXPECT_EQ(window->collectedWindowOpen, 0);
+    EXPECT_EQ(window->collectedWindow, nullptr);
     EXPECT_EQ(window->collectedWindow, nullptr);
     EXPECT_TRUE(window->Children().empty());
     platform.ExpectScriptDone();

@@ -42,7 +42,7 @@ protected:
         Choose(command);
     }
 
-    CollectedItemsWindow* Open() const { return window->collectedWindowOpen ? window->collectedWindow : nullptr; }
+    CollectedItemsWindow* Open() const { return window->collectedWindow; }
     std::vector<std::string> Rows(int list) const { return Open()->Control(list)->Rows(); }
     int CollectedWindowsOnScreen() const
     {
@@ -98,7 +98,7 @@ TEST_F(Collection, RowsJoinTheOpenWindowInTurnAndAReopenedOneListsSoilLast)
 
     first->EvCommand(kCloseCollectedButton);
     platform.FlushDeletedWindows();
-    EXPECT_EQ(window->collectedWindowOpen, 0);
+    EXPECT_EQ(window->collectedWindow, nullptr);
     EXPECT_EQ(window->collectedWindow, nullptr);
     EXPECT_EQ(FindWindow<CollectedItemsWindow>(), nullptr);
 
@@ -117,12 +117,12 @@ TEST_F(Collection, TheCloseBoxAndANewScenarioCloseTheWindowToo)
     Choose(kCollectLeaves);
     Open()->EvClose();
     platform.FlushDeletedWindows();
-    EXPECT_EQ(window->collectedWindowOpen, 0);
+    EXPECT_EQ(window->collectedWindow, nullptr);
 
     Choose(cmd::CollectedItems);
     ASSERT_NE(Open(), nullptr);
     Send(cmd::AnotherScenario);
-    EXPECT_EQ(window->collectedWindowOpen, 0);
+    EXPECT_EQ(window->collectedWindow, nullptr);
     EXPECT_EQ(FindWindow<CollectedItemsWindow>(), nullptr);
     EXPECT_EQ(window->session->collectedObjects, nullptr) << "a new scenario starts with nothing collected";
     platform.ExpectScriptDone();

@@ -1,6 +1,7 @@
 #include "field/InformationDisplay.h"
 
 #include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "support/QuilSession.h"
 
 namespace quil {

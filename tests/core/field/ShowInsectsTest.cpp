@@ -106,7 +106,7 @@ protected:
         d.Press(button);
     }
 
-    CollectedItemsWindow* Open() const { return window->collectedWindowOpen ? window->collectedWindow : nullptr; }
+    CollectedItemsWindow* Open() const { return window->collectedWindow; }
     Texts Rows(int list) const { return Open()->Control(list)->Rows(); }
 };
 

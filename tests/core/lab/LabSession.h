@@ -2,7 +2,7 @@
 // A loaded scenario with things collected and the way into the laboratory,
 // for tests of the lab bench and the dialogs it opens.
 
-#include "field/Collected.h"
+#include "session/Collected.h"
 #include "lab/LabBench.h"
 #include "support/FieldSession.h"
 

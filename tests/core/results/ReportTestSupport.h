@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "field/TraineeSession.h"
+#include "session/TraineeSession.h"
 
 namespace quil::test {
 

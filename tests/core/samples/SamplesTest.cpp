@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 #include "debrief/PointsToNote.h"
 #include "field/CollectedLists.h"
 #include "lab/LabBench.h"

@@ -8,7 +8,7 @@
 
 #include "ScenarioBuilders.h"
 #include "ScenarioToolFixture.h"
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 
 namespace quil {
 namespace {

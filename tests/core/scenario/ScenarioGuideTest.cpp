@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "ScenarioToolFixture.h"
-#include "app/CropTypes.h"
+#include "scenario/CropTypes.h"
 
 namespace quil {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 #include "support/TempFolder.h"
 

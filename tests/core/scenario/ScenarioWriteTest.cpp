@@ -5,7 +5,7 @@
 
 #include "ScenarioBuilders.h"
 #include "ScenarioBytes.h"
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 #include "support/TempFolder.h"
 #include "scenario/ScenarioFile.h"
 

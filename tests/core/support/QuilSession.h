@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/QuilWindow.h"
-#include "platform/scripted/ScriptedPlatform.h"
+#include "scripted/ScriptedPlatform.h"
 #include "resources/DialogIds.h"
 
 namespace quil::test {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "media/NotepadWindow.h"
+#include "notepad/NotepadWindow.h"
 #include "support/FieldSession.h"
 
 namespace quil::test {

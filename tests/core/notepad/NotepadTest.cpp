@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "NotepadSession.h"
-#include "media/OpenNotepad.h"
+#include "notepad/OpenNotepad.h"
 #include "resources/Icons.h"
 #include "resources/Menus.h"
 #include "support/FileSizeLimit.h"

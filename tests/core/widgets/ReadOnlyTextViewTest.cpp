@@ -1,9 +1,10 @@
-#include "field/ReadOnlyTextView.h"
+#include "widgets/ReadOnlyTextView.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted/ScriptedPlatform.h"
+#include "scripted/ScriptedPlatform.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 
 namespace quil {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 TEST(ReadOnlyTextView, TurnsAnEditIntoAViewFilledOnlyByTransfer)
 {
     ScriptedPlatform platform;
-    TDialog dialog(nullptr, kSignInDialog);
+    TDialog dialog(nullptr, DialogTemplate(kSignInDialog));
     ASSERT_FALSE(dialog.Control(kTraineeNameEdit)->Definition().readOnlyView);
     auto* view = dialog.Attach<ReadOnlyTextView>(kTraineeNameEdit, 6);
     ASSERT_NE(view, nullptr);

@@ -1,4 +1,4 @@
-#include "field/ReadOnlyTextView.h"
+#include "widgets/ReadOnlyTextView.h"
 
 namespace quil {
 

@@ -1,4 +1,4 @@
-#include "scenario/FileBytes.h"
+#include "files/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,12 +4,12 @@
 
 namespace quil {
 
-class QuilWindow;
+class CaseHost;
 
-void OpenNotepad(QuilWindow& window);
+void OpenNotepad(CaseHost& host);
 
 // Greys or enables the item in the field menu bar, whether it is showing or
 // put aside while the laboratory's is.
-void SetNotepadItemGreyed(QuilWindow& window, bool greyed);
+void SetNotepadItemGreyed(CaseHost& host, bool greyed);
 
 }  // namespace quil

@@ -1,4 +1,4 @@
-#include "field/CentredDialog.h"
+#include "widgets/CentredDialog.h"
 
 namespace quil {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "field/Collected.h"
+#include "session/Collected.h"
 #include "scenario/Scenario.h"
 
 namespace quil {

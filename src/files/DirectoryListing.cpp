@@ -1,4 +1,4 @@
-#include "platform/DirectoryListing.h"
+#include "files/DirectoryListing.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "app/MenuPruning.h"
+#include "resources/MenuPruning.h"
 
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"

@@ -1,4 +1,4 @@
-#include "platform/scripted/ScriptedPlatform.h"
+#include "scripted/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "media/NotepadWindow.h"
+#include "notepad/NotepadWindow.h"
 
 #include "resources/CommandIds.h"
 #include "resources/HelpFile.h"
 #include "resources/Icons.h"
 #include "resources/Menus.h"
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 

@@ -1,4 +1,4 @@
-#include "app/ProgramFolders.h"
+#include "files/ProgramFolders.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Where the program finds its data and samples, and the trainee's own folder
 // that a start from the desktop menu prepares.
 
-#include "app/ProgramFolders.h"
+#include "files/ProgramFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "results/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 #include <fcntl.h>
 #include <stdio.h>

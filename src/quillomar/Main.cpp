@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ProgramFolders.h"
 #include "base/Version.h"
+#include "files/ProgramFolders.h"
 #include "app/QuilApplication.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
