@@ -8,6 +8,7 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 test_name=installed
 source "$(dirname "$0")/../xvfb/xvfb-lib.sh"
 
@@ -93,5 +94,35 @@ program_pid=""
 grep -q 'NAME:  Ann Lee' "$HOME/Quillomar/annlee.qlm" || fail "the result does not name the trainee"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the program wrote into the folder it was started from"
 
+# A GIF picture opens in the viewer installed with the simulator's helpers,
+# not on the search path: the apple case with its leaf picture as a GIF.
+gif_case="$scratch/gif-case"
+mkdir -p "$gif_case"
+sed 's/pictureFile: scab_leaf\.rle/pictureFile: leaf.gif/' "$source_dir/samples/apple-scab.yaml" >"$scratch/apple-gif.yaml"
+grep -q 'pictureFile: leaf.gif' "$scratch/apple-gif.yaml" || fail "the apple sample has no leaf picture to change"
+"$prefix/bin/quil-scenario" compile "$scratch/apple-gif.yaml" "$gif_case/apple-scab.app" ||
+  fail "the installed quil-scenario does not compile the case"
+cp "$prefix/share/quillomar/scenarios/sponsor.rle" "$prefix/share/quillomar/scenarios/logo.bmp" "$gif_case/"
+cp "$source_dir/tests/data/anim.gif" "$gif_case/leaf.gif"
+program_args=""
+test_name=installed-gif
+start_and_sign_in "$gif_case"
+load_apple_case
+show_leaf_picture
+# Other tests on the machine may run a viewer of their own: ours is told by its file.
+installed_viewer() {
+  local pid
+  for pid in $(pgrep -x gif.exe); do
+    [ "$(readlink "/proc/$pid/exe")" = "$prefix/lib/quillomar/gif.exe" ] && { echo "$pid"; return 0; }
+  done
+  return 1
+}
+wait_for 10 installed_viewer || fail "the GIF viewer under lib/quillomar did not start"
+viewer_pid=$(installed_viewer)
+wait_for 10 xdotool search --onlyvisible --pid "$viewer_pid" || fail "the GIF viewer shows no window"
+shoot installed-gif
+kill "$viewer_pid"
+
 echo "The installed program started from a fresh home, listed the samples, loaded a case and saved"
-echo "its result in ~/Quillomar; screenshots in $shots"
+echo "its result in ~/Quillomar, and opened a GIF picture in the viewer under lib/quillomar;"
+echo "screenshots in $shots"
