@@ -1,175 +1,232 @@
-// How long loading a scenario file takes, against the least any reader must
-// do: read() the file into a fresh buffer. Program and floor run alternately
-// in the same iterations; the counter "ratio" is program time over floor time
-// of those iterations, and the summary at the end gives its median over the
-// repetitions (--benchmark_repetitions).
+// How long loading a scenario file takes, beside the least any reader of it
+// must do. Program and floor run alternately in the same iterations; the
+// counter "ratio" is program time over floor time of those iterations.
+//
+// The over-full file is read as the reader reads it, through one buffer of the
+// reader's size, its extra records dropped: its floor streams the same bytes
+// through a buffer of that size, and a second floor also passes over every
+// byte. The maximal file becomes a scenario of its size in memory: its floor
+// reads it into one buffer. Both sides are measured alike, warm (the file in
+// the page cache, the memory reused) and cold (the file's pages dropped from
+// the cache and freed memory given back first, so both sides fault theirs in).
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <iostream>
-#include <map>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFile.h"
 #include "BesideFloor.h"
 
 #include "MaximalScenario.h"
-#include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using quil::bench::BenchFile;
 
 // The largest file the format holds within the reader's limit, most of it
 // records beyond their list's capacity.
 constexpr std::size_t kOverfullSize = std::size_t{249} << 20;
 
-// Named after this run, so that runs at the same time leave each other's files alone.
-std::string BenchPath(const char* name)
+const BenchFile& MaximalFile()
 {
-    return (fs::temp_directory_path() / ("quil-bench-" + std::to_string(::getpid()) + "-" + name)).string();
+    static const BenchFile file("maximal.app", [] { return *quil::WriteScenarioToBytes(*quil::MaximalScenario()); });
+    return file;
 }
 
-const std::string& MaximalPath()
+const BenchFile& OverfullFile()
 {
-    static const std::string path = BenchPath("maximal.app");
-    return path;
+    static const BenchFile file("overfull.app", [] { return quil::OverfullScenarioBytes(kOverfullSize); });
+    return file;
 }
 
-const std::string& OverfullPath()
+std::size_t FileSize(const std::string& path)
 {
-    static const std::string path = BenchPath("overfull.app");
-    return path;
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
-// The floor: the file's bytes by plain read() into a buffer fresh for each
-// call, as no reader can avoid.
-std::size_t ReadWithReadCall(const std::string& path)
+// read() of the whole file into the buffer given, which must hold it and one
+// byte more.
+std::size_t ReadInto(const std::string& path, char* buffer, std::size_t room)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return 0;
-    struct stat status {};
-    ::fstat(descriptor, &status);
-    const auto size = static_cast<std::size_t>(status.st_size);
-    std::unique_ptr<char[]> buffer(new char[size + 1]);
     std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer.get() + filled, size + 1 - filled);
+        const ssize_t got = ::read(descriptor, buffer + filled, room - filled);
         if (got <= 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
     ::close(descriptor);
-    benchmark::DoNotOptimize(buffer.get());
+    benchmark::DoNotOptimize(buffer);
     return filled;
 }
 
-void ReadBesideFloor(benchmark::State& state, const std::string& path, std::size_t expectedItems)
+// The file's bytes through one buffer of the reader's size, filled again and
+// again; with passOver, each filling is also searched for the text
+// terminator, as any reader must look at every byte.
+std::size_t StreamThroughChunk(const std::string& path, bool passOver)
 {
-    const auto size = static_cast<std::int64_t>(fs::file_size(path));
-    quil::bench::TimeBesideFloor(
-        state,
-        [&] {
-            std::unique_ptr<quil::Scenario> scenario = quil::CreateScenario();
-            const auto start = quil::bench::Clock::now();
-            const std::int16_t result = quil::ReadScenario(*scenario, path);
-            benchmark::DoNotOptimize(scenario.get());
-            const double seconds = quil::bench::SecondsSince(start);
-            // Releasing the tree is not part of loading.
-            if (result != quil::kReadDone || scenario->commandItems.Count() != expectedItems)
-                state.SkipWithError("the scenario did not read whole");
-            return seconds;
-        },
-        [&] {
-            const auto start = quil::bench::Clock::now();
-            if (ReadWithReadCall(path) != static_cast<std::size_t>(size))
-                state.SkipWithError("read() did not give the whole file");
-            return quil::bench::SecondsSince(start);
-        });
-    state.SetBytesProcessed(state.iterations() * size);
+    static std::vector<char> chunk(quil::kScenarioReadChunk);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return 0;
+    std::size_t total = 0;
+    std::size_t terminators = 0;
+    for (;;) {
+        const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
+        if (got <= 0)
+            break;
+        total += static_cast<std::size_t>(got);
+        if (passOver) {
+            const char* at = chunk.data();
+            const char* end = at + got;
+            while (const void* found = std::memchr(at, '\0', static_cast<std::size_t>(end - at))) {
+                ++terminators;
+                at = static_cast<const char*>(found) + 1;
+            }
+        }
+    }
+    ::close(descriptor);
+    benchmark::DoNotOptimize(terminators);
+    return total;
 }
 
-// Every slot, record and list full, every text at its maximum length.
-void ReadMaximalScenario(benchmark::State& state)
+// The program's side: the file read into a fresh scenario; releasing the tree
+// is not part of loading.
+double ReadProgram(benchmark::State& state, const std::string& path, std::size_t expectedItems)
 {
-    ReadBesideFloor(state, MaximalPath(), quil::kCommandItemsCapacity);
+    std::unique_ptr<quil::Scenario> scenario = quil::CreateScenario();
+    const auto start = quil::bench::Clock::now();
+    const std::int16_t result = quil::ReadScenario(*scenario, path);
+    benchmark::DoNotOptimize(scenario.get());
+    const double seconds = quil::bench::SecondsSince(start);
+    if (result != quil::kReadDone || scenario->commandItems.Count() != expectedItems)
+        state.SkipWithError("the scenario did not read whole");
+    return seconds;
+}
+
+// While it lives, memory freed stays with the process, as the floor's buffer
+// does: the next reading finds it warm instead of faulting fresh pages in.
+class KeepFreedMemory {
+public:
+    KeepFreedMemory() { ::mallopt(M_TRIM_THRESHOLD, 1 << 30); }
+    ~KeepFreedMemory()
+    {
+        ::mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
+        ::malloc_trim(0);
+    }
+    KeepFreedMemory(const KeepFreedMemory&) = delete;
+    KeepFreedMemory& operator=(const KeepFreedMemory&) = delete;
+
+private:
+    static constexpr int kDefaultTrimThreshold = 128 * 1024;
+};
+
+bool Ready(benchmark::State& state, const BenchFile& file)
+{
+    if (!file.Written())
+        state.SkipWithError("the benchmark's file could not be written");
+    return file.Written();
+}
+
+void ReadOverfullBeside(benchmark::State& state, bool passOver)
+{
+    const BenchFile& file = OverfullFile();
+    if (!Ready(state, file))
+        return;
+    const std::size_t size = FileSize(file.Path());
+    const KeepFreedMemory warm;
+    quil::bench::TimeBesideFloor(
+        state, [&] { return ReadProgram(state, file.Path(), quil::kCommandItemsCapacity); },
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            if (StreamThroughChunk(file.Path(), passOver) != size)
+                state.SkipWithError("the file did not stream whole");
+            return quil::bench::SecondsSince(start);
+        });
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
 // Tens of thousands of full command items, all but 40 read and dropped.
 void ReadOverfullScenario(benchmark::State& state)
 {
-    ReadBesideFloor(state, OverfullPath(), quil::kCommandItemsCapacity);
+    ReadOverfullBeside(state, false);
 }
 
-BENCHMARK(ReadMaximalScenario)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
-BENCHMARK(ReadOverfullScenario)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
-
-// Keeps, for each benchmark, its "ratio" counter from every repetition,
-// leaving out the aggregates (mean, median, stddev, cv).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (auto ratio = run.counters.find("ratio"); ratio != run.counters.end())
-                ratios[name].push_back(ratio->second.value);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    static double Median(std::vector<double> values)
-    {
-        if (values.empty())
-            return 0;
-        std::sort(values.begin(), values.end());
-        const std::size_t middle = values.size() / 2;
-        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> ratios;
-};
-
-bool WriteBenchFile(const std::string& path, const std::string& bytes)
+void ReadOverfullScenarioBesideAPass(benchmark::State& state)
 {
-    if (!quil::WriteFileBytes(path, bytes)) {
-        std::cerr << "cannot write " << path << '\n';
-        return false;
-    }
-    std::cout << path << ": " << bytes.size() << " bytes\n";
-    return true;
+    ReadOverfullBeside(state, true);
 }
+
+// Every slot, record and list full, every text at its maximum length.
+void ReadMaximalBeside(benchmark::State& state, bool cold)
+{
+    const BenchFile& file = MaximalFile();
+    if (!Ready(state, file))
+        return;
+    const std::size_t size = FileSize(file.Path());
+    // Warm: a buffer made and touched once, as the program's allocator
+    // reuses what the last reading freed.
+    std::vector<char> warmBuffer(cold ? 0 : size + 1, 'x');
+    std::optional<KeepFreedMemory> warm;
+    if (!cold)
+        warm.emplace();
+    auto coldStart = [&] {
+        if (!cold)
+            return;
+        ::malloc_trim(0);
+        file.DropFromCache();
+    };
+    quil::bench::TimeBesideFloor(
+        state,
+        [&] {
+            coldStart();
+            return ReadProgram(state, file.Path(), quil::kCommandItemsCapacity);
+        },
+        [&] {
+            coldStart();
+            std::unique_ptr<char[]> fresh;
+            const auto start = quil::bench::Clock::now();
+            char* buffer = warmBuffer.data();
+            if (cold) {
+                fresh.reset(new char[size + 1]);
+                buffer = fresh.get();
+            }
+            const std::size_t got = ReadInto(file.Path(), buffer, size + 1);
+            const double seconds = quil::bench::SecondsSince(start);
+            if (got != size)
+                state.SkipWithError("read() did not give the whole file");
+            return seconds;
+        });
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+
+void ReadMaximalScenarioWarm(benchmark::State& state)
+{
+    ReadMaximalBeside(state, false);
+}
+
+void ReadMaximalScenarioCold(benchmark::State& state)
+{
+    ReadMaximalBeside(state, true);
+}
+
+BENCHMARK(ReadMaximalScenarioWarm)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(ReadMaximalScenarioCold)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(ReadOverfullScenario)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(ReadOverfullScenarioBesideAPass)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!WriteBenchFile(MaximalPath(), *quil::WriteScenarioToBytes(*quil::MaximalScenario())) ||
-        !WriteBenchFile(OverfullPath(), quil::OverfullScenarioBytes(kOverfullSize)))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    fs::remove(MaximalPath());
-    fs::remove(OverfullPath());
-    // Program over floor of the same iterations, the median over the
-    // repetitions: every benchmark of this program that counts a "ratio".
-    for (const auto& [name, ratios] : reporter.ratios)
-        std::cout << name << " / floor: " << RatioReporter::Median(ratios) << " (median of " << ratios.size()
-                  << (ratios.size() == 1 ? " run)\n" : " runs)\n");
-    return 0;
-}

@@ -30,8 +30,15 @@ run() {
   for seed in "$@"; do
     cp "$seed" "$corpus"/
   done
+  # libFuzzer's inputs grow no longer than the largest in the corpus unless
+  # told: twice that, and at least 64 KiB, lets them outgrow every seed.
+  local largest max_len
+  largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
+  max_len=$(( 2 * ${largest:-0} ))
+  [ "$max_len" -lt 65536 ] && max_len=65536
   # A hang is a finding too: it fails within a bounded time.
-  build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 "$corpus"
+  build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=30 -max_len="$max_len" -print_final_stats=1 \
+    "$corpus"
 }
 
 run quil_fuzz_read_scenario read-scenario fuzz/seeds/* "${scenarios[@]}"

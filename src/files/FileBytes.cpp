@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -26,13 +27,18 @@ struct DescriptorCloser {
 
 // Without O_NONBLOCK opening a FIFO waits for a writer; the type is then
 // checked on what was opened, not on the name.
-int OpenRegularFileDescriptor(const std::string& path)
+int OpenRegularFileDescriptor(const std::string& path, std::string* problem)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        if (problem)
+            *problem = std::strerror(errno);
         return -1;
+    }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (problem)
+            *problem = S_ISREG(status.st_mode) ? std::strerror(errno) : "not a regular file";
         ::close(descriptor);
         return -1;
     }

@@ -14,8 +14,10 @@ namespace quil {
 // writer at its other end, and nothing can replace the file between the check
 // and the opening.
 std::FILE* OpenRegularFile(const std::string& path);
-// The same as a file descriptor for read(), or -1; the caller closes it.
-int OpenRegularFileDescriptor(const std::string& path);
+// The same as a file descriptor for read(), or -1 with the reason in problem
+// when one is asked for ("not a regular file", or the system's words); the
+// caller closes it.
+int OpenRegularFileDescriptor(const std::string& path, std::string* problem = nullptr);
 
 // The file's bytes, at most limit of them, or nothing when it is no regular
 // file or cannot be read.

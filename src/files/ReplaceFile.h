@@ -13,10 +13,14 @@ enum class FilePlacement {
     Failed,
 };
 
-// The bytes go to a temporary file beside the target ("<name>.part<n>"), which
-// is made read-only and renamed over the target only once it was written,
-// flushed and closed without error. On any failure the temporary file is
-// removed, the previous file is left as it was, and the result is false.
+// The bytes go to a temporary file beside the target ("<name>.part<pid>-<n>",
+// its own for each process and save), which is made read-only, synced to the
+// disk and renamed over the target only once it was written and closed
+// without error; the folder is synced after the rename, so that a power cut
+// leaves the old file or the new one, never an empty one. Temporary files
+// that killed saves of the name left are removed first. On any failure the
+// temporary file is removed, the previous file is left as it was, the result
+// is false and errno tells why.
 bool ReplaceWithReadOnlyFile(const std::string& fileName, std::string_view bytes);
 
 // The same, leaving the new file writable.

@@ -1,9 +1,12 @@
 #include "notepad/NotepadWindow.h"
 
+#include <cerrno>
+
 #include "resources/CommandIds.h"
 #include "resources/HelpFile.h"
 #include "resources/Icons.h"
 #include "resources/Menus.h"
+#include "files/FileError.h"
 #include "files/ReplaceFile.h"
 
 namespace quil {
@@ -89,7 +92,7 @@ bool NotepadWindow::WriteTo(const std::string& path)
     // Written beside and renamed over: a full disk leaves the notes saved
     // before as they were, and the text stays here unsaved.
     if (!ReplaceFileContents(path, editor_->Text())) {
-        ShowMessage(this, "Could not save file " + path, "Error");
+        ShowMessage(this, "Could not save file " + path + ": " + FileErrorText(errno) + ".", "Error");
         return false;
     }
     editor_->SetModified(false);

@@ -76,6 +76,10 @@ public:
     virtual int EndDocument() = 0;
     // Discards the document begun.
     virtual void AbortDocument() = 0;
+
+    // After a failed job: the file and why the system refused it, when the
+    // job printed into a file; empty otherwise.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 // A printer's driver, loaded for one printer, with its settings.

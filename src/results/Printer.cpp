@@ -102,9 +102,14 @@ bool Printer::Print(TWindow* owner, ResultsPrintout& printout)
     if (owner)
         owner->EnableWindow(true);
     abortDialog.Destroy();
+    const std::string fileFailure = lastStatus < 0 ? context->FailureReason() : std::string();
     context.reset();
 
-    if (lastStatus < 0)
+    // A file that could not be written is told as a printer that failed is,
+    // with the file and the system's reason.
+    if (!fileFailure.empty())
+        ShowMessage(owner, "Failure to Print.  Retry.\n\n" + fileFailure + ".", "Printer Error");
+    else if (lastStatus < 0)
         ReportError(owner, lastStatus, printout.title);
     const bool printed = lastStatus >= 0 && !cancelled;
     userAbort_ = false;

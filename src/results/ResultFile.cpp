@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "files/FileBytes.h"
 
 namespace quil {
 
@@ -28,18 +29,16 @@ constexpr std::string_view kFeedbackStart = "SOLUTION AND FEEDBACK\n\nTHE SOLUTI
 // anything is read from them.
 bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& problem)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = OpenRegularFileDescriptor(path, &problem);
     if (descriptor < 0) {
-        problem = std::string("cannot be read: ") + std::strerror(errno);
+        if (problem != "not a regular file")
+            problem = "cannot be read: " + problem;
         return false;
     }
     struct stat info {};
     bool ok = ::fstat(descriptor, &info) == 0;
     if (!ok) {
         problem = std::string("cannot be read: ") + std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        problem = "not a regular file";
-        ok = false;
     } else if (static_cast<std::uint64_t>(info.st_size) > kResultFileLimit) {
         problem = "too large for a result file (" + std::to_string(info.st_size >> 20) + " MB)";
         ok = false;

@@ -94,8 +94,14 @@ TEST_F(NotepadWindowTest, SaveAsWritesTheChosenFileAndClosingThenAsksNothing)
     QTest::keyClicks(&Edit(), "wet soil");
     WhenModal<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Save Notepad As");
-        dialog.selectFile(path);
-        static_cast<QDialog&>(dialog).accept();
+        // The dialog lists the folder it moves to in a thread of its own, and
+        // what it finds there can replace the name chosen before Save takes
+        // it; a trainee then presses Save again, and so does the test.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept();
+            return !dialog.isVisible();
+        }));
     });
     notepad->EvCommand(cmd::FileSaveAs);
     EXPECT_EQ(notepad->FileName(), path.toStdString());

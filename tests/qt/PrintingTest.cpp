@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "../core/support/FileSizeLimit.h"
 #include "PrintedText.h"
 #include "QtTestSupport.h"
 #include "platform/qt/QtPrinting.h"
@@ -164,7 +165,7 @@ TEST_F(PrintingTest, CancelInThePdfFileDialogLeavesNoFileAndNoMessage)
     printer.Set(PdfFilePrinter());
     bool messageShown = false;
     WhenModal<QFileDialog>([&](QFileDialog& dialog) {
-        WhenModal<QMessageBox>([&](QMessageBox& box) {
+        IfModal<QMessageBox>([&](QMessageBox& box) {
             messageShown = true;
             box.accept();
         });
@@ -202,6 +203,60 @@ TEST_F(PrintingTest, SelectPrinterShowsItsLabelWithAWorkingMnemonic)
     });
     SelectPrinter(nullptr, printer);
     EXPECT_TRUE(checked);
+}
+
+// A PDF that does not fit on the disk is told as a failed print, with the file
+// and the reason; the PDF chosen keeps its earlier contents, and the next job,
+// with room on the disk again, writes a whole file.
+TEST_F(PrintingTest, AFullDiskKeepsTheEarlierPdfAndTheNextJobPrints)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("earlier.pdf");
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("%PDF earlier");
+    }
+    Printer printer;
+    printer.Set(PdfFilePrinter());
+    printer.font = ResultsPrintFont();
+    printer.SetOutputFile(file.toStdString());
+    auto printoutOf = [] {
+        ResultsPrintout printout(kPrintoutTitle);
+        for (int i = 0; i < 100; ++i)
+            printout.lines.push_back("Line " + std::to_string(i));
+        return printout;
+    };
+
+    QString message;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
+    {
+        const test::FileSizeLimit fullDisk(512);
+        ResultsPrintout printout = printoutOf();
+        EXPECT_FALSE(printer.Print(nullptr, printout));
+    }
+    Settle();
+    EXPECT_TRUE(message.startsWith("Failure to Print.  Retry.")) << message.toStdString();
+    EXPECT_TRUE(message.contains(file)) << message.toStdString();
+    EXPECT_TRUE(message.contains("larger than this disk")) << message.toStdString();
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "%PDF earlier");
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.pdf"});
+
+    ResultsPrintout again = printoutOf();
+    EXPECT_TRUE(printer.Print(nullptr, again));
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(PdfPageCount(bytes), 2);
 }
 
 }  // namespace

@@ -6,18 +6,42 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <vector>
 
+#include "QStringPrinter.h"
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialogPeer.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace quil::testing {
+
+// Time a modal window has to come up, and to close once answered: generous
+// for a loaded machine and a sanitizer build, short beside a test's timeout.
+inline constexpr int kModalDeadlineMs = 10000;
+
+// A modal window a test has said it will answer.
+struct PendingModal {
+    QPointer<QTimer> poll;
+    bool optional = false;  // the test checks that it does not come
+    bool answered = false;
+};
+
+inline std::vector<std::shared_ptr<PendingModal>>& PendingModals()
+{
+    static std::vector<std::shared_ptr<PendingModal>> pending;
+    return pending;
+}
 
 class CountingQtPlatform : public QtPlatform {
 public:
@@ -31,6 +55,7 @@ protected:
     QtPlatformTest() : platform(QUIL_TEST_DATA_DIR) {}
     ~QtPlatformTest() override
     {
+        ExpectNoPendingModals();
         platform.FlushDeletedWindows();
         // Deferred deletions of widgets.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -45,20 +70,79 @@ protected:
     }
 
     // Does something inside the next modal window of that kind once it is
-    // up, as a trainee would.
+    // up, as a trainee would. A window that does not come, or that the action
+    // leaves open, fails the test within a few seconds and is closed, so that
+    // the modal loop waiting on it returns rather than hanging the test.
     template <class Widget>
-    static void WhenModal(std::function<void(Widget&)> action)
+    static void WhenModal(std::function<void(Widget&)> action, bool optional = false)
     {
         auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-            auto* modal = qobject_cast<Widget*>(QApplication::activeModalWidget());
-            if (!modal || !modal->isVisible())
+        auto pending = std::make_shared<PendingModal>(PendingModal{poll, optional});
+        PendingModals().push_back(pending);
+        auto waited = std::make_shared<QElapsedTimer>();
+        waited->start();
+        auto acted = std::make_shared<QPointer<Widget>>();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, action, waited, acted, pending] {
+            bool& done = pending->answered;
+            if (done) {
+                if (!*acted || !(*acted)->isVisible()) {
+                    poll->stop();
+                    poll->deleteLater();
+                }
+            } else if (auto* modal = qobject_cast<Widget*>(QApplication::activeModalWidget());
+                       modal && modal->isVisible()) {
+                done = true;
+                *acted = modal;
+                waited->restart();
+                action(*modal);
                 return;
-            poll->stop();
-            poll->deleteLater();
-            action(*modal);
+            }
+            if (poll->isActive() && waited->elapsed() > kModalDeadlineMs && !done && pending->optional) {
+                poll->stop();
+                poll->deleteLater();
+            } else if (poll->isActive() && waited->elapsed() > kModalDeadlineMs) {
+                ADD_FAILURE() << (done ? "the modal window stayed open after the test's answer"
+                                        : "the modal window the test waits for did not come");
+                poll->stop();
+                poll->deleteLater();
+                CloseModalWindows();
+            }
         });
         poll->start(10);
+    }
+
+    // The answer to a modal window that should not come at all.
+    template <class Widget>
+    static void IfModal(std::function<void(Widget&)> action)
+    {
+        WhenModal<Widget>(std::move(action), true);
+    }
+
+    // A modal window the test answers but never saw fails the test that set
+    // it up, never a later one.
+    static void ExpectNoPendingModals()
+    {
+        for (const auto& pending : PendingModals()) {
+            if (pending->poll && pending->poll->isActive() && !pending->answered && !pending->optional)
+                ADD_FAILURE() << "a modal window the test meant to answer never came";
+            if (pending->poll)
+                pending->poll->deleteLater();
+        }
+        PendingModals().clear();
+    }
+
+    static void CloseModalWindows()
+    {
+        for (int tries = 0; tries < 10; ++tries) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            QCoreApplication::processEvents();
+        }
     }
 
     CountingQtPlatform platform;

@@ -69,7 +69,10 @@ bool ReadTextFile(const std::string& path, std::string& text)
 
 bool ReadScenarioFile(const std::string& path, Scenario& scenario)
 {
-    std::int16_t result = ReadScenario(scenario, path);
+    std::vector<std::string> cutTexts;
+    std::int16_t result = ReadScenario(scenario, path, &cutTexts);
+    for (const std::string& cut : cutTexts)
+        std::cerr << path << ": warning: " << cut << '\n';
     if (result == kReadCouldNotOpen)
         std::cerr << "Could not open file.\n";
     if (result == kReadOldVersion)

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -6,6 +7,7 @@
 #include "CropMenus.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
+#include "files/FileError.h"
 #include "files/ReplaceFile.h"
 #include "scenario/ScenarioFile.h"
 
@@ -78,7 +80,7 @@ int RunCompile(const std::vector<std::string>& arguments)
                   << "them): the scenario list never shows this file\n";
     std::optional<std::string> bytes = WriteScenarioToBytes(*source.scenario);
     if (!bytes || !ReplaceFileAtomically(outputPath, *bytes)) {
-        std::cerr << "quil-scenario: " << outputPath << ": cannot be written\n";
+        std::cerr << "quil-scenario: " << outputPath << ": cannot be written" << (bytes ? ": " + FileErrorText(errno) : "") << '\n';
         return kExitFailed;
     }
     return kExitOk;

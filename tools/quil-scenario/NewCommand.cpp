@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <system_error>
@@ -5,6 +6,7 @@
 #include "Commands.h"
 #include "CropMenus.h"
 #include "ScenarioCheck.h"
+#include "files/FileError.h"
 #include "resources/CommandIds.h"
 
 namespace quil {
@@ -151,7 +153,7 @@ int RunNew(const std::vector<std::string>& arguments)
     WriteSkeleton(out, *crop, file.filename().string());
     out.close();
     if (!out) {
-        std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written\n";
+        std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written: " << FileErrorText(errno) << '\n';
         std::filesystem::remove(file, error);
         return kExitFailed;
     }

@@ -309,12 +309,17 @@ ScenarioSource LoadScenarioSource(std::string_view yaml)
     std::optional<OpenQuote> open = FindOpenQuote(yaml);
     YAML::Node root;
     try {
-        root = YAML::Load(std::string(yaml));
+        SourceStream stream(yaml);
+        root = YAML::Load(stream);
     } catch (const YAML::Exception& error) {
         // A quote left open makes the reader fail further on, or not at all.
         std::string message = error.msg;
         if (message == YAML::ErrorMsg::MAP_VALUE)
             message += " (a plain text holding \": \" must be quoted, or written as a block after | or >-)";
+        else if (message.starts_with(YAML::ErrorMsg::INVALID_ESCAPE))
+            message = "in a text in double quotes a backslash starts an escape such as \\n, and \\"
+                      + message.substr(std::string_view(YAML::ErrorMsg::INVALID_ESCAPE).size())
+                      + " is none: write two backslashes for one, or put the text in single quotes";
         source.findings.push_back(open ? OpenQuoteFinding(*open)
                                        : Finding{Severity::Error, "", message, error.mark.line + 1, false});
         return source;

@@ -275,10 +275,35 @@ bool HasDocumentMarker(std::string_view yaml)
 
 }  // namespace
 
+namespace {
+
+// Whether an anchor or alias could begin at this "&" or "*": at the start of a
+// line or after a blank or a flow indicator, with a name right after it. Prose
+// such as "A & B" or "5 * 10" has none; a false alarm costs only a parse.
+bool MayBeAnchorOrAlias(std::string_view yaml, std::size_t at)
+{
+    const char before = at == 0 ? '\n' : yaml[at - 1];
+    if (std::string_view(" \t\n\r[{,").find(before) == std::string_view::npos)
+        return false;
+    return at + 1 < yaml.size() && std::string_view(" \t\n\r,[]{}").find(yaml[at + 1]) == std::string_view::npos;
+}
+
+bool MayHoldAnchorsOrAliases(std::string_view yaml)
+{
+    for (std::size_t at = yaml.find_first_of("&*"); at != std::string_view::npos; at = yaml.find_first_of("&*", at + 1))
+        if (MayBeAnchorOrAlias(yaml, at))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 std::vector<Finding> FindAliasesAndDocuments(std::string_view yaml)
 {
     std::vector<Finding> findings;
-    std::istringstream stream{std::string(yaml)};
+    if (!MayHoldAnchorsOrAliases(yaml) && !HasDocumentMarker(yaml))
+        return findings;
+    SourceStream stream(yaml);
     AliasFinder finder(findings);
     try {
         // Nothing after a second document is read, so the walk stops there;

@@ -4,7 +4,9 @@
 // documents after the first.
 
 #include <cstddef>
+#include <istream>
 #include <optional>
+#include <streambuf>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +27,20 @@ std::optional<OpenQuote> FindOpenQuote(std::string_view yaml);
 Finding OpenQuoteFinding(const OpenQuote& quote);
 
 // Anchors, aliases and extra documents, one finding each; empty also when the
-// source does not parse (the reader reports that itself).
+// source does not parse (the reader reports that itself). A source with no
+// "&" or "*" where a node could begin and no document marker has none, and is
+// not parsed for them.
 std::vector<Finding> FindAliasesAndDocuments(std::string_view yaml);
+
+// A stream that reads the bytes where they are: the YAML reader needs a
+// stream, and a source of a hundred megabytes is not copied into one.
+class SourceStream : private std::streambuf, public std::istream {
+public:
+    explicit SourceStream(std::string_view yaml) : std::istream(this)
+    {
+        char* begin = const_cast<char*>(yaml.data());
+        setg(begin, begin, begin + yaml.size());
+    }
+};
 
 }  // namespace quil

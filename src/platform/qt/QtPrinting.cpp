@@ -1,15 +1,20 @@
 #include "platform/qt/QtPrinting.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
-
-#include <algorithm>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
+#include "files/FileError.h"
+#include "files/ReplaceFile.h"
 
 namespace quil {
 
@@ -61,25 +66,99 @@ private:
     QPrinter printer_;
 };
 
-// The same pages as on paper, in a PDF file that Qt writes itself.
+// The device of one PDF job: the document is made in memory, so that a file
+// is only ever replaced by a complete one.
+struct PdfJobDevice {
+    explicit PdfJobDevice(const QPrinter& settings) : writer(&buffer)
+    {
+        writer.setResolution(settings.resolution());
+        writer.setPageLayout(settings.pageLayout());
+        writer.setCreator(settings.creator());
+    }
+    QBuffer buffer;
+    QPdfWriter writer;
+};
+
+// A PDF ends with its end-of-file marker; one without it was cut short.
+bool IsCompletePdf(const QByteArray& bytes)
+{
+    return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+}
+
+// One job into the PDF file: written beside the file and renamed over it once
+// complete, so that a full disk leaves an earlier file of that name as it was.
+class QtPdfFileContext : private PdfJobDevice, public QtPrintContext {
+public:
+    QtPdfFileContext(const QPrinter& settings, std::string path)
+        : PdfJobDevice(settings), QtPrintContext(writer, nullptr), path_(std::move(path))
+    {
+    }
+
+    int StartDocument(const std::string& title) override
+    {
+        writer.setTitle(ToQt(title));
+        buffer.buffer().clear();
+        if (!buffer.open(QIODevice::WriteOnly))
+            return kPrintGeneralError;
+        return QtPrintContext::StartDocument(title);
+    }
+
+    int EndDocument() override
+    {
+        const bool painted = EndPainting();
+        buffer.close();
+        const QByteArray& bytes = buffer.data();
+        if (!painted || !IsCompletePdf(bytes)) {
+            reason_ = path_ + ": the PDF document could not be made";
+            return kPrintGeneralError;
+        }
+        if (!ReplaceFileContents(path_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            const int error = errno;
+            reason_ = path_ + ": " + FileErrorText(error);
+            return error == ENOSPC || error == EDQUOT || error == EFBIG ? kPrintOutOfDisk : kPrintGeneralError;
+        }
+        return 1;
+    }
+
+    void AbortDocument() override
+    {
+        // Nothing reached the file: the document in memory is dropped.
+        EndPainting();
+        buffer.close();
+    }
+
+    std::string FailureReason() const override { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
+};
+
+// The same pages as on paper, in a PDF file. The driver keeps the page
+// settings; each job has a device of its own, so that a failed one leaves
+// nothing behind for the next.
 class QtPdfPrintDriver : public TPrintDriver {
 public:
-    QtPdfPrintDriver() : printer_(QPrinter::HighResolution) { printer_.setOutputFormat(QPrinter::PdfFormat); }
+    QtPdfPrintDriver() : settings_(QPrinter::HighResolution) { settings_.setOutputFormat(QPrinter::PdfFormat); }
 
     void RunSetup(TWindow* owner) override
     {
-        QPageSetupDialog dialog(&printer_, QtPlatform::WidgetOf(owner));
+        QPageSetupDialog dialog(&settings_, QtPlatform::WidgetOf(owner));
         const QtPlatform::NestedLoop nested(static_cast<QtPlatform&>(Platform()));
         dialog.exec();
     }
 
-    std::unique_ptr<TPrintContext> CreateContext() override { return std::make_unique<QtPrintContext>(printer_); }
+    std::unique_ptr<TPrintContext> CreateContext() override
+    {
+        return std::make_unique<QtPdfFileContext>(settings_, path_);
+    }
 
     bool PrintsToFile() const override { return true; }
-    void SetOutputFile(const std::string& path) override { printer_.setOutputFileName(ToQt(path)); }
+    void SetOutputFile(const std::string& path) override { path_ = path; }
 
 private:
-    QPrinter printer_;
+    QPrinter settings_;
+    std::string path_;
 };
 
 }  // namespace
@@ -115,7 +194,9 @@ std::unique_ptr<TPrintDriver> LoadPdfPrintDriver()
     return std::make_unique<QtPdfPrintDriver>();
 }
 
-QtPrintContext::QtPrintContext(QPrinter& printer) : printer_(printer) {}
+QtPrintContext::QtPrintContext(QPrinter& printer) : QtPrintContext(printer, &printer) {}
+
+QtPrintContext::QtPrintContext(QPagedPaintDevice& device, QPrinter* printer) : device_(device), printer_(printer) {}
 
 QtPrintContext::~QtPrintContext()
 {
@@ -125,17 +206,17 @@ QtPrintContext::~QtPrintContext()
 
 int QtPrintContext::HorizontalResolution() const
 {
-    return printer_.width();
+    return device_.width();
 }
 
 int QtPrintContext::VerticalResolution() const
 {
-    return printer_.height();
+    return device_.height();
 }
 
 int QtPrintContext::VerticalDotsPerInch() const
 {
-    return printer_.logicalDpiY();
+    return device_.logicalDpiY();
 }
 
 TFontMetrics QtPrintContext::SelectFont(const TPrintFont& font)
@@ -148,9 +229,9 @@ TFontMetrics QtPrintContext::SelectFont(const TPrintFont& font)
     font_.setStyleStrategy(QFont::PreferNoShaping);
     if (painter_.isActive())
         painter_.setFont(font_);
-    const QFontMetrics metrics(font_, &printer_);
-    return {metrics.height() * kTwipsPerInch / std::max(1, printer_.logicalDpiY()),
-            metrics.averageCharWidth() * kTwipsPerInch / std::max(1, printer_.logicalDpiX())};
+    const QFontMetrics metrics(font_, &device_);
+    return {metrics.height() * kTwipsPerInch / std::max(1, device_.logicalDpiY()),
+            metrics.averageCharWidth() * kTwipsPerInch / std::max(1, device_.logicalDpiX())};
 }
 
 void QtPrintContext::TextOut(int xTwips, int yTwips, const std::string& utf8)
@@ -158,16 +239,17 @@ void QtPrintContext::TextOut(int xTwips, int yTwips, const std::string& utf8)
     if (!painter_.isActive())
         return;
     // Twips grow upwards from the top; the text hangs below its position.
-    const double x = xTwips * static_cast<double>(printer_.logicalDpiX()) / kTwipsPerInch;
-    const double y = -yTwips * static_cast<double>(printer_.logicalDpiY()) / kTwipsPerInch;
+    const double x = xTwips * static_cast<double>(device_.logicalDpiX()) / kTwipsPerInch;
+    const double y = -yTwips * static_cast<double>(device_.logicalDpiY()) / kTwipsPerInch;
     painter_.drawText(QPointF(x, y + painter_.fontMetrics().ascent()), ToQt(utf8));
 }
 
 int QtPrintContext::StartDocument(const std::string& title)
 {
-    printer_.setDocName(ToQt(title));
+    if (printer_)
+        printer_->setDocName(ToQt(title));
     firstPage_ = true;
-    if (!painter_.begin(&printer_))
+    if (!painter_.begin(&device_))
         return kPrintGeneralError;
     painter_.setFont(font_);
     return 1;
@@ -181,7 +263,7 @@ int QtPrintContext::StartPage()
         firstPage_ = false;
         return 1;
     }
-    return printer_.newPage() ? 1 : kPrintGeneralError;
+    return device_.newPage() ? 1 : kPrintGeneralError;
 }
 
 int QtPrintContext::EndPage()
@@ -189,22 +271,26 @@ int QtPrintContext::EndPage()
     return painter_.isActive() ? 1 : kPrintGeneralError;
 }
 
+bool QtPrintContext::EndPainting()
+{
+    return painter_.isActive() && painter_.end();
+}
+
 int QtPrintContext::EndDocument()
 {
-    if (!painter_.isActive())
-        return kPrintGeneralError;
-    return painter_.end() ? 1 : kPrintGeneralError;
+    return EndPainting() ? 1 : kPrintGeneralError;
 }
 
 void QtPrintContext::AbortDocument()
 {
-    printer_.abort();
+    if (printer_)
+        printer_->abort();
     if (painter_.isActive())
         painter_.end();
     // Qt's PDF writer cannot abort: ending writes what was drawn as a whole
     // file, which a cancelled job must not leave behind.
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-        QFile::remove(printer_.outputFileName());
+    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        QFile::remove(printer_->outputFileName());
 }
 
 }  // namespace quil

@@ -10,6 +10,7 @@
 
 #include "platform/Printing.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace quil {
@@ -38,8 +39,15 @@ public:
     int EndDocument() override;
     void AbortDocument() override;
 
+protected:
+    // On any paged device; printer is the same device when it is a printer.
+    QtPrintContext(QPagedPaintDevice& device, QPrinter* printer);
+    // Ends the painting of the document; false when the device failed.
+    bool EndPainting();
+
 private:
-    QPrinter& printer_;
+    QPagedPaintDevice& device_;
+    QPrinter* printer_;
     QPainter painter_;
     QFont font_;
     bool firstPage_ = true;

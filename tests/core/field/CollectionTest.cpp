@@ -43,7 +43,15 @@ protected:
     }
 
     CollectedItemsWindow* Open() const { return window->collectedWindow; }
-    std::vector<std::string> Rows(int list) const { return Open()->Control(list)->Rows(); }
+    // A window that did not open fails the test, never the test program.
+    std::vector<std::string> Rows(int list) const
+    {
+        if (!Open()) {
+            ADD_FAILURE() << "Collected Items is not open";
+            return {};
+        }
+        return Open()->Control(list)->Rows();
+    }
     int CollectedWindowsOnScreen() const
     {
         int count = 0;
@@ -72,6 +80,7 @@ TEST_F(Collection, ThePartIsCollectedOnceAndTheWindowOpensListingIt)
     platform.ExpectMessage("You have already collected this item.", "Leaves").WithIcon(TIcon::Exclamation);
     Choose(kCollectLeaves);
     EXPECT_EQ(Rows(kCollectedObjectsList), Texts{"Leaves"});
+    ASSERT_NE(Session().collectedObjects, nullptr);
     EXPECT_EQ(Session().collectedObjects->Count(), 1);
     EXPECT_EQ(Session().actionCount, 2);
     platform.ExpectScriptDone();
@@ -98,7 +107,6 @@ TEST_F(Collection, RowsJoinTheOpenWindowInTurnAndAReopenedOneListsSoilLast)
 
     first->EvCommand(kCloseCollectedButton);
     platform.FlushDeletedWindows();
-    EXPECT_EQ(window->collectedWindow, nullptr);
     EXPECT_EQ(window->collectedWindow, nullptr);
     EXPECT_EQ(FindWindow<CollectedItemsWindow>(), nullptr);
 
@@ -154,6 +162,8 @@ TEST_F(Collection, BananaPartsAreNamedByTheirPopups)
     Look(cmd::FirstLook + 8, "Examine Weeds Closely");
     Choose(cmd::FirstCollect + 8);
     EXPECT_EQ(Rows(kCollectedObjectsList), (Texts{"Suckers", "Weeds"}));
+    ASSERT_NE(Session().collectedObjects, nullptr);
+    ASSERT_EQ(Session().collectedObjects->Count(), 2);
     EXPECT_EQ(Session().collectedObjects->At(0).plantPart, FindPart(*window->scenario, 7));
     platform.ExpectScriptDone();
 }

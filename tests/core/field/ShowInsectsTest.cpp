@@ -107,7 +107,15 @@ protected:
     }
 
     CollectedItemsWindow* Open() const { return window->collectedWindow; }
-    Texts Rows(int list) const { return Open()->Control(list)->Rows(); }
+    // A window that did not open fails the test, never the test program.
+    Texts Rows(int list) const
+    {
+        if (!Open()) {
+            ADD_FAILURE() << "Collected Items is not open";
+            return {};
+        }
+        return Open()->Control(list)->Rows();
+    }
 };
 
 TEST_F(ShowInsects, SteppingThroughShowsWhatEachInsectOffers)

@@ -168,7 +168,8 @@ TEST_F(NotepadTest, AFileThatCannotBeWrittenIsReportedAndTheNotesStay)
     OpenNotepad();
     Editor().Type("keep me");
     platform.ExpectFileDialog("Save Notepad As", path);
-    platform.ExpectMessage("Could not save file " + path, "Error").WithIcon(TIcon::Exclamation);
+    platform.ExpectMessage("Could not save file " + path + ": the folder does not exist.", "Error")
+        .WithIcon(TIcon::Exclamation);
     ChooseInNotepad(cmd::FileSaveAs);
     platform.ExpectScriptDone();
     EXPECT_TRUE(Notepad()->FileName().empty()) << "a name that failed is not taken";
@@ -177,7 +178,7 @@ TEST_F(NotepadTest, AFileThatCannotBeWrittenIsReportedAndTheNotesStay)
     // Yes in the question, but the save fails: the notepad stays open.
     ExpectChangedQuestion("Untitled file has changed.  Save?", IDYES);
     platform.ExpectFileDialog("Save Notepad As", path);
-    platform.ExpectMessage("Could not save file " + path, "Error");
+    platform.ExpectMessage("Could not save file " + path + ": the folder does not exist.", "Error");
     ChooseInNotepad(cmd::ExitNotepad);
     platform.ExpectScriptDone();
     ASSERT_NE(Notepad(), nullptr);
@@ -198,7 +199,9 @@ TEST_F(NotepadTest, AFailedSaveLeavesTheEarlierFileWhole)
     const auto before = std::filesystem::directory_iterator(folder.Folder());
     const std::size_t entries = std::distance(before, std::filesystem::directory_iterator());
 
-    platform.ExpectMessage("Could not save file " + path, "Error").WithIcon(TIcon::Exclamation);
+    platform.ExpectMessage("Could not save file " + path + ": the file is larger than this disk or account allows.",
+                           "Error")
+        .WithIcon(TIcon::Exclamation);
     {
         test::FileSizeLimit limit(8);
         ChooseInNotepad(cmd::FileSave);
@@ -237,7 +240,7 @@ TEST_F(NotepadTest, SavingKeepsWhatTheFileWas)
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     platform.ExpectFileDialog("Save Notepad As", folder.Path("folder.txt"));
-    platform.ExpectMessage("Could not save file " + folder.Path("folder.txt"), "Error");
+    platform.ExpectMessage("Could not save file " + folder.Path("folder.txt") + ": it is a folder.", "Error");
     ChooseInNotepad(cmd::FileSaveAs);
     platform.ExpectScriptDone();
     EXPECT_TRUE(fs::is_directory(folder.Path("folder.txt")));

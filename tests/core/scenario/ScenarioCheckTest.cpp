@@ -356,15 +356,29 @@ INSTANTIATE_TEST_SUITE_P(
         SourceFaultCase{"Alias", "phrase: &p Scab\nauthor: *p\n",
                         "source.yaml:1: error: an anchor (&name) marks a part of the source for repeating; a "
                         "scenario source has none: write each text out in full"},
+        SourceFaultCase{"AnchorInAFlowList", "phrase: Leaves & stems\nauthor: 5 * 10 mm\nacknowledgements: [&a x]\n",
+                        "source.yaml:3: error: an anchor (&name) marks a part of the source for repeating; a "
+                        "scenario source has none: write each text out in full"},
         SourceFaultCase{"SecondDocument", "phrase: Scab\n---\nphrase: Blight\n",
                         "source.yaml:2: error: a second YAML document (after \"---\") is never read: a source holds "
                         "one case"},
+        SourceFaultCase{"UnknownEscape", "phrase: Scab\nauthor: \"C:\\\\lab\\\\notes\"\nacknowledgements: \"a \\l b\"\n",
+                        "source.yaml:3: error: in a text in double quotes a backslash starts an escape such as \\n, "
+                        "and \\l is none: write two backslashes for one, or put the text in single quotes"},
         SourceFaultCase{"PhraseTooLong", "phrase: " + std::string(25, 'p') + "\n",
                         "source.yaml:1: error: phrase: is 25 bytes long; at most 24 fit"},
         SourceFaultCase{"Placeholder", "phrase: \"[write: the case's name]\"\n",
                         "source.yaml:1: error: phrase: is still to be written (it holds the placeholder \"[write: the "
                         "case's name]\")"}),
     [](const testing::TestParamInfo<SourceFaultCase>& info) { return info.param.name; });
+
+// An ampersand or a star in prose is no anchor or alias.
+TEST_F(ScenarioCheckTest, AmpersandsAndStarsInProseAreText)
+{
+    std::unique_ptr<Scenario> scenario = Compiled("phrase: Leaves & stems\nauthor: 5 * 10 mm, *sic*\n");
+    EXPECT_EQ(scenario->phrase, "Leaves & stems");
+    EXPECT_EQ(scenario->author, "5 * 10 mm, *sic*");
+}
 
 // Quotes that close in time, apostrophes and quotes inside plain and block
 // texts are all a tutor's ordinary writing.

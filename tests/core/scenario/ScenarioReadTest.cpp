@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "ScenarioBuilders.h"
 #include "ScenarioBytes.h"
 #include "support/Fifo.h"
+#include "support/MemoryLimit.h"
 #include "support/TempFolder.h"
 #include "scenario/ScenarioFile.h"
 
@@ -475,6 +477,71 @@ TEST_F(ReadScenarioFileTest, ReadsBytesUntranslated)
     std::unique_ptr<Scenario> scenario = CreateScenario();
     ASSERT_EQ(ReadScenario(*scenario, folder_.Write("scab.app", bytes)), kReadDone);
     EXPECT_EQ(scenario->acknowledgements, "one\r\ntwo\rthree\n");
+}
+
+// Texts longer than the format allows keep their first bytes, wherever they
+// are, and each cut is named; a text at its maximum is whole.
+TEST_F(ReadScenarioFileTest, TextsBeyondTheFormatAreCutAndNamed)
+{
+    const std::string longText(3000, 't');
+    const std::string bytes = Header(std::string(30, 'p'), std::string(1000, 'a'))
+        + Parts({{.look = Present({.text = longText}),
+                  .nutrients = List("N", {Entry("n", "r"), Entry("n", std::string(2600, 'r'))})}})
+        + CommandItems({{.cost = "123456"}}) + Soil(kAbsent, Records({Insect(Present({.pictureFile = std::string(81, 'f')}))}));
+    const std::string path = folder_.Write("long.app", bytes);
+    for (std::size_t chunk : {std::size_t{7}, kScenarioReadChunk}) {
+        SCOPED_TRACE(chunk);
+        const int descriptor = ::open(path.c_str(), O_RDONLY);
+        ASSERT_GE(descriptor, 0);
+        std::unique_ptr<Scenario> scenario = CreateScenario();
+        std::vector<std::string> cuts;
+        EXPECT_EQ(ReadScenarioInChunks(*scenario, descriptor, chunk, &cuts), kReadDone);
+        ::close(descriptor);
+        EXPECT_EQ(scenario->phrase, std::string(24, 'p'));
+        EXPECT_EQ(scenario->acknowledgements, std::string(1000, 'a'));
+        ASSERT_TRUE(scenario->parts.At(0).look);
+        EXPECT_EQ(scenario->parts.At(0).look->text, std::string(2500, 't'));
+        ASSERT_TRUE(scenario->parts.At(0).nutrients);
+        EXPECT_EQ(scenario->parts.At(0).nutrients->entries.At(1).response, std::string(2500, 'r'));
+        EXPECT_EQ(scenario->commandItems.At(0).cost, "12345");
+        ASSERT_TRUE(scenario->soil && scenario->soil->insects);
+        EXPECT_EQ(scenario->soil->insects->At(0).examine->pictureFile, std::string(80, 'f'));
+        EXPECT_EQ(cuts, (std::vector<std::string>{
+                            "phrase: 30 characters, cut to the 24 a scenario file holds",
+                            "parts[0].look.text: 3000 characters, cut to the 2500 a scenario file holds",
+                            "parts[0].nutrients.entries[1].response: 2600 characters, cut to the 2500 a scenario file holds",
+                            "commandItems[0].cost: 6 characters, cut to the 5 a scenario file holds",
+                            "soil.insects[0].examine.pictureFile: 81 characters, cut to the 80 a scenario file holds",
+                        }));
+    }
+}
+
+// A line of 64 MB costs the reader no more memory than the format's longest
+// text: it reads within a few megabytes more than the process held before.
+TEST_F(ReadScenarioFileTest, AHugeTextTakesNoMoreMemoryThanTheFormatAllows)
+{
+    const std::string path = folder_.Path("huge.app");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << Header() << Parts({}) << " 1  Not yet selected" << kNul << "Not yet selected" << kNul
+            << "Not yet selected" << kNul;
+        const std::string block(1 << 20, 'x');
+        for (int i = 0; i < 64; ++i)
+            out << block;
+        out << kNul << "c" << kNul << "n" << kNul << "5" << kNul << "527 1 0 " << kNoSoil;
+    }
+    std::unique_ptr<Scenario> scenario = CreateScenario();
+    std::int16_t result = 0;
+    {
+        const MemoryLimit limit(24 << 20);
+        if (!limit.Active())
+            GTEST_SKIP() << "the address space cannot be limited here";
+        result = ReadScenario(*scenario, path);
+    }
+    ASSERT_EQ(result, kReadDone);
+    ASSERT_EQ(scenario->commandItems.Count(), 1u);
+    EXPECT_EQ(scenario->commandItems.At(0).text.size(), 2500u);
+    EXPECT_EQ(scenario->commandItems.At(0).commandId, 527);
 }
 
 }  // namespace

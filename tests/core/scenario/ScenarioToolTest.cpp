@@ -189,7 +189,7 @@ TEST_F(ScenarioToolTest, CompileReportsAnOutputThatCannotBeWritten)
     folder_.Write("source.yaml", "phrase: x\n");
     ToolRun run = Run("compile source.yaml no/such/folder.app");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quil-scenario: no/such/folder.app: cannot be written\n");
+    EXPECT_EQ(run.err, "quil-scenario: no/such/folder.app: cannot be written: the folder does not exist\n");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../QStringPrinter.h"
 #include "ResultSelection.h"
 #include "ResultsWindow.h"
 #include "resources/CommandIds.h"
