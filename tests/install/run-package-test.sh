@@ -64,6 +64,12 @@ if command -v lintian >/dev/null; then
   ! grep -E '^[EWIP]: .*hardening-' "$logs/lintian.log" || fail "a hardening tag"
 fi
 
+# The README's second command, as apt would carry it out.
+if command -v apt-get >/dev/null; then
+  apt-get install --simulate "$package" >"$logs/apt.log" 2>&1 || { cat "$logs/apt.log"; fail "apt install"; }
+  grep -q '^Inst quillomar ' "$logs/apt.log" || { cat "$logs/apt.log"; fail "apt would not install the package"; }
+fi
+
 # Qt's plug-ins are loaded at run time, out of sight of the library
 # dependencies: the package must name the Debian packages that hold the ones
 # the programs need (the X11 screen, GIF pictures, videos, printers).
