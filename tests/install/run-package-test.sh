@@ -111,6 +111,5 @@ for program in usr/bin/quillomar usr/bin/quil-results usr/bin/quil-scenario usr/
   [ "${out##* }" = "$version" ] || fail "$program --version says: $out"
 done
 
-echo "scripts/package.sh packed quillomar $version from a fresh copy of the sources; lintian:"
-grep -c . "$logs/lintian.log" 2>/dev/null || true
+echo "scripts/package.sh packed quillomar $version from a fresh copy of the sources; lintian says:"
 cat "$logs/lintian.log" 2>/dev/null || true
