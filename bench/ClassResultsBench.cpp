@@ -1,12 +1,18 @@
-// Reading and classing a class folder of 10,000 result files, beside only
-// listing the same files and reading their bytes. Program and floor run
-// alternately in the same iterations; the counter "ratio" is program time
-// over floor time of those iterations (goal: at most 3).
+// Reading, classing and grading a class folder of 10,000 result files,
+// beside the least that reading them takes: a plain readdir walk and one
+// read() per file. Program and floor run alternately in the same
+// iterations; the counter "ratio" is program time over floor time of those
+// iterations (goal: at most 3).
+//
+// Classing a report whose scenario's clues all share one remark, at 400 and
+// at 1,000 clues: "growth" is the time per clue at 1,000 over that at 400,
+// 1 when the classing is linear in the clues.
 
 #include <benchmark/benchmark.h>
 
 #include "BesideFloor.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -19,6 +25,7 @@
 
 #include "resources/CommandIds.h"
 #include "results/ClassResults.h"
+#include "results/ClueClassing.h"
 #include "results/ResultsReport.h"
 #include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
@@ -126,13 +133,31 @@ const ClassFolder& Folder()
     return folder;
 }
 
-// The plainest read there is: list the files, then open, size, one read,
+// The plainest read there is: a readdir walk, then open, size, one read,
 // close.
+void Walk(const std::string& folder, std::vector<std::string>& files)
+{
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (entry->d_type == DT_DIR)
+            Walk(folder + "/" + name, files);
+        else if (name.size() > 4 && name.compare(name.size() - 4, 4, ".qlm") == 0)
+            files.push_back(folder + "/" + name);
+    }
+    ::closedir(directory);
+}
+
 std::size_t ReadFloor(const fs::path& folder)
 {
-    std::string problem;
+    std::vector<std::string> files;
+    Walk(folder.string(), files);
     std::size_t total = 0;
-    for (const fs::path& file : quil::ListResultFiles(folder, problem)) {
+    for (const std::string& file : files) {
         const int descriptor = ::open(file.c_str(), O_RDONLY);
         struct stat info {};
         ::fstat(descriptor, &info);
@@ -167,5 +192,73 @@ void ReadAndClassClassFolder(benchmark::State& state)
 }
 
 BENCHMARK(ReadAndClassClassFolder)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// A report on a scenario whose clues all read "Seen." when carried out and
+// nothing otherwise, half of them carried out.
+struct SharedRemarks {
+    std::unique_ptr<quil::Scenario> scenario;
+    quil::ResultReport report;
+    std::size_t clues = 0;
+};
+
+SharedRemarks MakeSharedRemarks(int parts)
+{
+    SharedRemarks made;
+    made.scenario = quil::CreateScenario();
+    quil::Scenario& s = *made.scenario;
+    int n = 0;
+    for (quil::PlantPart& part : s.parts) {
+        if (part.partIndex >= parts)
+            continue;
+        part.insects.emplace(quil::kInsectsCapacity);
+        for (int i = 0; i < quil::kInsectsCapacity; ++i) {
+            quil::InsectRecord insect;
+            for (auto* item :
+                 {&insect.examine, &insect.sample, &insect.microscope, &insect.rearing, &insect.identification}) {
+                quil::InfoItem clue;
+                clue.importantClue = 1;
+                clue.debriefCarriedOut = "Seen.";
+                clue.done = static_cast<std::int16_t>(++n % 2);
+                *item = clue;
+            }
+            part.insects->Add(std::move(insect));
+        }
+    }
+    made.clues = static_cast<std::size_t>(n);
+    quil::TraineeSession session;
+    session.scenario = &s;
+    session.scenarioFileName = "x.app";
+    const std::tm when{0, 0, 9, 1, 0, 124, 1, 0, 0, 0, nullptr};
+    made.report = *quil::ParseResultReport(quil::ComposeResultsReport(session, when)).report;
+    return made;
+}
+
+double SecondsPerClue(const SharedRemarks& made, int rounds)
+{
+    const auto prepared = quil::PrepareClues(*made.scenario, "x.app");
+    const auto start = quil::bench::Clock::now();
+    for (int i = 0; i < rounds; ++i)
+        benchmark::DoNotOptimize(quil::ClassifyClues(made.report, prepared));
+    return quil::bench::SecondsSince(start) / rounds / static_cast<double>(made.clues);
+}
+
+void ClassCluesThatShareOneRemark(benchmark::State& state)
+{
+    static const SharedRemarks small = MakeSharedRemarks(8);
+    static const SharedRemarks large = MakeSharedRemarks(quil::kPartSlots);
+    double smallTime = 0;
+    double largeTime = 0;
+    for (auto _ : state) {
+        smallTime += SecondsPerClue(small, 20);
+        const double perClue = SecondsPerClue(large, 5);
+        largeTime += perClue;
+        state.SetIterationTime(perClue * static_cast<double>(large.clues));
+    }
+    state.counters["clues"] = static_cast<double>(large.clues);
+    state.counters["small_clues"] = static_cast<double>(small.clues);
+    state.counters["growth"] = smallTime > 0 ? largeTime / smallTime : 0;
+}
+
+BENCHMARK(ClassCluesThatShareOneRemark)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
 
 }  // namespace

@@ -230,8 +230,8 @@ rle8 "$work/tuber_section.png" "$out/tuber_section.rle"
   -draw "ellipse 90,35 9,13 0,360 ellipse 163,44 9,13 0,360 ellipse 70,52 9,13 0,360 ellipse 140,75 9,13 0,360" \
   -draw "ellipse 195,140 9,13 0,360 ellipse 45,130 9,13 0,360" \
   -fill '#7a8088' -draw "circle 90,23 90,21 circle 163,32 163,30 circle 70,40 70,38 circle 140,63 140,61 circle 195,128 195,126 circle 45,118 45,116" \
-  -fill '#333' -stroke none -font "$font" -pointsize 10 -draw "text 6,174 '20 um'" \
-  -stroke '#333' -strokewidth 2 -draw "line 40,170 64,170" \
+  -fill '#333' -stroke none -font "$font" -pointsize 10 -draw "text 6,174 '20 µm'" \
+  -stroke '#333' -strokewidth 2 -draw "line 47,170 64,170" \
   "$work/sporangia.png"
 "$im" "$work/sporangia.png" -colors 32 "GIF:$out/sporangia.gif"
 
@@ -566,8 +566,8 @@ done
   -fill '#9ab86a' -draw "rectangle 30,168 210,180" \
   -stroke '#b8b8a8' -strokewidth 3 -fill none -draw "$branches" \
   -stroke none -draw "$sporangia" \
-  -fill '#333' -font "$font" -pointsize 10 -draw "text 150,150 '20 um'" \
-  -stroke '#333' -strokewidth 2 -draw "line 150,156 174,156" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 150,150 '20 µm'" \
+  -stroke '#333' -strokewidth 2 -draw "line 150,156 163,156" \
   "$work/dm_sporangia.png"
 rle4 "$work/dm_sporangia.png" "$out/dm_sporangia.rle"
 
@@ -640,7 +640,8 @@ bmp8 "$work/swl_stool.png" "$out/swl_stool.bmp"
 rle8 "$work/swl_leafhopper.png" "$out/swl_leafhopper.rle"
 
 # The field from above: white stools in runs along the rows in the main
-# field, a nearly clean certified block to the north.
+# field, a nearly clean certified block to the north, and the neighbour's
+# sprayed field to the east, downwind on the day it was sprayed.
 stools=""
 for row in $(seq 0 12); do
   y=$((30 + row * 11))
@@ -658,13 +659,17 @@ for row in $(seq 0 12); do
     fi
   done
 done
-"$im" -size 260x200 xc:'#b89868' +antialias \
+"$im" -size 310x200 xc:'#b89868' +antialias \
+  -fill '#c9c08a' -draw "rectangle 248,22 306,176" \
   -draw "$stools" \
   -fill '#f4f2e0' -draw "rectangle 20,60 25,66 rectangle 28,60 33,66 rectangle 204,71 209,77" \
   -stroke '#f0f0f0' -strokewidth 1 -fill none -draw "rectangle 16,22 244,70" -stroke none \
   -fill '#222' -font "$font" -pointsize 10 \
   -draw "text 20,16 'north: certified seed cane'" -draw "text 18,186 'main field: seed cane from next door'" \
   -draw "text 18,198 'white: white-leaf stools, in runs along rows'" \
+  -draw "text 251,34 'east: the'" -draw "text 251,46 'field'" -draw "text 251,58 'sprayed'" \
+  -draw "text 251,70 'on the 12th'" -draw "text 251,140 'wind that'" -draw "text 251,152 'day: west'" \
+  -stroke '#222' -strokewidth 2 -draw "line 254,164 298,164 line 298,164 290,159 line 298,164 290,169" \
   "$work/swl_map.png"
 bmp8 "$work/swl_map.png" "$out/swl_map.bmp"
 
@@ -735,7 +740,7 @@ done
   -stroke '#d0d4c8' -strokewidth 1 -fill none -draw "line 40,60 200,60 line 40,120 200,120" \
   -stroke '#7a8a6a' -strokewidth 2 -draw "$worms" \
   -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 130,156 '0.1 mm'" \
-  -stroke '#333' -strokewidth 2 -draw "line 130,144 160,144" \
+  -stroke '#333' -strokewidth 2 -draw "line 130,144 143,144" \
   "$work/rkn_juveniles.png"
 rle8 "$work/rkn_juveniles.png" "$out/rkn_juveniles.rle"
 
@@ -1039,7 +1044,7 @@ for i in 0 1 2 3 4 5 6; do comb+="line 192,$((60 + i * 4)) 198,$((59 + i * 4)) "
   -stroke '#3a2812' -strokewidth 2 -draw "line 64,60 52,46 line 64,80 52,94 line 60,64 70,52" \
   -strokewidth 1 -draw "$comb" \
   -stroke none -fill '#333' -font "$font" -pointsize 10 -draw "text 150,124 'comb on VIII'" \
-  -fill '#e8e8e8' -draw "text 186,176 '0.5 mm'" -stroke '#333' -strokewidth 2 -draw "line 150,160 200,160" \
+  -fill '#e8e8e8' -draw "text 186,176 '0.5 mm'" -stroke '#333' -strokewidth 2 -draw "line 140,160 200,160" \
   "$work/flower_thrips_slide.png"
 rle8 "$work/flower_thrips_slide.png" "$out/flower_thrips_slide.rle"
 
@@ -1519,5 +1524,71 @@ done
   -fill '#a05a20' -draw "rectangle 210,220 224,224" -fill '#222' -draw "text 230,226 'worst'" \
   "$work/salt_map.png"
 bmp8 "$work/salt_map.png" "$out/salt_map.bmp"
+
+# --- Cereal: yellow rust of wheat ------------------------------------------
+
+# Two wheat leaves with long stripes of tiny yellow-orange pustules between
+# the veins, on a pale chlorotic band; the lower leaf is drying from its tip.
+stripes=""
+for y in 52 60 68 122 130; do
+  for x in $(seq 40 5 214); do
+    (( (x / 5 + y) % 9 == 0 )) && continue
+    stripes+="ellipse $x,$y 2,1 0,360 "
+  done
+done
+"$im" -size 260x180 xc:'#e8ecef' +antialias \
+  -fill '#5c9a3a' -draw "polygon 12,48 200,42 250,58 200,76 12,74" \
+  -fill '#5c9a3a' -draw "polygon 12,116 190,112 246,126 190,140 12,138" \
+  -fill '#c8b070' -draw "polygon 200,114 246,126 200,139" \
+  -stroke '#3f7a2d' -strokewidth 1 -draw "line 12,56 220,52 line 12,64 230,60 line 12,72 210,70 line 12,124 230,122 line 12,132 220,132" \
+  -stroke '#d8d468' -strokewidth 5 -draw "line 36,52 218,52 line 36,60 218,60 line 36,68 218,68 line 36,122 200,122 line 36,130 200,130" \
+  -stroke none -fill '#eea21c' -draw "$stripes" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 12,26 'stripes of pustules between the veins'" \
+  -draw "text 12,166 'lower leaf drying from the tip'" \
+  "$work/rust_leaf.png"
+bmp8 "$work/rust_leaf.png" "$out/rust_leaf.bmp"
+
+# Urediniospores scraped from a pustule: round to oval, about 25 × 22 µm,
+# with spiny walls; the bar of 20 µm is 14 pixels, the spores 18 across.
+spores=""
+for p in 70,60 96,52 124,66 150,56 84,92 112,96 140,90 168,84 100,124 130,122 156,118 74,120; do
+  x=${p%,*}; y=${p#*,}
+  spores+="ellipse $x,$y 9,8 0,360 "
+done
+spines=""
+for p in 70,60 96,52 124,66 150,56 84,92 112,96 140,90 168,84 100,124 130,122 156,118 74,120; do
+  x=${p%,*}; y=${p#*,}
+  for d in -5,-3 0,-5 5,-3 -5,3 0,5 5,3 -2,0 3,0; do
+    spines+="circle $((x + ${d%,*})),$((y + ${d#*,})) $((x + ${d%,*} + 1)),$((y + ${d#*,})) "
+  done
+done
+"$im" -size 240x180 xc:black +antialias \
+  -fill '#f2efe4' -draw "circle 120,90 120,6" \
+  -stroke '#a8640e' -strokewidth 1 -fill '#eaa22c' -draw "$spores" \
+  -stroke none -fill '#7a4a08' -draw "$spines" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 146,156 '20 µm'" \
+  -stroke '#333' -strokewidth 2 -draw "line 146,144 160,144" \
+  "$work/rust_spores.png"
+rle8 "$work/rust_spores.png" "$out/rust_spores.rle"
+
+# The field from above: foci of yellow rust, most and largest on the
+# south-west side by the neighbour's wheat, newer ones downwind to the
+# north-east, and the clean strip of another variety along the headland.
+foci=""
+for p in 50,150,12 70,128,10 44,110,9 92,160,9 118,140,7 86,100,6 140,118,5 166,96,4 120,78,4 190,70,3 210,104,3 176,132,4; do
+  IFS=, read -r x y radius <<<"$p"
+  foci+="circle $x,$y $((x + radius)),$y "
+done
+"$im" -size 260x220 xc:'#e6e2d4' +antialias \
+  -fill '#b9b27a' -draw "rectangle 6,40 26,196" \
+  -fill '#5f9a3c' -draw "rectangle 30,40 246,196" \
+  -fill '#4a8a30' -draw "rectangle 30,40 246,52" \
+  -fill '#e8d030' -draw "$foci" \
+  -stroke '#222' -strokewidth 2 -draw "line 170,180 214,150 line 214,150 204,151 line 214,150 209,159" \
+  -stroke none -fill '#222' -font "$font" -pointsize 10 \
+  -draw "text 32,34 'gate headland: Cordwell, clean'" -draw "text 226,34 'N'" \
+  -draw "text 6,210 \"SW: the neighbour's Harbinger\"" -draw "text 160,210 'wind from SW'" \
+  "$work/rust_map.png"
+bmp8 "$work/rust_map.png" "$out/rust_map.bmp"
 
 ls -l "$out"

@@ -5,7 +5,7 @@
 # repository, so building needs no SVG renderer.
 set -euo pipefail
 cd "$(dirname "$0")/../data/icons"
-for icon in quillomar quil-results; do
+for icon in quillomar quil-results quil-author; do
   rsvg-convert -w 16 -h 16 -o "$icon-16.png" "$icon-16.svg"
   for size in 24 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" -o "$icon-$size.png" "$icon.svg"

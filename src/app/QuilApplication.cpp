@@ -4,13 +4,16 @@
 
 namespace quil {
 
-int RunQuillomar()
+int RunQuillomar(const std::string& trialCase)
 {
     QuilWindow window;
+    window.trialCase = trialCase;
     window.style.visible = false;  // shown maximised once its set-up is done
     if (!window.Create())
         return 1;
     window.Show(TShow::Maximized);
+    if (!trialCase.empty())
+        window.LoadScenarioFile(trialCase);
     const int exitCode = Platform().RunMessageLoop();
     Platform().FlushDeletedWindows();
     return exitCode;

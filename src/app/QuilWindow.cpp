@@ -94,6 +94,11 @@ void QuilWindow::SetupWindow()
 
 void QuilWindow::ShowStartup()
 {
+    if (!trialCase.empty()) {
+        session = std::make_unique<TraineeSession>();
+        session->traineeName = "Tutor";
+        return;
+    }
     const std::string picture = StartupPictureFor(Platform().ScreenMetrics());
 
     backdrop_ = std::make_unique<BackdropWindow>();
@@ -131,7 +136,7 @@ bool QuilWindow::CanClose()
     if (ShowMessage(this, "Do you really want to exit Quillomar?", "Exit", TIcon::Question, TButtons::YesNo) !=
         IDYES)
         return false;
-    if (scenarioLoaded)
+    if (scenarioLoaded && trialCase.empty())
         SaveResultsWithName();
     Platform().QuitHelp(kHelpFile);
     return ChildrenCanClose();

@@ -36,11 +36,14 @@ public:
     std::array<std::string, kActionMenuTitleCount> actionMenuTitles;
     std::string scenarioPath;
     ResultsState results;  // file name entered and the results-saved flag
+    std::string trialCase;  // a case named at start: no sign-in, no results saved
 
     BackdropWindow* Backdrop() const { return backdrop_.get(); }
 
     // Commands other parts of the program perform on the main window.
     void LoadScenario();
+    // The load after the selection dialogs, for a file named at start.
+    void LoadScenarioFile(const std::string& path);
     void ResetToNoScenario();
     void ResetPrinter() override;
     void SaveResultsWithName() override;
@@ -66,6 +69,7 @@ private:
     void RecordActionMenuTitles();
     void PruneMenus();
     void ShowScenarioGraphics();
+    void OpenChosenScenario();
     void ShutDownScenarioWindows();
 
     std::unique_ptr<BackdropWindow> backdrop_;

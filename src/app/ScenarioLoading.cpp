@@ -77,7 +77,24 @@ void QuilWindow::LoadScenario()
     scenarioPath = crop.fileMask;
     if (ScenarioListDialog(this, scenarioPath).Execute() != IDOK)
         return;
+    OpenChosenScenario();
+}
 
+void QuilWindow::LoadScenarioFile(const std::string& path)
+{
+    ResetToNoScenario();
+    const CropType* crop = CropTypeForFileName(path);
+    if (!crop) {
+        ShowMessage(this, path + " is not a scenario file of any crop type.", "Error");
+        return;
+    }
+    cropType = static_cast<std::int16_t>(crop->id);
+    scenarioPath = path;
+    OpenChosenScenario();
+}
+
+void QuilWindow::OpenChosenScenario()
+{
     scenario = CreateScenario();
     const std::int16_t result = ReadScenario(*scenario, scenarioPath);
     if (result != kReadDone) {

@@ -3,6 +3,7 @@
 #include "field/Collection.h"
 #include "field/InformationDisplay.h"
 #include "field/ShowInsectsDialog.h"
+#include "field/UnlockRules.h"
 #include "resources/CommandIds.h"
 #include "session/CaseState.h"
 
@@ -10,8 +11,6 @@ namespace quil {
 
 namespace {
 
-constexpr int kLastLook = 524;
-constexpr int kLastCutInto = 585;
 constexpr int kFirstQuantitative = 612;
 constexpr int kLastQuantitative = 621;
 constexpr std::size_t kTitleLength = 39;
@@ -32,12 +31,13 @@ std::string PopupTitle(CaseHost& host, int command)
     return ReduceMenuText(action->ItemAt(position)->text).substr(0, kTitleLength);
 }
 
-void Count(CaseHost& host, InfoOutcome outcome, const std::string& caption)
+// A free finding shown under the charging rule.
+InfoOutcome Show(CaseHost& host, InfoItem* item, const std::string& caption)
 {
-    if (outcome == InfoOutcome::Shown)
-        CountAction(*host.Case().session);
-    else if (outcome == InfoOutcome::NoInformation)
+    const InfoOutcome outcome = ShowAndCount(&host.Window(), *host.Case().session, item, caption);
+    if (outcome == InfoOutcome::NoInformation)
         ReportNoInformation(host, caption);
+    return outcome;
 }
 
 void LookAtPart(CaseHost& host, int command)
@@ -48,20 +48,19 @@ void LookAtPart(CaseHost& host, int command)
     if (TMenu* action = host.GetActionMenu()) {
         const int position = action->FindByReducedText(title);
         if (TMenu* popup = action->PopupAt(position)) {
-            for (int i = 0; i < popup->ItemCount(); ++i)
-                popup->ItemAt(i)->greyed = false;
+            UnlockPartPopup(*popup);
             window.DrawMenuBar();
         }
     }
     PlantPart* part = FindPart(*host.Case().scenario, command - cmd::FirstLook);
-    Count(host, ShowInformation(&window, part && part->look ? &*part->look : nullptr, caption), caption);
+    Show(host, part && part->look ? &*part->look : nullptr, caption);
 }
 
 void CutIntoPart(CaseHost& host, int command)
 {
     const std::string caption = PopupTitle(host, command) + " - Cut Into";
     PlantPart* part = FindPart(*host.Case().scenario, command - cmd::FirstCutInto);
-    Count(host, ShowInformation(&host.Window(), part && part->cutInto ? &*part->cutInto : nullptr, caption), caption);
+    Show(host, part && part->cutInto ? &*part->cutInto : nullptr, caption);
 }
 
 void InspectInsects(CaseHost& host, int command)
@@ -89,6 +88,11 @@ void InspectInsects(CaseHost& host, int command)
 
 }  // namespace
 
+bool IsCostedFieldCommand(int command)
+{
+    return command >= kFirstQuantitative && command <= kLastQuantitative;
+}
+
 std::string ActionPartName(CaseHost& host, int command)
 {
     const std::string title = PopupTitle(host, command);
@@ -103,17 +107,12 @@ void ShowInformationItem(CaseHost& host, int command)
     const TMenuItem* menuItem = window.Menu() ? window.Menu()->FindByCommand(command) : nullptr;
     const std::string title = menuItem ? ReduceMenuText(menuItem->text).substr(0, kTitleLength) : std::string();
     InfoItem* item = state.scenario ? FindCommandItem(*state.scenario, command) : nullptr;
-    if (command < kFirstQuantitative || command > kLastQuantitative) {
-        Count(host, ShowInformation(&window, item, title), title);
+    if (!IsCostedFieldCommand(command)) {
+        Show(host, item, title);
         return;
     }
-    const InfoOutcome outcome = ShowCostedInformation(&window, item, title);
-    if (outcome == InfoOutcome::Shown) {
-        ChargeCost(*state.session, item->cost);
-        CountAction(*state.session);
-    } else if (outcome == InfoOutcome::NoInformation) {
+    if (ShowAndCharge(&window, *state.session, item, title) == InfoOutcome::NoInformation)
         ReportNoInformation(host, title);
-    }
 }
 
 void PerformFieldAction(CaseHost& host, int command)
@@ -125,9 +124,9 @@ void PerformFieldAction(CaseHost& host, int command)
         InspectInsects(host, command);
     else if (command >= cmd::FirstCollect && command < cmd::CollectSoil)
         CollectPlantPart(host, command);
-    else if (command >= cmd::FirstLook && command <= kLastLook)
+    else if (IsLookCommand(command))
         LookAtPart(host, command);
-    else if (command >= cmd::FirstCutInto && command <= kLastCutInto)
+    else if (IsCutIntoCommand(command))
         CutIntoPart(host, command);
     else
         ShowInformationItem(host, command);
@@ -141,13 +140,9 @@ void ExamineSoil(CaseHost& host)
         return;
     const std::string caption = "Examine Soil Closely";
     SoilRecord* soil = state.scenario->soil ? &*state.scenario->soil : nullptr;
-    const InfoOutcome outcome =
-        ShowInformation(&window, soil && soil->examineClosely ? &*soil->examineClosely : nullptr, caption);
-    Count(host, outcome, caption);
-    if (outcome == InfoOutcome::Shown) {
+    if (Show(host, soil && soil->examineClosely ? &*soil->examineClosely : nullptr, caption) == InfoOutcome::Shown) {
         if (TMenu* action = host.GetActionMenu()) {
-            action->GreyByCommand(cmd::SoilInsects, false);
-            action->GreyByCommand(cmd::CollectSoil, false);
+            UnlockSoil(*action);
             window.DrawMenuBar();
         }
     }

@@ -11,6 +11,8 @@ class CaseHost;
 
 // The main window's default command procedure for ids 484-631.
 void PerformFieldAction(CaseHost& host, int command);
+// The quantitative assessments (612-621), the field's costed items.
+bool IsCostedFieldCommand(int command);
 // The information-item action: the finding that answers a menu command,
 // titled by that command's menu text.
 void ShowInformationItem(CaseHost& host, int command);

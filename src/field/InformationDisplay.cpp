@@ -77,4 +77,27 @@ void ChargeCost(TraineeSession& session, const std::string& cost)
     session.totalCost = Wrap16(session.totalCost + ConvertCost(cost));
 }
 
+void ApplyChargingRule(TraineeSession& session, InfoOutcome outcome, const InfoItem* item, Charging charging)
+{
+    if (outcome != InfoOutcome::Shown || item == nullptr)
+        return;
+    CountAction(session);
+    if (charging == Charging::CountAndCharge)
+        ChargeCost(session, item->cost);
+}
+
+InfoOutcome ShowAndCount(TWindow* owner, TraineeSession& session, InfoItem* item, const std::string& caption)
+{
+    const InfoOutcome outcome = ShowInformation(owner, item, caption);
+    ApplyChargingRule(session, outcome, item, Charging::CountOnly);
+    return outcome;
+}
+
+InfoOutcome ShowAndCharge(TWindow* owner, TraineeSession& session, InfoItem* item, const std::string& caption)
+{
+    const InfoOutcome outcome = ShowCostedInformation(owner, item, caption);
+    ApplyChargingRule(session, outcome, item, Charging::CountAndCharge);
+    return outcome;
+}
+
 }  // namespace quil

@@ -26,4 +26,14 @@ int ConvertCost(const std::string& cost);
 // Adds the cost to totalCost with 16-bit wrap-around.
 void ChargeCost(TraineeSession& session, const std::string& cost);
 
+// The charging rule, once for every caller: a finding shown is counted, and
+// charged too when it was shown with its cost; declined or missing changes
+// nothing. Showing it again counts and charges again.
+enum class Charging { CountOnly, CountAndCharge };
+void ApplyChargingRule(TraineeSession& session, InfoOutcome outcome, const InfoItem* item, Charging charging);
+
+// ShowInformation or ShowCostedInformation followed by the charging rule.
+InfoOutcome ShowAndCount(TWindow* owner, TraineeSession& session, InfoItem* item, const std::string& caption);
+InfoOutcome ShowAndCharge(TWindow* owner, TraineeSession& session, InfoItem* item, const std::string& caption);
+
 }  // namespace quil

@@ -63,11 +63,8 @@ bool ShowInsectsDialog::HandleCommand(int commandId)
 
 void ShowInsectsDialog::ShowFinding(InfoItem* item, const std::string& caption)
 {
-    if (ShowInformation(this, item, caption) == InfoOutcome::NoInformation) {
+    if (ShowAndCount(this, session_, item, caption) == InfoOutcome::NoInformation)
         ShowMessage(this, "No information entered", caption);
-        return;
-    }
-    CountAction(session_);
 }
 
 void ShowInsectsDialog::Collect()

@@ -4,6 +4,7 @@
 #include "field/CollectedLists.h"
 #include "field/Collection.h"
 #include "field/InformationDisplay.h"
+#include "field/UnlockRules.h"
 #include "lab/LabBench.h"
 #include "resources/CommandIds.h"
 #include "resources/FieldMenus.h"
@@ -20,17 +21,14 @@ constexpr int kLastPhoneQuestion = 546;
 // After the first visit the field is closed but for quantitative assessment.
 void CloseFieldInvestigation(CaseHost& host)
 {
-    if (TMenu* action = host.GetActionMenu())
-        for (int i = 0; i < action->ItemCount(); ++i)
-            if (ReduceMenuText(action->ItemAt(i)->text) != "Quantitative Assessment")
-                action->ItemAt(i)->greyed = true;
     TMenu* bar = host.Window().Menu();
-    if (bar->ItemCount() > kFieldAsk && bar->ItemAt(kFieldAsk)->text == "&Ask")
-        for (int i = 0; i < bar->PopupAt(kFieldAsk)->ItemCount(); ++i)
-            bar->PopupAt(kFieldAsk)->ItemAt(i)->greyed = true;
+    TMenu* ask = bar->ItemCount() > kFieldAsk && bar->ItemAt(kFieldAsk)->text == "&Ask" ? bar->PopupAt(kFieldAsk)
+                                                                                       : nullptr;
+    CloseFieldInvestigation(host.GetActionMenu(), ask);
 }
 
-// The laboratory menu offers only what the scenario answers.
+}  // namespace
+
 std::unique_ptr<TMenu> LabMenuFor(const Scenario& scenario)
 {
     auto menu = LoadMenuResource(kLabMenu);
@@ -45,6 +43,8 @@ std::unique_ptr<TMenu> LabMenuFor(const Scenario& scenario)
         menu->DeleteByPosition(menu->FindByReducedText("Weather"));
     return menu;
 }
+
+namespace {
 
 // Answers heard over the phone come without pictures or videos.
 void DropGrowerMedia(Scenario& scenario)
@@ -108,8 +108,8 @@ void ExitLab(CaseHost& host)
     state.labWindow = nullptr;
     window.SetMenu(std::move(state.savedFieldMenu));
     window.SetCaption(state.savedCaption);
-    if (state.session && state.session->nematodesExtracted)
-        window.Menu()->GreyByCommand(cmd::QuantitativeNematodes, false);
+    if (state.session)
+        UnlockNematodeCount(*window.Menu(), state.session->nematodesExtracted != 0);
     window.DrawMenuBar();
 }
 

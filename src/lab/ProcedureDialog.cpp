@@ -65,11 +65,8 @@ bool ProcedureDialog::HandleCommand(int commandId)
 InfoOutcome ProcedureDialog::ShowFinding(InfoItem* item, const std::string& caption,
                                          const std::string& missingCaption)
 {
-    const InfoOutcome outcome = ShowCostedInformation(this, item, caption);
-    if (outcome == InfoOutcome::Shown) {
-        CountAction(session_);
-        ChargeCost(session_, item->cost);
-    } else if (outcome == InfoOutcome::NoInformation) {
+    const InfoOutcome outcome = ShowAndCharge(this, session_, item, caption);
+    if (outcome == InfoOutcome::NoInformation) {
         ReportNoInformation(missingCaption);
     }
     return outcome;

@@ -22,6 +22,34 @@ int Discounted(int price, int entries, bool allSelected)
 
 }  // namespace
 
+std::int16_t ReferralPrice(const ReferralList& list)
+{
+    int price = 0;
+    int selected = 0;
+    const int perTest = list.costPerTest.empty() ? 0 : ConvertCost(list.costPerTest);
+    for (const ReferralEntry& entry : list.entries) {
+        if (entry.selected) {
+            ++selected;
+            price += perTest;
+        }
+    }
+    const int entries = list.entries.Count();
+    return Wrap16(Discounted(Wrap16(price), entries, selected == entries));
+}
+
+bool PlaceReferralOrder(ReferralList& list, TraineeSession& session)
+{
+    bool any = false;
+    for (const ReferralEntry& entry : list.entries)
+        any = any || entry.selected;
+    if (!any)
+        return false;
+    session.totalCost = Wrap16(session.totalCost + ReferralPrice(list));
+    CountAction(session, false);
+    list.referred = 1;
+    return true;
+}
+
 ReferralDialog::ReferralDialog(TWindow* parent, int templateId, ReferralList& list, TraineeSession& session)
     : TDialog(parent, DialogTemplate(templateId)), list_(list), session_(session)
 {
@@ -38,19 +66,15 @@ void ReferralDialog::Fill()
     TControl* lines = Control(kReferralList);
     lines->ClearList();
     selectedCount_ = 0;
-    int price = 0;
-    const int perTest = list_.costPerTest.empty() ? 0 : ConvertCost(list_.costPerTest);
     for (const ReferralEntry& entry : list_.entries) {
         if (entry.selected) {
             lines->AddString(DecodeText(entry.name) + kSelectedMark);
             ++selectedCount_;
-            price += perTest;
         } else {
             lines->AddString(DecodeText(entry.name));
         }
     }
-    const int entries = list_.entries.Count();
-    price_ = Wrap16(Discounted(Wrap16(price), entries, selectedCount_ == entries));
+    price_ = ReferralPrice(list_);
     Control(kReferralPrice)->SetText(std::to_string(price_));
 }
 
@@ -100,13 +124,10 @@ bool ReferralDialog::HandleCommand(int commandId)
 void ReferralDialog::Ok()
 {
     EndDialog(IDOK);
-    if (selectedCount_ == 0) {
+    if (!PlaceReferralOrder(list_, session_)) {
         ShowMessage(Parent(), "No items were selected for analysis.", "Please note");
         return;
     }
-    session_.totalCost = Wrap16(session_.totalCost + price_);
-    CountAction(session_, false);
-    list_.referred = 1;
     ReferralResultsDialog(Parent(), list_).Execute();
 }
 

@@ -44,6 +44,13 @@ private:
     const ReferralList& list_;
 };
 
+// What the marked tests of the list cost together.
+std::int16_t ReferralPrice(const ReferralList& list);
+// The order of the marked tests placed: paid, counted as an action (the
+// results are not unsaved work) and the list marked as referred. False,
+// changing nothing, when no test is marked.
+bool PlaceReferralOrder(ReferralList& list, TraineeSession& session);
+
 // The header, an empty line, then name, colon, three blanks and result for
 // every selected test.
 std::string ReferralResultsText(const ReferralList& list);

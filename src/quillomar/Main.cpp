@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -18,8 +19,11 @@
 namespace {
 
 // The desktop menu's entry passes this one word; a start from a shell works
-// in the folder it was started in. Nothing else of the command line is read.
+// in the folder it was started in.
 constexpr const char* kDesktopStart = "--desktop";
+// "--case FILE": the case editor's "Play as trainee" opens the case straight
+// away, in the case's own folder, where its pictures are.
+constexpr const char* kCaseStart = "--case";
 
 // A start from the desktop menu lands in the trainee's own folder, with the
 // samples; when it cannot be had the program says so and stays where it is.
@@ -79,7 +83,18 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(quil::kApplicationName));
     QApplication::setWindowIcon(quil::QuilIcon());
     quil::QtPlatform platform;
-    if (QCoreApplication::arguments().mid(1).contains(QString::fromLatin1(kDesktopStart)))
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const qsizetype caseAt = arguments.indexOf(QString::fromLatin1(kCaseStart));
+    if (caseAt >= 0 && caseAt + 1 < arguments.size()) {
+        const QFileInfo file(arguments.at(caseAt + 1));
+        if (!QDir::setCurrent(file.absolutePath())) {
+            quil::ShowMessage(nullptr, "The folder " + file.absolutePath().toStdString() + " cannot be entered.",
+                              "Error");
+            return 1;
+        }
+        return quil::RunQuillomar(file.fileName().toStdString());
+    }
+    if (arguments.contains(QString::fromLatin1(kDesktopStart)))
         EnterTraineeFolder();
     return quil::RunQuillomar();
 }

@@ -1,11 +1,20 @@
 #include "results/ClassResults.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <set>
 #include <string_view>
 #include <system_error>
 
+#include "results/MarkBook.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/TextDecoding.h"
 
@@ -15,12 +24,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsResultName(const fs::path& path)
+std::string Lower(std::string text)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".qlm";
+    return text;
+}
+
+bool IsResultName(std::string_view name)
+{
+    return name.size() >= 4 && Lower(std::string(name.substr(name.size() - 4))) == ".qlm";
 }
 
 // The last component of a name written on any system.
@@ -28,6 +41,535 @@ std::string BaseName(const std::string& name)
 {
     const std::size_t slash = name.find_last_of("/\\");
     return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+std::int64_t Nanoseconds(const struct timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+std::string Joined(const std::vector<std::string_view>& names)
+{
+    std::string joined;
+    for (const std::string_view name : names) {
+        if (!joined.empty())
+            joined += "; ";
+        joined += name;
+    }
+    return joined;
+}
+
+// The grade from the classed clues and the route; the clue indexes of the
+// route are those of the walk that the classing followed.
+Grade GradeOf(const ClassResult& result, const std::string& routeProblem)
+{
+    Grade grade;
+    if (!result.HasClues()) {
+        grade.standing = Grade::Standing::NoScenario;
+        grade.reason = result.scenarioProblem;
+        return grade;
+    }
+    if (result.route)
+        grade.costOverRoute = result.report.totalCost - result.route->cost;
+    if (!result.clues.Classed()) {
+        grade.standing = Grade::Standing::NotClassed;
+        grade.reason = result.clues.problem;
+        return grade;
+    }
+    if (!result.route) {
+        grade.standing = Grade::Standing::RouteNotKnown;
+        grade.reason = routeProblem;
+        return grade;
+    }
+    grade.standing = Grade::Standing::Graded;
+    const std::vector<ClassedClue>& clues = result.clues.clues;
+    for (std::size_t i = 0; i < clues.size(); ++i) {
+        const ClassedClue& clue = clues[i];
+        if (result.route->Expects(i)) {
+            if (clue.state == ClueState::Untold) {
+                ++grade.expectedUntold;
+                continue;
+            }
+            ++grade.expectedOf;
+            if (clue.state == ClueState::Obtained)
+                ++grade.expectedObtained;
+            else
+                grade.missedExpected.emplace_back(clue.where());
+        } else if (clue.state == ClueState::Obtained) {
+            grade.unneededDone.emplace_back(clue.where());
+            grade.unneededCost += clue.cost();
+        }
+    }
+    return grade;
+}
+
+// A whole number as written by std::to_string.
+bool IsWholeNumber(const std::string& text)
+{
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > digits &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+std::string CsvCell(const std::string& cell, int column, CsvReader reader)
+{
+    if (reader == CsvReader::Spreadsheet && !(IsCountColumn(column) && IsWholeNumber(cell)))
+        return CsvField(GuardedForSpreadsheet(cell));
+    return CsvField(cell);
+}
+
+}  // namespace
+
+ScenarioLibrary::ScenarioLibrary(std::vector<fs::path> extraFolders, fs::path samplesFolder)
+    : extraFolders_(std::move(extraFolders)), samplesFolder_(std::move(samplesFolder))
+{
+}
+
+void ScenarioLibrary::SetRoot(const fs::path& root)
+{
+    root_ = root.lexically_normal();
+    lookups_.clear();
+}
+
+std::vector<fs::path> ScenarioLibrary::Folders(const fs::path& resultFolder) const
+{
+    std::vector<fs::path> folders{resultFolder};
+    // Up to the opened folder, and only when the result lies under it.
+    const fs::path normal = resultFolder.lexically_normal();
+    if (!root_.empty()) {
+        const fs::path inside = normal.lexically_relative(root_);
+        if (!inside.empty() && *inside.begin() != "..") {
+            fs::path folder = normal;
+            while (folder != root_ && folder.has_relative_path() && folder.parent_path() != folder) {
+                folder = folder.parent_path();
+                folders.push_back(folder);
+            }
+        }
+    }
+    folders.insert(folders.end(), extraFolders_.begin(), extraFolders_.end());
+    if (!samplesFolder_.empty())
+        folders.push_back(samplesFolder_);
+    return folders;
+}
+
+const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::string& scenarioFileName,
+                                      fs::path& found, std::string& problem)
+{
+    found.clear();
+    const std::string name = BaseName(scenarioFileName);
+    if (name.empty() || name == "." || name == "..") {
+        problem = kScenarioNotFound;
+        return nullptr;
+    }
+    auto known = lookups_.find({resultFolder.native(), name});
+    if (known != lookups_.end()) {
+        found = known->second.first;
+        const Entry* entry = known->second.second;
+        problem = entry != nullptr ? entry->problem : kScenarioNotFound;
+        return entry != nullptr ? entry->scenario.get() : nullptr;
+    }
+    for (const fs::path& folder : Folders(resultFolder)) {
+        const fs::path candidate = folder / name;
+        std::error_code error;
+        if (!fs::is_regular_file(candidate, error))
+            continue;
+        const fs::path key = fs::weakly_canonical(candidate, error);
+        auto it = loaded_.find(key);
+        if (it == loaded_.end()) {
+            Entry entry;
+            entry.scenario = CreateScenario();
+            entry.path = candidate;
+            const std::int16_t outcome = ReadScenario(*entry.scenario, candidate.string());
+            if (outcome != kReadDone) {
+                entry.problem = outcome == kReadOldVersion ? "scenario of an old version" : "scenario cannot be read";
+                entry.scenario.reset();
+            }
+            it = loaded_.emplace(key, std::move(entry)).first;
+            if (it->second.scenario)
+                byScenario_[it->second.scenario.get()] = &it->second;
+        }
+        found = candidate;
+        problem = it->second.problem;
+        lookups_[{resultFolder.native(), name}] = {candidate, &it->second};
+        return it->second.scenario.get();
+    }
+    lookups_[{resultFolder.native(), name}] = {fs::path(), nullptr};
+    problem = kScenarioNotFound;
+    return nullptr;
+}
+
+std::shared_ptr<const ScenarioClues> ScenarioLibrary::Clues(const Scenario& scenario,
+                                                            const std::string& scenarioFileName)
+{
+    std::shared_ptr<const ScenarioClues>& prepared = clues_[&scenario];
+    if (!prepared)
+        prepared = PrepareClues(scenario, scenarioFileName);
+    return prepared;
+}
+
+std::shared_ptr<const RouteSummary> ScenarioLibrary::Route(const Scenario& scenario, std::string& problem)
+{
+    auto it = byScenario_.find(&scenario);
+    if (it == byScenario_.end()) {
+        problem.clear();
+        return nullptr;
+    }
+    Entry& entry = *it->second;
+    if (!entry.routeRead) {
+        entry.routeRead = true;
+        std::optional<RouteSummary> route = ReadRouteSummary(RouteSummaryPath(entry.path.string()), entry.routeProblem);
+        if (route) {
+            std::size_t clues = 0;
+            WalkImportantClues(scenario, [&](const ImportantClue&) { ++clues; });
+            const bool fits = std::all_of(route->expected.begin(), route->expected.end(),
+                                          [&](const RouteSummary::Clue& clue) { return clue.index < clues; });
+            if (fits)
+                entry.route = std::make_shared<const RouteSummary>(std::move(*route));
+            else
+                entry.routeProblem = "the route summary names clues the scenario does not have";
+        }
+    }
+    problem = entry.routeProblem;
+    return entry.route;
+}
+
+std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<UnreadFile>& unreadFolders)
+{
+    std::vector<ListedFile> files;
+    std::vector<fs::path> pending{folder};
+    while (!pending.empty()) {
+        const fs::path current = std::move(pending.back());
+        pending.pop_back();
+        DIR* directory = ::opendir(current.c_str());
+        if (directory == nullptr) {
+            unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
+            continue;
+        }
+        const int descriptor = ::dirfd(directory);
+        errno = 0;
+        while (const struct dirent* entry = ::readdir(directory)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            const bool result = IsResultName(name);
+            if (entry->d_type == DT_DIR) {
+                pending.push_back(current / name);
+                continue;
+            }
+            if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK && !result)
+                continue;
+            // A link is followed to a file, never into a folder.
+            struct stat own {};
+            if (::fstatat(descriptor, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (S_ISDIR(own.st_mode)) {
+                pending.push_back(current / name);
+                continue;
+            }
+            if (!result)
+                continue;
+            struct stat info = own;
+            if (S_ISLNK(own.st_mode) && ::fstatat(descriptor, entry->d_name, &info, 0) != 0)
+                info = own;
+            if (S_ISDIR(info.st_mode))
+                continue;
+            files.push_back({current / name, Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)});
+        }
+        if (errno != 0)
+            unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
+        ::closedir(directory);
+    }
+    std::sort(files.begin(), files.end(),
+              [](const ListedFile& a, const ListedFile& b) { return a.path.native() < b.path.native(); });
+    std::sort(unreadFolders.begin(), unreadFolders.end(),
+              [](const UnreadFile& a, const UnreadFile& b) { return a.file < b.file; });
+    return files;
+}
+
+std::vector<fs::path> ListResultFiles(const fs::path& folder, std::string& problem)
+{
+    std::vector<UnreadFile> unread;
+    std::vector<fs::path> paths;
+    for (ListedFile& file : ListClassFolder(folder, unread))
+        paths.push_back(std::move(file.path));
+    if (!unread.empty())
+        problem = unread.front().reason;
+    return paths;
+}
+
+bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason)
+{
+    ResultParse parse = ReadResultFile(file.string());
+    if (!parse.report) {
+        reason = parse.problem;
+        return false;
+    }
+    result = ClassResult{};
+    result.file = file.native();
+    result.report = std::move(*parse.report);
+    fs::path found;
+    const Scenario* scenario =
+        scenarios.Find(file.parent_path(), result.report.scenarioFileName, found, result.scenarioProblem);
+    result.scenarioFile = found.string();
+    std::string routeProblem;
+    if (scenario != nullptr) {
+        result.casePhrase = scenario->phrase;
+        result.clues = ClassifyClues(result.report, scenarios.Clues(*scenario, found.filename().string()));
+        result.route = scenarios.Route(*scenario, routeProblem);
+    } else {
+        result.casePhrase = BaseName(result.report.scenarioFileName);
+    }
+    result.grade = GradeOf(result, routeProblem);
+    return true;
+}
+
+std::string TraineeKey(const ClassResult& result)
+{
+    const std::string& number = result.report.studentNumber;
+    return number.find_first_not_of(' ') != std::string::npos ? "#" + number : "@" + result.report.traineeName;
+}
+
+std::string CaseKey(const ClassResult& result)
+{
+    return Lower(BaseName(result.report.scenarioFileName));
+}
+
+void NumberAttempts(std::vector<ClassResult>& results)
+{
+    std::map<std::pair<std::string, std::string>, std::vector<ClassResult*>> groups;
+    for (ClassResult& result : results)
+        groups[{TraineeKey(result), CaseKey(result)}].push_back(&result);
+    for (auto& [key, group] : groups) {
+        std::stable_sort(group.begin(), group.end(), [](const ClassResult* a, const ClassResult* b) {
+            return std::tie(a->report.sortableDate, a->file) < std::tie(b->report.sortableDate, b->file);
+        });
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            group[i]->attempt = static_cast<int>(i + 1);
+            group[i]->attempts = static_cast<int>(group.size());
+        }
+    }
+}
+
+ClassReading ReadClassFolder(const fs::path& folder, ScenarioLibrary& scenarios)
+{
+    ClassReading reading;
+    scenarios.SetRoot(folder);
+    const std::vector<ListedFile> files = ListClassFolder(folder, reading.unread);
+    for (const ListedFile& file : files) {
+        ClassResult result;
+        std::string reason;
+        if (ReadClassResult(file.path, scenarios, result, reason)) {
+            result.modified = file.modified;
+            result.size = file.size;
+            reading.results.push_back(std::move(result));
+        } else {
+            reading.unread.push_back({file.path, reason});
+        }
+    }
+    NumberAttempts(reading.results);
+    return reading;
+}
+
+void KeepSummaryOnly(ClassResult& result)
+{
+    ResultReport& report = result.report;
+    report.finalDiagnosis = FirstLineWithText(report.finalDiagnosis);
+    for (std::string* text : {&report.text, &report.preliminaryDiagnosis, &report.preliminaryJustification,
+                              &report.preliminaryRecommendation, &report.finalJustification,
+                              &report.finalRecommendation}) {
+        text->clear();
+        text->shrink_to_fit();
+    }
+    report.feedbackStart = 0;
+}
+
+ClassFolderReader::ClassFolderReader(fs::path folder, ScenarioLibrary scenarios)
+    : folder_(std::move(folder)), scenarios_(std::move(scenarios))
+{
+    scenarios_.SetRoot(folder_);
+}
+
+ClassFolderReader::Changes ClassFolderReader::Refresh()
+{
+    Changes changes;
+    std::vector<UnreadFile> unreadFolders;
+    const std::vector<ListedFile> files = ListClassFolder(folder_, unreadFolders);
+    for (const ListedFile& file : files) {
+        auto known = results_.find(file.path.native());
+        if (known != results_.end() && known->second->modified == file.modified && known->second->size == file.size)
+            continue;
+        auto refused = refused_.find(file.path.native());
+        if (refused != refused_.end() && refused->second.first.modified == file.modified &&
+            refused->second.first.size == file.size)
+            continue;
+        auto result = std::make_shared<ClassResult>();
+        std::string reason;
+        const bool wasShown = known != results_.end();
+        if (ReadClassResult(file.path, scenarios_, *result, reason)) {
+            result->modified = file.modified;
+            result->size = file.size;
+            KeepSummaryOnly(*result);
+            refused_.erase(file.path.native());
+            (wasShown ? changes.changed : changes.added).push_back(file.path);
+            results_[file.path.native()] = std::move(result);
+        } else {
+            refused_[file.path.native()] = {file, reason};
+            if (wasShown) {
+                results_.erase(known);
+                changes.removed.push_back(file.path);
+            }
+        }
+    }
+    // The listing is sorted, so what is still there is found by halving.
+    const auto present = [&files](const std::string& path) {
+        const auto it = std::lower_bound(files.begin(), files.end(), path,
+                                         [](const ListedFile& file, const std::string& name) {
+                                             return file.path.native() < name;
+                                         });
+        return it != files.end() && it->path.native() == path;
+    };
+    for (auto it = results_.begin(); it != results_.end();) {
+        if (!present(it->first)) {
+            changes.removed.emplace_back(it->first);
+            it = results_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = refused_.begin(); it != refused_.end();)
+        it = !present(it->first) ? refused_.erase(it) : std::next(it);
+
+    // Attempts are numbered over the whole class again; a result whose
+    // number changed is told as changed.
+    std::map<std::pair<std::string, std::string>, std::vector<ClassResult*>> groups;
+    for (auto& [path, result] : results_)
+        groups[{TraineeKey(*result), CaseKey(*result)}].push_back(result.get());
+    const std::set<fs::path, PathOrder> fresh(changes.added.begin(), changes.added.end());
+    std::set<fs::path, PathOrder> told(changes.changed.begin(), changes.changed.end());
+    for (auto& [key, group] : groups) {
+        std::stable_sort(group.begin(), group.end(), [](const ClassResult* a, const ClassResult* b) {
+            return std::tie(a->report.sortableDate, a->file) < std::tie(b->report.sortableDate, b->file);
+        });
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            ClassResult& result = *group[i];
+            const int attempt = static_cast<int>(i + 1);
+            const int attempts = static_cast<int>(group.size());
+            if (result.attempt != attempt || result.attempts != attempts) {
+                result.attempt = attempt;
+                result.attempts = attempts;
+                if (fresh.count(result.file) == 0 && told.insert(result.file).second)
+                    changes.changed.push_back(result.file);
+            }
+        }
+    }
+
+    unread_ = std::move(unreadFolders);
+    for (const auto& [path, refused] : refused_)
+        unread_.push_back({path, refused.second});
+    std::sort(unread_.begin(), unread_.end(), [](const UnreadFile& a, const UnreadFile& b) { return a.file < b.file; });
+
+    folders_.clear();
+    std::set<fs::path, PathOrder> folders{folder_};
+    std::string_view last;
+    for (const ListedFile& file : files) {
+        const std::string_view name = file.path.native();
+        const std::string_view parent = name.substr(0, name.find_last_of('/'));
+        if (parent != last)
+            folders.insert(fs::path(std::string(parent)));
+        last = parent;
+    }
+    folders_.assign(folders.begin(), folders.end());
+    return changes;
+}
+
+const char* ClassColumnTitle(int column)
+{
+    static constexpr const char* titles[ClassTableColumns::Count] = {
+        "Trainee",        "Number",         "Case",           "Date",          "Attempts",
+        "Actions",        "Cost",           "Final diagnosis", "Mark",          "Expected clues",
+        "Expected of",    "Unneeded tests", "Unneeded cost",  "Cost over route", "Missed expected clues",
+        "Unneeded tests done", "Note",      "Mark comment",   "File"};
+    return column >= 0 && column < ClassTableColumns::Count ? titles[column] : "";
+}
+
+bool IsCountColumn(int column)
+{
+    switch (column) {
+    case ClassTableColumns::Attempts:
+    case ClassTableColumns::Actions:
+    case ClassTableColumns::Cost:
+    case ClassTableColumns::ExpectedClues:
+    case ClassTableColumns::ExpectedOf:
+    case ClassTableColumns::UnneededTests:
+    case ClassTableColumns::UnneededCost:
+    case ClassTableColumns::CostOverRoute:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string GradeNote(const ClassResult& result)
+{
+    const Grade& grade = result.grade;
+    switch (grade.standing) {
+    case Grade::Standing::Graded:
+        return grade.expectedUntold > 0 ? std::to_string(grade.expectedUntold) + " expected not told by the report"
+                                        : std::string();
+    case Grade::Standing::RouteNotKnown:
+        return grade.reason.empty() ? kRouteNotKnown : std::string(kRouteNotKnown) + ": " + grade.reason;
+    case Grade::Standing::NotClassed: return std::string(kNotClassed) + ": " + grade.reason;
+    case Grade::Standing::NoScenario: return grade.reason;
+    }
+    return {};
+}
+
+std::string ClassCell(const ClassResult& result, int column, const MarkBook* marks)
+{
+    const ResultReport& report = result.report;
+    const Grade& grade = result.grade;
+    // What the expected-clue figures read when there are none.
+    const auto figure = [&](int value) -> std::string {
+        switch (grade.standing) {
+        case Grade::Standing::Graded: return std::to_string(value);
+        case Grade::Standing::RouteNotKnown: return kRouteNotKnown;
+        case Grade::Standing::NotClassed: return kNotClassed;
+        case Grade::Standing::NoScenario: return grade.reason;
+        }
+        return {};
+    };
+    const bool marked = column == ClassTableColumns::Mark || column == ClassTableColumns::MarkComment;
+    const Mark* mark = marked && marks != nullptr ? marks->Find(result) : nullptr;
+    switch (column) {
+    case ClassTableColumns::Trainee: return DecodeText(report.traineeName);
+    case ClassTableColumns::Number: return DecodeText(report.studentNumber);
+    case ClassTableColumns::Case: return DecodeText(result.casePhrase);
+    case ClassTableColumns::Date: return report.sortableDate;
+    case ClassTableColumns::Attempts: return std::to_string(result.attempts);
+    case ClassTableColumns::Actions: return std::to_string(report.actionCount);
+    case ClassTableColumns::Cost: return std::to_string(report.totalCost);
+    case ClassTableColumns::FinalDiagnosis: return DecodeText(FirstLineWithText(report.finalDiagnosis));
+    case ClassTableColumns::Mark: return mark != nullptr ? MarkText(mark->mark) : "";
+    case ClassTableColumns::ExpectedClues: return figure(grade.expectedObtained);
+    case ClassTableColumns::ExpectedOf: return figure(grade.expectedOf);
+    case ClassTableColumns::UnneededTests: return figure(static_cast<int>(grade.unneededDone.size()));
+    case ClassTableColumns::UnneededCost: return figure(grade.unneededCost);
+    case ClassTableColumns::CostOverRoute:
+        if (grade.costOverRoute)
+            return std::to_string(*grade.costOverRoute);
+        return grade.standing == Grade::Standing::NoScenario ? grade.reason : kRouteNotKnown;
+    case ClassTableColumns::MissedExpected:
+        return grade.standing == Grade::Standing::Graded ? DecodeText(Joined(grade.missedExpected))
+               : grade.standing == Grade::Standing::NotClassed ? GradeNote(result)
+                                                                : figure(0);
+    case ClassTableColumns::UnneededDone:
+        return grade.standing == Grade::Standing::Graded ? DecodeText(Joined(grade.unneededDone)) : figure(0);
+    case ClassTableColumns::Note: return GradeNote(result);
+    case ClassTableColumns::MarkComment: return mark != nullptr ? DecodeText(mark->comment) : "";
+    case ClassTableColumns::File: return DecodeText(result.file);
+    }
+    return {};
 }
 
 std::string CsvField(const std::string& text)
@@ -43,183 +585,33 @@ std::string CsvField(const std::string& text)
     return quoted + '"';
 }
 
-// A text a spreadsheet would take for a formula.
-bool ReadsAsFormula(const std::string& text)
+std::string GuardedForSpreadsheet(const std::string& text)
 {
-    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    return formula ? "'" + text : text;
 }
 
-std::string SpreadsheetCell(const ClassResult& result, int column)
-{
-    std::string cell = ClassCell(result, column);
-    const bool count = column == ClassTableColumns::Actions || column == ClassTableColumns::Cost;
-    return !count && ReadsAsFormula(cell) ? "'" + cell : cell;
-}
-
-}  // namespace
-
-ScenarioLibrary::ScenarioLibrary(std::vector<fs::path> extraFolders) : extraFolders_(std::move(extraFolders)) {}
-
-const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::string& scenarioFileName,
-                                      fs::path& found, std::string& problem)
-{
-    found.clear();
-    const std::string name = BaseName(scenarioFileName);
-    if (name.empty() || name == "." || name == "..") {
-        problem = kScenarioNotFound;
-        return nullptr;
-    }
-    auto known = lookups_.find({resultFolder, name});
-    if (known != lookups_.end()) {
-        found = known->second.first;
-        const Entry* entry = known->second.second;
-        problem = entry != nullptr ? entry->problem : kScenarioNotFound;
-        return entry != nullptr ? entry->scenario.get() : nullptr;
-    }
-    std::vector<fs::path> folders{resultFolder};
-    folders.insert(folders.end(), extraFolders_.begin(), extraFolders_.end());
-    for (const fs::path& folder : folders) {
-        const fs::path candidate = folder / name;
-        std::error_code error;
-        if (!fs::is_regular_file(candidate, error))
-            continue;
-        const fs::path key = fs::weakly_canonical(candidate, error);
-        auto it = loaded_.find(key);
-        if (it == loaded_.end()) {
-            Entry entry;
-            entry.scenario = CreateScenario();
-            const std::int16_t outcome = ReadScenario(*entry.scenario, candidate.string());
-            if (outcome != kReadDone) {
-                entry.problem = outcome == kReadOldVersion ? "scenario of an old version" : "scenario cannot be read";
-                entry.scenario.reset();
-            }
-            it = loaded_.emplace(key, std::move(entry)).first;
-        }
-        found = candidate;
-        problem = it->second.problem;
-        lookups_[{resultFolder, name}] = {candidate, &it->second};
-        return it->second.scenario.get();
-    }
-    lookups_[{resultFolder, name}] = {fs::path(), nullptr};
-    problem = kScenarioNotFound;
-    return nullptr;
-}
-
-const ScenarioClues& ScenarioLibrary::Clues(const Scenario& scenario, const std::string& scenarioFileName)
-{
-    std::shared_ptr<const ScenarioClues>& prepared = clues_[&scenario];
-    if (!prepared)
-        prepared = PrepareClues(scenario, scenarioFileName);
-    return *prepared;
-}
-
-std::vector<fs::path> ListResultFiles(const fs::path& folder, std::string& problem)
-{
-    std::vector<fs::path> files;
-    std::error_code error;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
-    if (error) {
-        problem = error.message();
-        return files;
-    }
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(error)) {
-        if (error)
-            break;
-        std::error_code typeError;
-        if (!it->is_directory(typeError) && IsResultName(it->path()))
-            files.push_back(it->path());
-    }
-    if (error)
-        problem = error.message();
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason)
-{
-    ResultParse parse = ReadResultFile(file.string());
-    if (!parse.report) {
-        reason = parse.problem;
-        return false;
-    }
-    result = ClassResult{};
-    result.file = file;
-    result.report = std::move(*parse.report);
-    const Scenario* scenario =
-        scenarios.Find(file.parent_path(), result.report.scenarioFileName, result.scenarioFile, result.scenarioProblem);
-    if (scenario != nullptr) {
-        result.casePhrase = scenario->phrase;
-        result.clues = ClassifyClues(result.report, scenarios.Clues(*scenario, result.scenarioFile.filename().string()));
-    } else {
-        result.casePhrase = BaseName(result.report.scenarioFileName);
-    }
-    return true;
-}
-
-ClassReading ReadClassFolder(const fs::path& folder, ScenarioLibrary& scenarios)
-{
-    ClassReading reading;
-    std::string problem;
-    const std::vector<fs::path> files = ListResultFiles(folder, problem);
-    if (!problem.empty())
-        reading.unread.push_back({folder, "folder cannot be read: " + problem});
-    for (const fs::path& file : files) {
-        ClassResult result;
-        std::string reason;
-        if (ReadClassResult(file, scenarios, result, reason))
-            reading.results.push_back(std::move(result));
-        else
-            reading.unread.push_back({file, reason});
-    }
-    return reading;
-}
-
-std::string CluesColumn(const ClassResult& result)
-{
-    if (!result.HasClues())
-        return result.scenarioProblem;
-    return std::to_string(result.clues.obtained) + "/" + std::to_string(result.clues.clues.size());
-}
-
-const char* ClassColumnTitle(int column)
-{
-    static constexpr const char* titles[ClassTableColumns::Count] = {
-        "Trainee", "Number", "Case", "Date", "Actions", "Cost", "Final diagnosis", "Clues", "Missed clues", "File"};
-    return column >= 0 && column < ClassTableColumns::Count ? titles[column] : "";
-}
-
-std::string ClassCell(const ClassResult& result, int column)
-{
-    const ResultReport& report = result.report;
-    switch (column) {
-    case ClassTableColumns::Trainee: return DecodeText(report.traineeName);
-    case ClassTableColumns::Number: return DecodeText(report.studentNumber);
-    case ClassTableColumns::Case: return DecodeText(result.casePhrase);
-    case ClassTableColumns::Date: return report.sortableDate;
-    case ClassTableColumns::Actions: return std::to_string(report.actionCount);
-    case ClassTableColumns::Cost: return std::to_string(report.totalCost);
-    case ClassTableColumns::FinalDiagnosis: return DecodeText(FirstLine(report.finalDiagnosis));
-    case ClassTableColumns::Clues: return CluesColumn(result);
-    case ClassTableColumns::MissedClues: return DecodeText(MissedClues(result.clues));
-    case ClassTableColumns::File: return DecodeText(result.file.string());
-    }
-    return {};
-}
-
-std::string ClassTableCsv(const std::vector<ClassResult>& results, CsvReader reader)
+std::string ClassTableCsv(const std::vector<const ClassResult*>& results, CsvReader reader, const MarkBook* marks)
 {
     std::string csv;
     for (int column = 0; column < ClassTableColumns::Count; ++column)
         csv += (column == 0 ? "" : ",") + CsvField(ClassColumnTitle(column));
     csv += "\r\n";
-    for (const ClassResult& result : results) {
+    for (const ClassResult* result : results) {
         for (int column = 0; column < ClassTableColumns::Count; ++column)
-            csv += (column == 0 ? "" : ",") +
-                   CsvField(reader == CsvReader::Spreadsheet ? SpreadsheetCell(result, column)
-                                                             : ClassCell(result, column));
+            csv += (column == 0 ? "" : ",") + CsvCell(ClassCell(*result, column, marks), column, reader);
         csv += "\r\n";
     }
     return csv;
+}
+
+std::string ClassTableCsv(const std::vector<ClassResult>& results, CsvReader reader, const MarkBook* marks)
+{
+    std::vector<const ClassResult*> pointers;
+    pointers.reserve(results.size());
+    for (const ClassResult& result : results)
+        pointers.push_back(&result);
+    return ClassTableCsv(pointers, reader, marks);
 }
 
 Spread SpreadOf(const std::vector<int>& values)
@@ -240,6 +632,40 @@ Spread SpreadOf(const std::vector<int>& values)
         squares += (value - spread.mean) * (value - spread.mean);
     spread.deviation = std::sqrt(squares / static_cast<double>(values.size()));
     return spread;
+}
+
+std::vector<CaseClueTally> TallyExpectedClues(const std::vector<const ClassResult*>& results)
+{
+    std::map<std::string, CaseClueTally> byCase;
+    std::map<std::string, std::map<std::size_t, std::size_t>> slots;  // clue index to place in the tally
+    for (const ClassResult* result : results) {
+        if (!result->grade.Charted())
+            continue;
+        const std::string phrase = DecodeText(result->casePhrase);
+        CaseClueTally& tally = byCase[phrase];
+        tally.casePhrase = phrase;
+        ++tally.graded;
+        std::map<std::size_t, std::size_t>& slot = slots[phrase];
+        const std::vector<ClassedClue>& clues = result->clues.clues;
+        for (const RouteSummary::Clue& expected : result->route->expected) {
+            if (expected.index >= clues.size())
+                continue;
+            auto [it, added] = slot.emplace(expected.index, tally.clues.size());
+            if (added)
+                tally.clues.push_back({DecodeText(std::string(clues[expected.index].where())), 0, 0});
+            ExpectedClueTally& counted = tally.clues[it->second];
+            const ClueState state = clues[expected.index].state;
+            if (state == ClueState::Untold)
+                continue;
+            ++counted.of;
+            if (state == ClueState::Obtained)
+                ++counted.obtained;
+        }
+    }
+    std::vector<CaseClueTally> tallies;
+    for (auto& [phrase, tally] : byCase)
+        tallies.push_back(std::move(tally));
+    return tallies;
 }
 
 }  // namespace quil

@@ -1,31 +1,83 @@
 #pragma once
 // A class's result files read together: every ".qlm" file of a folder and
-// its subfolders, each with its scenario found and its clues classed; files
-// that are no results are listed with the reason. Nothing is written.
+// its subfolders, each with its scenario found, its clues classed and its
+// work graded against the case's optimal route; files that are no results
+// and folders that cannot be entered are listed with the reason. Nothing is
+// written.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "results/ClueClassing.h"
 #include "results/ResultFile.h"
+#include "results/RouteSummary.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
 
 inline constexpr const char* kScenarioNotFound = "scenario not found";
+inline constexpr const char* kRouteNotKnown = "route not known";
+inline constexpr const char* kNotClassed = "not classed";
+
+// A result's work against what its case's author expects: the important
+// clues the optimal route obtains are expected, the others are tests the
+// case does not need.
+struct Grade {
+    enum class Standing {
+        Graded,
+        RouteNotKnown,  // classed, but the case has no route summary
+        NotClassed,     // the points to note fit no reading of the scenario
+        NoScenario,     // its scenario was not found or cannot be read
+    };
+    Standing standing = Standing::NoScenario;
+    std::string reason;  // why not classed, why no scenario, or why the route file cannot be used
+
+    int expectedObtained = 0;
+    int expectedOf = 0;      // the expected clues the report tells either way
+    int expectedUntold = 0;  // expected clues the report cannot tell
+    // Places as the prepared scenario names them (kept alive by the classing).
+    std::vector<std::string_view> missedExpected;
+    std::vector<std::string_view> unneededDone;
+    int unneededCost = 0;
+    std::optional<int> costOverRoute;  // dollars over the route's cost, when it is known
+
+    bool Charted() const { return standing == Standing::Graded; }
+};
 
 struct ClassResult {
-    std::filesystem::path file;
+    std::string file;  // its path; a string, as a class holds thousands
     ResultReport report;
-    std::filesystem::path scenarioFile;  // empty when not found
+    std::string scenarioFile;            // empty when not found
     std::string casePhrase;              // the scenario's phrase, or its file name when not found
     std::string scenarioProblem;         // "scenario not found" or why it could not be read
     ClueClassing clues;                  // empty without a scenario
+    std::shared_ptr<const RouteSummary> route;  // null when not known
+    Grade grade;
+    // Results of one trainee on one case, by date: this one's place (from 1)
+    // and how many there are; the latest is the one shown.
+    int attempt = 1;
+    int attempts = 1;
+    // For telling a rewritten file from the one read.
+    std::int64_t modified = 0;
+    std::int64_t size = 0;
 
     bool HasClues() const { return scenarioProblem.empty(); }
+    bool Latest() const { return attempt == attempts; }
+};
+
+// Paths by their bytes, which is the listing's order and much quicker than
+// comparing them component by component.
+struct PathOrder {
+    bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const
+    {
+        return a.native() < b.native();
+    }
 };
 
 struct UnreadFile {
@@ -41,62 +93,147 @@ struct ClassReading {
 // Scenarios are read once however many results name them.
 class ScenarioLibrary {
 public:
-    explicit ScenarioLibrary(std::vector<std::filesystem::path> extraFolders = {});
+    // Added folders are searched after the result's own folders, the
+    // installed samples last.
+    explicit ScenarioLibrary(std::vector<std::filesystem::path> extraFolders = {},
+                             std::filesystem::path samplesFolder = {});
 
-    // The scenario named in a report, looked for beside the result, then in
-    // the extra folders; only the name's last component is used, so that a
-    // report cannot point outside those folders. Null with the reason when
-    // none is found or it cannot be read.
+    // The folder the class was opened at: a result's scenario is looked for
+    // in each folder from the result's up to this one.
+    void SetRoot(const std::filesystem::path& root);
+
+    // The scenario named in a report; only the name's last component is
+    // used, so that a report cannot point outside those folders. Null with
+    // the reason when none is found or it cannot be read.
     const Scenario* Find(const std::filesystem::path& resultFolder, const std::string& scenarioFileName,
                          std::filesystem::path& found, std::string& problem);
 
     // The scenario's clues ready for classing, by a scenario that Find gave.
-    const ScenarioClues& Clues(const Scenario& scenario, const std::string& scenarioFileName);
+    std::shared_ptr<const ScenarioClues> Clues(const Scenario& scenario, const std::string& scenarioFileName);
+
+    // The case's route summary, beside the scenario found; null when there
+    // is none (problem empty) or it cannot be used (problem says why).
+    std::shared_ptr<const RouteSummary> Route(const Scenario& scenario, std::string& problem);
 
 private:
     struct Entry {
         std::unique_ptr<Scenario> scenario;
         std::string problem;
+        std::filesystem::path path;
+        bool routeRead = false;
+        std::shared_ptr<const RouteSummary> route;
+        std::string routeProblem;
     };
+    std::vector<std::filesystem::path> Folders(const std::filesystem::path& resultFolder) const;
+
     std::vector<std::filesystem::path> extraFolders_;
+    std::filesystem::path samplesFolder_;
+    std::filesystem::path root_;
     std::map<std::filesystem::path, Entry> loaded_;  // by canonical name
+    std::map<const Scenario*, Entry*> byScenario_;
     std::map<const Scenario*, std::shared_ptr<const ScenarioClues>> clues_;
     // Where a name was found from a result folder, so that a class of
     // thousands asks the file system once per folder and name.
-    std::map<std::pair<std::filesystem::path, std::string>, std::pair<std::filesystem::path, const Entry*>> lookups_;
+    std::map<std::pair<std::string, std::string>, std::pair<std::filesystem::path, const Entry*>> lookups_;
 };
 
-// The ".qlm" files (in any case) under a folder, sorted; subfolders are
-// entered but links to folders are not followed.
+// A ".qlm" file (in any case) found under the class folder, with what its
+// status said, so that a later look can tell a changed file.
+struct ListedFile {
+    std::filesystem::path path;
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t size = 0;
+};
+
+// The ".qlm" files under a folder, sorted; subfolders are entered but links
+// to folders are not followed. A folder that cannot be entered (the opened
+// one or any below it) is listed with its reason.
+std::vector<ListedFile> ListClassFolder(const std::filesystem::path& folder, std::vector<UnreadFile>& unreadFolders);
 std::vector<std::filesystem::path> ListResultFiles(const std::filesystem::path& folder, std::string& problem);
 
-// One file read and classed, or the reason it is no result.
+// One file read, classed and graded, or the reason it is no result.
 bool ReadClassResult(const std::filesystem::path& file, ScenarioLibrary& scenarios, ClassResult& result,
                      std::string& reason);
 
+// Numbers the attempts of each trainee on each case by date.
+void NumberAttempts(std::vector<ClassResult>& results);
+// Which trainee and case a result belongs to, for grouping attempts.
+std::string TraineeKey(const ClassResult& result);
+std::string CaseKey(const ClassResult& result);
+
 ClassReading ReadClassFolder(const std::filesystem::path& folder, ScenarioLibrary& scenarios);
 
-// "3/5", or "scenario not found" (or the reason it could not be read).
-std::string CluesColumn(const ClassResult& result);
+// A class folder read once and then again as files change: only the files
+// whose size or time changed are read again.
+class ClassFolderReader {
+public:
+    ClassFolderReader(std::filesystem::path folder, ScenarioLibrary scenarios);
+
+    // Looks at the folder again. The results are kept by file; what went
+    // away, came or changed since the last look is told in the lists.
+    struct Changes {
+        std::vector<std::filesystem::path> removed;
+        std::vector<std::filesystem::path> added;
+        std::vector<std::filesystem::path> changed;
+        bool Any() const { return !removed.empty() || !added.empty() || !changed.empty(); }
+    };
+    Changes Refresh();
+
+    // By path; shared with the window's table, which shows them without a copy.
+    const std::map<std::string, std::shared_ptr<ClassResult>>& Results() const { return results_; }
+    const std::vector<UnreadFile>& Unread() const { return unread_; }
+    const std::filesystem::path& Folder() const { return folder_; }
+    // The folders entered at the last look, for watching.
+    const std::vector<std::filesystem::path>& Folders() const { return folders_; }
+
+private:
+    std::filesystem::path folder_;
+    ScenarioLibrary scenarios_;
+    std::map<std::string, std::shared_ptr<ClassResult>> results_;
+    std::map<std::string, std::pair<ListedFile, std::string>> refused_;  // by path  // with the reason
+    std::vector<UnreadFile> unread_;
+    std::vector<std::filesystem::path> folders_;
+};
+
+// Frees what the class table never shows (the whole text, the other
+// diagnosis texts), keeping the final diagnosis's first line with text.
+void KeepSummaryOnly(ClassResult& result);
 
 // Shown texts are UTF-8; report bytes that are not are taken as
 // Windows-1252, as the program shows scenario texts.
 struct ClassTableColumns {
-    static constexpr int Trainee = 0, Number = 1, Case = 2, Date = 3, Actions = 4, Cost = 5, FinalDiagnosis = 6,
-                         Clues = 7, MissedClues = 8, File = 9, Count = 10;
+    static constexpr int Trainee = 0, Number = 1, Case = 2, Date = 3, Attempts = 4, Actions = 5, Cost = 6,
+                         FinalDiagnosis = 7, Mark = 8, ExpectedClues = 9, ExpectedOf = 10, UnneededTests = 11,
+                         UnneededCost = 12, CostOverRoute = 13, MissedExpected = 14, UnneededDone = 15, Note = 16,
+                         MarkComment = 17, File = 18, Count = 19;
 };
 const char* ClassColumnTitle(int column);
-std::string ClassCell(const ClassResult& result, int column);
+// Columns whose cells are whole numbers when the result has them.
+bool IsCountColumn(int column);
 
-// Who reads a CSV. A spreadsheet runs a cell that starts with "=", "+", "-"
-// or "@" as a formula, so for it a trainee's text that starts so is written
-// behind an apostrophe; the counts stay numbers. Scripts get the texts as
-// they are.
+class MarkBook;
+// A cell as shown and exported; the marks come from the book, if any.
+std::string ClassCell(const ClassResult& result, int column, const MarkBook* marks = nullptr);
+
+// The grade's standing in words: empty when graded, "route not known",
+// "not classed: ..." or the scenario's problem.
+std::string GradeNote(const ClassResult& result);
+
+// Who reads a CSV. A spreadsheet runs a cell that starts with "=", "+", "-",
+// "@", a tab or a carriage return as a formula, so for it such a text is
+// written behind an apostrophe; whole numbers in count columns stay numbers.
+// Scripts get the texts as they are.
 enum class CsvReader { Script, Spreadsheet };
+
+std::string CsvField(const std::string& text);
+std::string GuardedForSpreadsheet(const std::string& text);
 
 // The table as CSV (RFC 4180: fields quoted where needed, CR LF line ends),
 // UTF-8, with a heading row.
-std::string ClassTableCsv(const std::vector<ClassResult>& results, CsvReader reader = CsvReader::Script);
+std::string ClassTableCsv(const std::vector<ClassResult>& results, CsvReader reader = CsvReader::Script,
+                          const MarkBook* marks = nullptr);
+std::string ClassTableCsv(const std::vector<const ClassResult*>& results, CsvReader reader,
+                          const MarkBook* marks = nullptr);
 
 struct Spread {
     double mean = 0;
@@ -105,5 +242,19 @@ struct Spread {
     int maximum = 0;
 };
 Spread SpreadOf(const std::vector<int>& values);
+
+// Per case, each expected clue with how many of the graded results obtained
+// it (of those that tell it).
+struct ExpectedClueTally {
+    std::string where;
+    int obtained = 0;
+    int of = 0;
+};
+struct CaseClueTally {
+    std::string casePhrase;
+    int graded = 0;
+    std::vector<ExpectedClueTally> clues;  // in walk order
+};
+std::vector<CaseClueTally> TallyExpectedClues(const std::vector<const ClassResult*>& results);
 
 }  // namespace quil

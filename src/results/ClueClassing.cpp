@@ -1,12 +1,12 @@
 #include "results/ClueClassing.h"
 
-#include <cstdint>
-#include <memory>
-#include <cstring>
-#include <string_view>
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "scenario/CropTypes.h"
 #include "resources/CommandIds.h"
@@ -14,87 +14,112 @@
 
 namespace quil {
 
+// A remark with its line breaks as the report holds them, kept apart from
+// the scenario so that classings outlive it. One that ends in a lone CR
+// shares that line break with a line feed that follows it.
+struct ClueRemark {
+    explicit ClueRemark(const std::string& stored)
+        : text(LineFeedsOnly(stored)), sharesLastBreak(!stored.empty() && stored.back() == '\r')
+    {
+    }
+
+    const std::string& Text() const { return text; }
+
+    std::string text;
+    bool sharesLastBreak;
+};
+
+struct ClueTexts {
+    std::string where;
+    int cost = 0;
+    ClueRemark carriedOut;
+    ClueRemark notCarriedOut;
+};
+
 namespace {
 
 constexpr std::string_view kSeparator = kReportPointSeparator;
 constexpr std::string_view kOptimalRoute = "\n\nOptimal Route\n\n";
 constexpr std::string_view kRecommendedAction = "Recommended Action\n\n";
 
-// A remark with its line breaks as the report holds them. One that ends in
-// a lone CR shares that line break with a line feed that follows it.
-// Only a remark that holds a CR needs a copy.
-class Remark {
-public:
-    explicit Remark(const std::string& stored)
-        : stored_(&stored),
-          converted_(stored.find('\r') != std::string::npos),
-          sharesLastBreak(!stored.empty() && stored.back() == '\r')
-    {
-        if (converted_)
-            text_ = LineFeedsOnly(stored);
-    }
-
-    const std::string& Text() const { return converted_ ? text_ : *stored_; }
-
-private:
-    const std::string* stored_;
-    bool converted_;
-    std::string text_;
-
-public:
-    bool sharesLastBreak;
-};
-
-struct ClueTexts {
-    std::string where;
-    Remark carriedOut;
-    Remark notCarriedOut;
-};
-
 // Finds every choice per clue whose remarks, put end to end, give the
 // report's points exactly. A clue that is obtained in one such reading and
 // missed in another cannot be told from the report.
+//
+// The readings are followed as the set of places in the points that each
+// clue can start at: forward from the start, then back from the end to keep
+// only the places that lead to a whole reading. Remarks that run together
+// make these sets grow; past a budget proportional to the clues the report
+// is given up as one that cannot tell its clues apart, so that the work
+// stays linear in the clues whatever the remarks.
 class PointsMatch {
 public:
+    static constexpr std::size_t kPlacesPerClue = 16;
+
+    enum class Outcome { Fits, FitsNone, TooManyReadings };
+
     PointsMatch(std::string_view points, bool endsAtTail, const std::vector<ClueTexts>& clues)
         : points_(points), endsAtTail_(endsAtTail), clues_(clues)
     {
     }
 
-    // False when no reading fits; otherwise each clue's state.
-    bool Run(std::vector<ClueState>& states)
+    Outcome Run(std::vector<ClueState>& states)
     {
-        if (!Fits(0, 0))
-            return false;
-        states.assign(clues_.size(), ClueState::Untold);
-        std::vector<std::size_t> positions{0};
-        for (std::size_t clue = 0; clue < clues_.size(); ++clue) {
+        const std::size_t count = clues_.size();
+        const std::size_t budget = kPlacesPerClue * (count + 1);
+        std::size_t spent = 1;
+        // starts[i]: where clue i may start, sorted.
+        std::vector<std::vector<std::size_t>> starts(count + 1);
+        starts[0] = {0};
+        for (std::size_t clue = 0; clue < count; ++clue) {
+            std::vector<std::size_t>& next = starts[clue + 1];
+            for (const std::size_t position : starts[clue])
+                for (const ClueRemark* remark : {&clues_[clue].carriedOut, &clues_[clue].notCarriedOut})
+                    for (const std::size_t after : Ends(position, *remark))
+                        if (after != std::string_view::npos)
+                            next.push_back(after);
+            std::sort(next.begin(), next.end());
+            next.erase(std::unique(next.begin(), next.end()), next.end());
+            spent += next.size();
+            if (spent > budget)
+                return Outcome::TooManyReadings;
+            if (next.empty())
+                return Outcome::FitsNone;
+        }
+        std::vector<std::size_t> live;
+        for (const std::size_t position : starts[count])
+            if (AtEnd(position))
+                live.push_back(position);
+        if (live.empty())
+            return Outcome::FitsNone;
+        states.assign(count, ClueState::Untold);
+        for (std::size_t clue = count; clue-- > 0;) {
             const ClueTexts& texts = clues_[clue];
             bool obtained = false;
             bool missed = false;
-            std::vector<std::size_t> next;
-            for (const std::size_t position : positions) {
-                for (const bool carriedOut : {true, false}) {
-                    for (const std::size_t after : Ends(position, carriedOut ? texts.carriedOut : texts.notCarriedOut)) {
-                        if (after == std::string_view::npos || !Fits(clue + 1, after))
-                            continue;
-                        (carriedOut ? obtained : missed) = true;
-                        if (std::find(next.begin(), next.end(), after) == next.end())
-                            next.push_back(after);
-                    }
-                }
+            std::vector<std::size_t> kept;
+            for (const std::size_t position : starts[clue]) {
+                bool leads = false;
+                for (const bool carriedOut : {true, false})
+                    for (const std::size_t after : Ends(position, carriedOut ? texts.carriedOut : texts.notCarriedOut))
+                        if (after != std::string_view::npos && std::binary_search(live.begin(), live.end(), after)) {
+                            (carriedOut ? obtained : missed) = true;
+                            leads = true;
+                        }
+                if (leads)
+                    kept.push_back(position);
             }
             if (obtained != missed && texts.carriedOut.Text() != texts.notCarriedOut.Text())
                 states[clue] = obtained ? ClueState::Obtained : ClueState::Missed;
-            positions = std::move(next);
+            live = std::move(kept);
         }
-        return true;
+        return Outcome::Fits;
     }
 
 private:
     // Where the remark can end when the points hold it at position (npos
     // for none). A shared last break may have gone into what follows.
-    std::array<std::size_t, 2> Ends(std::size_t position, const Remark& remark) const
+    std::array<std::size_t, 2> Ends(std::size_t position, const ClueRemark& remark) const
     {
         constexpr std::size_t none = std::string_view::npos;
         const std::string& text = remark.Text();
@@ -123,28 +148,25 @@ private:
                                 rest.substr(0, kRecommendedAction.size()) == kRecommendedAction);
     }
 
-    // Whether the clues from this one on can give the rest of the points.
-    bool Fits(std::size_t clue, std::size_t position)
-    {
-        if (clue == clues_.size())
-            return AtEnd(position);
-        const std::uint64_t state = (std::uint64_t{clue} << 40) | position;
-        if (const auto known = fits_.find(state); known != fits_.end())
-            return known->second;
-        const ClueTexts& texts = clues_[clue];
-        bool fits = false;
-        for (const Remark* remark : {&texts.carriedOut, &texts.notCarriedOut})
-            for (const std::size_t after : Ends(position, *remark))
-                fits = fits || (after != std::string_view::npos && Fits(clue + 1, after));
-        fits_.emplace(state, fits);
-        return fits;
-    }
-
     std::string_view points_;
     bool endsAtTail_;
     const std::vector<ClueTexts>& clues_;
-    std::unordered_map<std::uint64_t, bool> fits_;
 };
+
+// A cost text as the charging reads it: blanks, a sign, the digits up to the
+// first other character; anything else is free.
+int CostOf(const std::string& text)
+{
+    std::size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return 0;
+    if (text[at] == '+')
+        ++at;
+    int value = 0;
+    const auto [stop, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+    (void)stop;
+    return error == std::errc() ? value : 0;
+}
 
 std::string SolutionHead(const Scenario& scenario)
 {
@@ -177,6 +199,23 @@ struct ScenarioClues {
     std::string tail;
 };
 
+std::string_view ClassedClue::where() const
+{
+    return texts != nullptr ? std::string_view(texts->where) : std::string_view();
+}
+
+int ClassedClue::cost() const
+{
+    return texts != nullptr ? texts->cost : 0;
+}
+
+std::string_view ClassedClue::remark() const
+{
+    if (texts == nullptr || state == ClueState::Untold)
+        return {};
+    return state == ClueState::Obtained ? texts->carriedOut.Text() : texts->notCarriedOut.Text();
+}
+
 std::string ClueSiteName(const ClueSite& site, const std::string& scenarioFileName)
 {
     std::string name;
@@ -199,8 +238,21 @@ std::shared_ptr<const ScenarioClues> PrepareClues(const Scenario& scenario, cons
     auto prepared = std::make_shared<ScenarioClues>();
     WalkImportantClues(scenario, [&](const ImportantClue& clue) {
         prepared->clues.push_back(
-            {ClueSiteName(clue.site, scenarioFileName), Remark(clue.carriedOut), Remark(clue.notCarriedOut)});
+            {ClueSiteName(clue.site, scenarioFileName), 0, ClueRemark(clue.carriedOut), ClueRemark(clue.notCarriedOut)});
     });
+    // The same walk again for what each clue costs; a referral list is
+    // counted at its price for one test, the least that ordering it costs.
+    std::size_t at = 0;
+    ForEachDebriefedRecord(
+        scenario,
+        [&](const InfoItem& item) {
+            if (item.importantClue != 0 && at < prepared->clues.size())
+                prepared->clues[at++].cost = CostOf(item.cost);
+        },
+        [&](const ReferralList& list) {
+            if (list.importantClue != 0 && at < prepared->clues.size())
+                prepared->clues[at++].cost = CostOf(list.costPerTest);
+        });
     prepared->head = SolutionHead(scenario);
     prepared->tail = SolutionTail(scenario);
     return prepared;
@@ -208,11 +260,12 @@ std::shared_ptr<const ScenarioClues> PrepareClues(const Scenario& scenario, cons
 
 ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
 {
-    return ClassifyClues(report, *PrepareClues(scenario, report.scenarioFileName));
+    return ClassifyClues(report, PrepareClues(scenario, report.scenarioFileName));
 }
 
-ClueClassing ClassifyClues(const ResultReport& report, const ScenarioClues& prepared)
+ClueClassing ClassifyClues(const ResultReport& report, std::shared_ptr<const ScenarioClues> source)
 {
+    const ScenarioClues& prepared = *source;
     const std::vector<ClueTexts>& clues = prepared.clues;
     // The section around the points is known from the scenario; where it
     // differs, the points are taken up to the next heading instead.
@@ -232,24 +285,25 @@ ClueClassing ClassifyClues(const ResultReport& report, const ScenarioClues& prep
     }
 
     ClueClassing classing;
+    classing.source = std::move(source);
     PointsMatch match(points, endsAtTail, clues);
     std::vector<ClueState> states;
-    const bool matched = match.Run(states);
-    if (!matched)
-        classing.problem = "the points to note do not match the scenario";
+    const PointsMatch::Outcome outcome = match.Run(states);
+    const bool matched = outcome == PointsMatch::Outcome::Fits;
+    if (outcome == PointsMatch::Outcome::FitsNone)
+        classing.problem = kPointsDoNotMatch;
+    else if (outcome == PointsMatch::Outcome::TooManyReadings)
+        classing.problem = kTooManyReadings;
     else if (!endsAtTail)
-        classing.problem = "the solution and feedback differ from the scenario's";
+        classing.note = "the solution and feedback differ from the scenario's";
+    classing.clues.reserve(clues.size());
     for (std::size_t i = 0; i < clues.size(); ++i) {
         ClassedClue classed;
-        classed.where = clues[i].where;
+        classed.texts = &clues[i];
         classed.state = matched ? states[i] : ClueState::Untold;
-        if (classed.state == ClueState::Obtained) {
-            classed.remark = clues[i].carriedOut.Text();
+        if (classed.state == ClueState::Obtained)
             ++classing.obtained;
-        } else if (classed.state == ClueState::Missed) {
-            classed.remark = clues[i].notCarriedOut.Text();
-        }
-        classing.clues.push_back(std::move(classed));
+        classing.clues.push_back(classed);
     }
     return classing;
 }
@@ -259,7 +313,7 @@ std::string MissedClues(const ClueClassing& classing)
     std::string missed;
     for (const ClassedClue& clue : classing.clues)
         if (clue.state == ClueState::Missed)
-            missed += (missed.empty() ? "" : "; ") + clue.where;
+            missed += (missed.empty() ? "" : "; ") + std::string(clue.where());
     return missed;
 }
 

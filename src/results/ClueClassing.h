@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "debrief/PointsToNote.h"
@@ -21,19 +22,37 @@ enum class ClueState {
              // run together like those of the clues beside it)
 };
 
+struct ScenarioClues;
+struct ClueTexts;
+
+// The texts are the prepared scenario's, which the classing keeps alive:
+// a class of thousands holds each case's remarks once.
 struct ClassedClue {
-    std::string where;  // "Fruit: Look", "Soil: Insect 1: Microscope"
+    const ClueTexts* texts = nullptr;
     ClueState state = ClueState::Untold;
-    std::string remark;  // the remark the report holds for it, if any
+
+    std::string_view where() const;   // "Fruit: Look", "Soil: Insect 1: Microscope"
+    int cost() const;                 // what doing it costs, by the scenario
+    std::string_view remark() const;  // the remark the report holds for it, if any
 };
 
 struct ClueClassing {
+    std::shared_ptr<const ScenarioClues> source;
     std::vector<ClassedClue> clues;  // in walk order
     int obtained = 0;
-    // Empty when the points matched; otherwise why not (the scenario was
-    // changed after the report was written, or the report is cut off).
+    // Empty when the points matched; otherwise why the report cannot be
+    // classed (the scenario was changed after the report was written, the
+    // report is cut off, or its remarks run together beyond telling).
     std::string problem;
+    // A difference that leaves the classing sound, for the report view.
+    std::string note;
+
+    bool Classed() const { return problem.empty(); }
 };
+
+inline constexpr const char* kPointsDoNotMatch = "the points to note do not match the scenario";
+inline constexpr const char* kTooManyReadings =
+    "the points to note can be read too many ways: the scenario's remarks run together";
 
 // The clue's place named for a tutor; parts are named as the crop's Action
 // menu names them, by the scenario file name's extension.
@@ -41,11 +60,9 @@ std::string ClueSiteName(const ClueSite& site, const std::string& scenarioFileNa
 
 ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario);
 
-// The same with the scenario's part worked out once, for many reports; it
-// refers to the scenario, which must outlive it.
-struct ScenarioClues;
+// The same with the scenario's part worked out once, for many reports.
 std::shared_ptr<const ScenarioClues> PrepareClues(const Scenario& scenario, const std::string& scenarioFileName);
-ClueClassing ClassifyClues(const ResultReport& report, const ScenarioClues& prepared);
+ClueClassing ClassifyClues(const ResultReport& report, std::shared_ptr<const ScenarioClues> prepared);
 
 // The missed clues' places, joined by "; ".
 std::string MissedClues(const ClueClassing& classing);

@@ -211,9 +211,26 @@ std::string FirstLine(std::string_view text)
     return std::string(text.substr(0, text.find_first_of("\r\n")));
 }
 
+std::string FirstLineWithText(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (line.find_first_not_of(" \t\f\v") != std::string_view::npos)
+            return std::string(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return {};
+}
+
 ResultParse ParseResultReport(std::string_view bytes)
 {
     ResultParse parse;
+    // Saved again by an editor that marks UTF-8 files.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
     if (bytes.empty()) {
         parse.problem = "empty file";
         return parse;
@@ -291,10 +308,18 @@ ResultParse ParseResultReport(std::string_view bytes)
 ResultParse ReadResultFile(const std::string& path)
 {
     ResultParse parse;
-    std::string bytes;
-    if (!ReadRegularFile(path, bytes, parse.problem))
+    // One buffer for every file read on the thread: a class of thousands
+    // would otherwise take and give back a block per file.
+    thread_local std::string bytes;
+    if (!ReadRegularFile(path, bytes, parse.problem)) {
+        if (bytes.capacity() > (std::size_t{1} << 20))
+            std::string().swap(bytes);
         return parse;
-    return ParseResultReport(bytes);
+    }
+    parse = ParseResultReport(bytes);
+    if (bytes.capacity() > (std::size_t{1} << 20))
+        std::string().swap(bytes);
+    return parse;
 }
 
 }  // namespace quil

@@ -56,4 +56,7 @@ std::string LineFeedsOnly(std::string_view text, bool earlierFile = false);
 // The first line of a text, without its line break.
 std::string FirstLine(std::string_view text);
 
+// The first line that holds more than blanks, or empty.
+std::string FirstLineWithText(std::string_view text);
+
 }  // namespace quil

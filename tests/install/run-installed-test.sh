@@ -98,12 +98,16 @@ grep -q 'NAME:  Ann Lee' "$HOME/Quillomar/annlee.qlm" || fail "the result does n
 # not on the search path: the apple case with its leaf picture as a GIF.
 gif_case="$scratch/gif-case"
 mkdir -p "$gif_case"
-sed 's/pictureFile: scab_leaf\.rle/pictureFile: leaf.gif/' "$source_dir/samples/apple-scab.yaml" >"$scratch/apple-gif.yaml"
-grep -q 'pictureFile: leaf.gif' "$scratch/apple-gif.yaml" || fail "the apple sample has no leaf picture to change"
-"$prefix/bin/quil-scenario" compile "$scratch/apple-gif.yaml" "$gif_case/apple-scab.app" ||
-  fail "the installed quil-scenario does not compile the case"
-cp "$prefix/share/quillomar/scenarios/sponsor.rle" "$prefix/share/quillomar/scenarios/logo.bmp" "$gif_case/"
+# The compiler checks the pictures beside the source: the case's own, and the GIF.
+for picture in sponsor.rle logo.bmp scab_conidia.rle scab_fruit.bmp; do
+  cp "$prefix/share/quillomar/scenarios/$picture" "$gif_case/"
+done
 cp "$source_dir/tests/data/anim.gif" "$gif_case/leaf.gif"
+sed 's/pictureFile: scab_leaf\.rle/pictureFile: leaf.gif/' "$source_dir/samples/apple-scab.yaml" >"$gif_case/apple-gif.yaml"
+grep -q 'pictureFile: leaf.gif' "$gif_case/apple-gif.yaml" || fail "the apple sample has no leaf picture to change"
+"$prefix/bin/quil-scenario" compile "$gif_case/apple-gif.yaml" "$gif_case/apple-scab.app" ||
+  fail "the installed quil-scenario does not compile the case"
+rm "$gif_case/apple-gif.yaml"
 program_args=""
 test_name=installed-gif
 start_and_sign_in "$gif_case"

@@ -45,7 +45,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$clone/build/CMakeCache.
 
 # Where the files are.
 dpkg-deb -c "$package" | awk '{print $NF}' | sed 's|^\./|/|' >"$logs/contents.txt"
-for file in /usr/bin/quillomar /usr/bin/quil-results /usr/bin/quil-scenario /usr/lib/quillomar/gif.exe \
+for file in /usr/bin/quillomar /usr/bin/quil-results /usr/bin/quil-scenario /usr/bin/quil-author \
+    /usr/lib/quillomar/gif.exe /usr/share/man/man1/quil-author.1.gz \
     /usr/share/quillomar/data/quil.hlp /usr/share/quillomar/scenarios/apple-scab.app \
     /usr/share/applications/quil-results.desktop /usr/share/mime/packages/quillomar.xml \
     /usr/share/doc/quillomar/README /usr/share/doc/quillomar/copyright /usr/share/doc/quillomar/changelog.gz \
@@ -105,7 +106,8 @@ for licence in GPL-3.0-or-later CC-BY-SA-4.0; do
 done
 
 # The installed programs answer --version with the project's, without a display.
-for program in usr/bin/quillomar usr/bin/quil-results usr/bin/quil-scenario usr/lib/quillomar/gif.exe; do
+for program in usr/bin/quillomar usr/bin/quil-results usr/bin/quil-scenario usr/bin/quil-author \
+    usr/lib/quillomar/gif.exe; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/$program" --version) ||
     fail "$program --version"
   [ "${out##* }" = "$version" ] || fail "$program --version says: $out"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -94,14 +95,13 @@ TEST_F(NotepadWindowTest, SaveAsWritesTheChosenFileAndClosingThenAsksNothing)
     QTest::keyClicks(&Edit(), "wet soil");
     WhenModal<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Save Notepad As");
-        // The dialog lists the folder it moves to in a thread of its own, and
-        // what it finds there can replace the name chosen before Save takes
-        // it; a trainee then presses Save again, and so does the test.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            dialog.selectFile(path);
-            static_cast<QDialog&>(dialog).accept();
-            return !dialog.isVisible();
-        }));
+        // The name goes into the name field, as a trainee types it:
+        // selectFile() leaves that field alone whenever it has the focus,
+        // which depends on when the window manager activates the dialog.
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        static_cast<QDialog&>(dialog).accept();
     });
     notepad->EvCommand(cmd::FileSaveAs);
     EXPECT_EQ(notepad->FileName(), path.toStdString());

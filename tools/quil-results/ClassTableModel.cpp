@@ -1,28 +1,178 @@
 #include "ClassTableModel.h"
 
+#include <algorithm>
+#include <set>
+
+#include "results/MarkBook.h"
+
 namespace quil {
 
 namespace {
 
-QString Cell(const ClassResult& result, int column)
+bool IsWhole(const QString& text, double& value)
 {
-    return QString::fromStdString(ClassCell(result, column));
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
 }
 
 }  // namespace
 
 ClassTableModel::ClassTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void ClassTableModel::Fill(Row& row) const
+{
+    row.numeric = 0;
+    for (int column = 0; column < kShownColumns; ++column) {
+        if (!IsCountColumn(column))
+            continue;
+        const std::string cell = ClassCell(*row.result, column);
+        double value = 0;
+        if (IsWhole(QString::fromStdString(cell), value)) {
+            row.numbers[column] = static_cast<std::int32_t>(value);
+            row.numeric |= 1u << column;
+        }
+    }
+}
+
+void ClassTableModel::ForgetKeys() const
+{
+    for (std::vector<QString>& keys : textKeys_) {
+        keys.clear();
+        keys.shrink_to_fit();
+    }
+}
+
 void ClassTableModel::SetResults(std::vector<ClassResult> results)
 {
+    std::vector<std::shared_ptr<const ClassResult>> shared;
+    shared.reserve(results.size());
+    for (ClassResult& result : results)
+        shared.push_back(std::make_shared<const ClassResult>(std::move(result)));
+    SetResults(std::move(shared));
+}
+
+void ClassTableModel::SetResults(std::vector<std::shared_ptr<const ClassResult>> results)
+{
     beginResetModel();
-    results_ = std::move(results);
+    ForgetKeys();
+    rows_.clear();
+    rows_.reserve(results.size());
+    rowOf_.clear();
+    for (std::shared_ptr<const ClassResult>& result : results) {
+        Row row;
+        row.result = std::move(result);
+        Fill(row);
+        rowOf_.emplace(row.result->file, static_cast<int>(rows_.size()));
+        rows_.push_back(std::move(row));
+    }
     endResetModel();
+}
+
+void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
+                            const std::vector<std::filesystem::path>& removed,
+                            const std::vector<std::filesystem::path>& added,
+                            const std::vector<std::filesystem::path>& changed)
+{
+    ForgetKeys();
+    // Removed from the bottom up, so that each row number stays right.
+    std::vector<int> gone;
+    for (const std::filesystem::path& file : removed)
+        if (const int row = RowOf(file); row >= 0)
+            gone.push_back(row);
+    std::sort(gone.rbegin(), gone.rend());
+    for (const int row : gone) {
+        beginRemoveRows({}, row, row);
+        rows_.erase(rows_.begin() + row);
+        endRemoveRows();
+    }
+    if (!gone.empty()) {
+        rowOf_.clear();
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            rowOf_[rows_[i].result->file] = static_cast<int>(i);
+    }
+    for (const std::filesystem::path& file : changed) {
+        const int row = RowOf(file);
+        auto it = results.find(file.native());
+        if (row < 0 || it == results.end())
+            continue;
+        // The key views the old result's name, which goes with it.
+        rowOf_.erase(file.native());
+        rows_[static_cast<std::size_t>(row)].result = it->second;
+        rowOf_[it->second->file] = row;
+        Fill(rows_[static_cast<std::size_t>(row)]);
+        emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
+    }
+    std::vector<std::shared_ptr<const ClassResult>> fresh;
+    for (const std::filesystem::path& file : added)
+        if (auto it = results.find(file.native()); it != results.end() && RowOf(file) < 0)
+            fresh.push_back(it->second);
+    if (!fresh.empty()) {
+        const int first = Rows();
+        beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
+        for (std::shared_ptr<const ClassResult>& result : fresh) {
+            Row row;
+            row.result = std::move(result);
+            Fill(row);
+            rowOf_[row.result->file] = static_cast<int>(rows_.size());
+            rows_.push_back(std::move(row));
+        }
+        endInsertRows();
+    }
+}
+
+void ClassTableModel::MarkChanged(int row)
+{
+    if (row < 0 || row >= Rows())
+        return;
+    textKeys_[ClassTableColumns::Mark].clear();
+    emit dataChanged(index(row, ClassTableColumns::Mark), index(row, ClassTableColumns::Mark));
+}
+
+int ClassTableModel::RowOf(const std::filesystem::path& file) const
+{
+    auto it = rowOf_.find(std::string_view(file.native()));
+    return it != rowOf_.end() ? it->second : -1;
+}
+
+std::vector<const ClassResult*> ClassTableModel::Results() const
+{
+    std::vector<const ClassResult*> results;
+    results.reserve(rows_.size());
+    for (const Row& row : rows_)
+        results.push_back(row.result.get());
+    return results;
+}
+
+QString ClassTableModel::Cell(int row, int column) const
+{
+    return QString::fromStdString(ClassCell(At(row), column, marks_));
+}
+
+const QString& ClassTableModel::TextKey(int row, int column) const
+{
+    std::vector<QString>& keys = textKeys_[column];
+    if (keys.size() != rows_.size()) {
+        keys.clear();
+        keys.reserve(rows_.size());
+        for (int i = 0; i < Rows(); ++i)
+            keys.push_back(Cell(i, column));
+    }
+    return keys[static_cast<std::size_t>(row)];
+}
+
+bool ClassTableModel::Number(int row, int column, double& value) const
+{
+    const Row& entry = rows_[static_cast<std::size_t>(row)];
+    if ((entry.numeric & (1u << column)) == 0)
+        return false;
+    value = entry.numbers[column];
+    return true;
 }
 
 int ClassTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(results_.size());
+    return parent.isValid() ? 0 : Rows();
 }
 
 int ClassTableModel::columnCount(const QModelIndex& parent) const
@@ -32,38 +182,36 @@ int ClassTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kShownColumns)
+    if (!index.isValid() || index.row() >= Rows() || index.column() >= kShownColumns)
         return {};
-    const ClassResult& result = At(index.row());
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return Cell(result, column);
-    case SortRole:
-        // Numbers as numbers; clues by share obtained, results without
-        // their scenario last.
-        if (column == ClassTableColumns::Actions)
-            return result.report.actionCount;
-        if (column == ClassTableColumns::Cost)
-            return result.report.totalCost;
-        if (column == ClassTableColumns::Clues) {
-            if (!result.HasClues() || result.clues.clues.empty())
-                return -1.0;
-            return static_cast<double>(result.clues.obtained) / static_cast<double>(result.clues.clues.size());
-        }
-        return Cell(result, column).toCaseFolded();
+        return Cell(index.row(), column);
+    case SortRole: {
+        double value = 0;
+        if (Number(index.row(), column, value))
+            return value;
+        return Cell(index.row(), column);
+    }
     case Qt::TextAlignmentRole:
-        if (column == ClassTableColumns::Actions || column == ClassTableColumns::Cost)
+        if (IsCountColumn(column))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    case Qt::ToolTipRole:
-        if (column == ClassTableColumns::Clues && result.HasClues()) {
-            const QString missed = QString::fromStdString(ClassCell(result, ClassTableColumns::MissedClues));
-            return missed.isEmpty() ? tr("No clue missed") : tr("Missed: %1").arg(missed);
-        }
+    case Qt::ToolTipRole: {
+        const ClassResult& result = At(index.row());
         if (column == ClassTableColumns::Trainee)
-            return Cell(result, ClassTableColumns::File);
+            return QString::fromStdString(ClassCell(result, ClassTableColumns::File));
+        if (column >= ClassTableColumns::ExpectedClues) {
+            const QString note = QString::fromStdString(GradeNote(result));
+            const QString unneeded = QString::fromStdString(ClassCell(result, ClassTableColumns::UnneededDone));
+            if (!note.isEmpty())
+                return note;
+            if (column == ClassTableColumns::UnneededTests || column == ClassTableColumns::UnneededCost)
+                return unneeded.isEmpty() ? tr("No unneeded test") : tr("Unneeded: %1").arg(unneeded);
+        }
         return {};
+    }
     default:
         return {};
     }
@@ -79,7 +227,7 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
 ClassFilterModel::ClassFilterModel(QObject* parent) : QSortFilterProxyModel(parent)
 {
     setSortRole(ClassTableModel::SortRole);
-    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(true);
 }
 
 void ClassFilterModel::SetCase(const QString& casePhrase)
@@ -94,21 +242,73 @@ void ClassFilterModel::SetSearchText(const QString& text)
     invalidateFilter();
 }
 
+void ClassFilterModel::SetDateRange(const QDate& from, const QDate& to)
+{
+    from_ = from.isValid() ? from.toString(Qt::ISODate) : QString();
+    // The whole last day counts.
+    to_ = to.isValid() ? to.toString(Qt::ISODate) + " 99" : QString();
+    invalidateFilter();
+}
+
+void ClassFilterModel::SetShowEarlierAttempts(bool show)
+{
+    earlier_ = show;
+    invalidateFilter();
+}
+
 bool ClassFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
     if (table == nullptr || sourceParent.isValid())
         return true;
-    const ClassResult& result = table->At(sourceRow);
-    if (!case_.isEmpty() && Cell(result, ClassTableColumns::Case) != case_)
+    if (!earlier_ && !table->At(sourceRow).Latest())
         return false;
+    return AcceptsAnyAttempt(sourceRow);
+}
+
+bool ClassFilterModel::AcceptsAnyAttempt(int sourceRow) const
+{
+    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
+    if (table == nullptr)
+        return true;
+    if (!case_.isEmpty() && table->Cell(sourceRow, ClassTableColumns::Case) != case_)
+        return false;
+    if (!from_.isEmpty() || !to_.isEmpty()) {
+        const QString date = QString::fromStdString(table->At(sourceRow).report.sortableDate);
+        if ((!from_.isEmpty() && date < from_) || (!to_.isEmpty() && date > to_))
+            return false;
+    }
     if (search_.isEmpty())
         return true;
-    // The search finds a trainee, a number, a diagnosis or a missed clue.
-    for (int column = 0; column < ClassTableColumns::Count; ++column)
-        if (column != ClassTableColumns::File && Cell(result, column).contains(search_, Qt::CaseInsensitive))
+    // The search finds a trainee, a number, a diagnosis, a mark or a missed clue.
+    for (int column : {ClassTableColumns::Trainee, ClassTableColumns::Number, ClassTableColumns::Case,
+                       ClassTableColumns::FinalDiagnosis, ClassTableColumns::Mark, ClassTableColumns::MissedExpected})
+        if (table->Cell(sourceRow, column).contains(search_, Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+// By the keys made once per row: numbers as numbers, ahead of the words in
+// their place ("route not known"); texts without case.
+bool ClassFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
+    if (table == nullptr)
+        return QSortFilterProxyModel::lessThan(left, right);
+    const int column = left.column();
+    double a = 0;
+    double b = 0;
+    const bool numberA = table->Number(left.row(), column, a);
+    const bool numberB = table->Number(right.row(), column, b);
+    if (numberA && numberB)
+        return a < b;
+    if (numberA != numberB)
+        return numberA;
+    const int order = QString::compare(table->TextKey(left.row(), column), table->TextKey(right.row(), column),
+                                       Qt::CaseInsensitive);
+    if (order != 0)
+        return order < 0;
+    return left.row() < right.row();
 }
 
 }  // namespace quil

@@ -1,28 +1,61 @@
 #pragma once
 // The class table for the window: one row per result, and the proxy that
-// sorts it by any column and filters it by case and by a search text.
+// sorts it by any column and filters it by case, search text, date range and
+// attempt.
 
 #include <QAbstractTableModel>
+#include <QDate>
 #include <QSortFilterProxyModel>
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <memory>
 #include <vector>
 
 #include "results/ClassResults.h"
 
 namespace quil {
 
-// The columns shown; the CSV adds the missed clues and the file.
-inline constexpr int kShownColumns = ClassTableColumns::Clues + 1;
+class MarkBook;
+
+// The columns shown; the CSV adds the unneeded tests' names, the note, the
+// mark's comment and the file.
+inline constexpr int kShownColumns = ClassTableColumns::MissedExpected + 1;
 
 class ClassTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // What a column sorts by: a number where the cell is one, the shown text
+    // otherwise (compared without case by the proxy).
     static constexpr int SortRole = Qt::UserRole + 1;
 
     explicit ClassTableModel(QObject* parent = nullptr);
 
+    void SetMarks(const MarkBook* marks) { marks_ = marks; }
     void SetResults(std::vector<ClassResult> results);
-    const std::vector<ClassResult>& Results() const { return results_; }
-    const ClassResult& At(int row) const { return results_.at(static_cast<std::size_t>(row)); }
+    void SetResults(std::vector<std::shared_ptr<const ClassResult>> results);
+    // The rows of these files taken from the reader: new ones added, known
+    // ones told as changed, the others removed. Selection and sort survive.
+    void Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
+               const std::vector<std::filesystem::path>& removed, const std::vector<std::filesystem::path>& added,
+               const std::vector<std::filesystem::path>& changed);
+    // The mark of a row was changed in the book.
+    void MarkChanged(int row);
+
+    int Rows() const { return static_cast<int>(rows_.size()); }
+    const ClassResult& At(int row) const { return *rows_.at(static_cast<std::size_t>(row)).result; }
+    int RowOf(const std::filesystem::path& file) const;
+    std::vector<const ClassResult*> Results() const;
+
+    // Made when asked: only the rows on screen are ever painted.
+    QString Cell(int row, int column) const;
+    // The sort value of a count column; text columns give none.
+    bool Number(int row, int column, double& value) const;
+    // A text column's sort key, made for the whole column the first time it
+    // is sorted by and kept until the rows change.
+    const QString& TextKey(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,7 +63,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<ClassResult> results_;
+    struct Row {
+        std::shared_ptr<const ClassResult> result;
+        std::int32_t numbers[kShownColumns] = {};
+        std::uint32_t numeric = 0;  // a bit per column whose cell is a number
+    };
+    void Fill(Row& row) const;
+    void ForgetKeys() const;
+
+    std::vector<Row> rows_;
+    // By the file name each row's result holds.
+    std::map<std::string_view, int> rowOf_;
+    mutable std::vector<QString> textKeys_[kShownColumns];
+    const MarkBook* marks_ = nullptr;
 };
 
 class ClassFilterModel : public QSortFilterProxyModel {
@@ -41,14 +86,27 @@ public:
     // An empty case shows every case.
     void SetCase(const QString& casePhrase);
     void SetSearchText(const QString& text);
+    // Null dates leave that end open.
+    void SetDateRange(const QDate& from, const QDate& to);
+    // Otherwise only each trainee's latest attempt on a case.
+    void SetShowEarlierAttempts(bool show);
     const QString& Case() const { return case_; }
+    bool ShowsEarlierAttempts() const { return earlier_; }
+
+    // Whether the row passes the case, search and date filters, whatever
+    // attempt it is (the gradebook counts the earlier ones).
+    bool AcceptsAnyAttempt(int sourceRow) const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QString case_;
     QString search_;
+    QString from_;
+    QString to_;
+    bool earlier_ = false;
 };
 
 }  // namespace quil

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "ResultSelection.h"
 #include "ResultsCommand.h"
 #include "ResultsWindow.h"
 #include "base/Version.h"
+#include "files/ProgramFolders.h"
 
 int main(int argc, char* argv[])
 {
@@ -30,19 +30,31 @@ int main(int argc, char* argv[])
         quil::PrintResultsUsage(std::cout);
         return quil::kExitOk;
     }
-    if (options.csv)
-        return quil::RunCsv(options, std::cout, std::cerr);
-    std::filesystem::path selected;
     std::error_code error;
-    if (!options.folder.empty() && std::filesystem::is_regular_file(options.folder, error)) {
+    // A results file opened from the desktop: its folder, with it selected.
+    std::filesystem::path selected;
+    if (!options.csv && !options.folder.empty() && std::filesystem::is_regular_file(options.folder, error)) {
         selected = std::filesystem::absolute(options.folder, error);
         options.folder = selected.parent_path();
+    }
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error).parent_path();
+    quil::ResultsOptions found = options;
+    found.samplesFolder = quil::FindProgramFolders(program).samples;
+    if (found.csv)
+        return quil::RunCsv(found, std::cout, std::cerr);
+    if (const std::string problem = quil::CheckScenarioFolders(found); !problem.empty()) {
+        std::cerr << "quil-results: " << problem << "\n";
+        return quil::kExitTrouble;
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("quil-results");
+    QApplication::setOrganizationName("Quillomar");
     QApplication::setApplicationDisplayName("Quillomar Class Results");
-    quil::ResultsWindow window(options.scenarioFolders);
+    quil::ResultsWindowOptions windowOptions;
+    windowOptions.scenarioFolders = found.scenarioFolders;
+    windowOptions.samplesFolder = found.samplesFolder;
+    quil::ResultsWindow window(windowOptions);
     window.show();
     if (!options.folder.empty())
         window.OpenFolder(QString::fromStdString(options.folder.string()));

@@ -6,6 +6,7 @@
 #include "CropMenus.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSource.h"
+#include "TutorNames.h"
 #include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
 
@@ -26,7 +27,8 @@ is one line on standard error:
 Errors are what no trainee can reach or see as meant: plant parts the crop's
 Action menu does not offer, records behind a menu item that is removed or
 stays greyed, command items that no menu of the crop shows, pictures and
-videos the program cannot show, texts that do not fit. Warnings are what a
+videos the program cannot show, texts that do not fit, route steps that
+cannot be taken. "quil-scenario compile" refuses a source with any error. Warnings are what a
 trainee reaches but the debriefing never reads, and missing debriefing texts.
 For a compiled file, check also reads it and writes it back, and reports
 where a damaged or truncated file stops matching.
@@ -148,7 +150,11 @@ int RunCheck(const std::vector<std::string>& arguments)
                 finding.line = source.LineOf(finding.path);
                 findings.push_back(std::move(finding));
             }
+            if (crop)
+                for (Finding& finding : CheckRoute(source, *crop))
+                    findings.push_back(std::move(finding));
         }
+        NameForTutor(findings, *source.scenario, crop);
     } else {
         std::unique_ptr<Scenario> scenario = CreateScenario();
         if (!ReadScenarioFile(path, *scenario))
@@ -161,6 +167,7 @@ int RunCheck(const std::vector<std::string>& arguments)
             findings.push_back(std::move(finding));
         if (!crop)
             findings.push_back(UnknownCrop(false));
+        NameForTutor(findings, *scenario, crop);
         if (std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit))
             CheckRoundTrip(*bytes, findings);
     }

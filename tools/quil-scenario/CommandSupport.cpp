@@ -58,9 +58,16 @@ bool ReadTextFile(const std::string& path, std::string& text)
         std::cerr << "quil-scenario: " << path << ": no such file\n";
         return false;
     }
-    std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit);
+    // One byte more than the limit tells a source that is too long from one
+    // that just fits, instead of cutting it silently.
+    std::optional<std::string> bytes = ReadFileBytes(path, kScenarioReadLimit + 1);
     if (!bytes) {
         std::cerr << "quil-scenario: " << path << ": cannot be read\n";
+        return false;
+    }
+    if (bytes->size() > kScenarioReadLimit) {
+        std::cerr << "quil-scenario: " << path << ": larger than " << (kScenarioReadLimit >> 20)
+                  << " MB, the largest source the toolkit reads: it is refused\n";
         return false;
     }
     text = std::move(*bytes);

@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "CropMenus.h"
 #include "Finding.h"
 #include "scenario/Scenario.h"
 
@@ -26,6 +28,11 @@ int RunDump(const std::vector<std::string>& arguments);
 int RunCheck(const std::vector<std::string>& arguments);
 int RunNew(const std::vector<std::string>& arguments);
 int RunCrops(const std::vector<std::string>& arguments);
+int RunRoute(const std::vector<std::string>& arguments);
+
+// The commented starting point "new" writes for a case of the crop, naming
+// the file in its comments.
+void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& file);
 
 // Shared by the commands: the usage check and the reading of a source.
 bool WantsHelp(const std::vector<std::string>& arguments);

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
+
+#include "files/FileBytes.h"
 
 namespace quil {
 
@@ -22,12 +24,17 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string Head(const std::filesystem::path& file, std::size_t count)
+// The first bytes of the file, or nothing unless the name leads to a
+// regular file: one opening both judges and reads it, so nothing can take
+// its place in between.
+std::optional<std::string> Head(const std::filesystem::path& file, std::size_t count)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::FILE* in = OpenRegularFile(file.string());
+    if (!in)
+        return std::nullopt;
     std::string bytes(count, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    bytes.resize(std::fread(bytes.data(), 1, count, in));
+    std::fclose(in);
     return bytes;
 }
 
@@ -107,12 +114,13 @@ std::string MediaProblem(MediaKind kind, const std::string& name, const std::opt
         return {};
     std::filesystem::path file = *folder / path;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    const std::optional<std::string> read = Head(file, 64);
+    if (!read)
         // "." would tell the tutor nothing: name the folder itself.
         return "is not in " + Quote(*folder == "." ? std::filesystem::current_path(error).string() : folder->string())
             + (kind == MediaKind::Bitmap ? std::string(": the case opens without it")
                                          : ": the trainee meets \"Could not find file " + name + "\"");
-    std::string head = Head(file, 64);
+    const std::string& head = *read;
     if (kind == MediaKind::Video)
         return head.size() >= 12 && head.rfind("RIFF", 0) == 0 && head.compare(8, 4, "AVI ") == 0
             ? std::string()

@@ -1,6 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <system_error>
 
 #include "Commands.h"
@@ -82,6 +86,8 @@ std::string CommandPlaceholder(int command)
     }
 }
 
+}  // namespace
+
 void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& file)
 {
     out << "# A new " << crop.label << " case for Quillomar. Check and compile it with\n"
@@ -120,9 +126,18 @@ void WriteSkeleton(std::ostream& out, const CropType& crop, const std::string& f
         if (offered.command >= 612 && offered.command <= 614)
             out << lead << "  cost: \"0\"  # whole dollars, asked before the text is shown\n";
     }
+    const std::string part = parts.front().name;
+    out << "# The route you mean a trainee to take, one step a line, named as the menus\n"
+        << "# name them. \"quil-scenario route\" plays it and prints what each step costs,\n"
+        << "# the points to note and the important clues it obtains; compile writes its\n"
+        << "# cost and clues beside the scenario file for the class results. For example:\n"
+        << "#   - " << part << " > Look\n"
+        << "#   - " << part << " > Collect\n"
+        << "#   - " << part << " > Microscope\n"
+        << "#   - Ask Grower about > Disease Management\n"
+        << "#   - Final Diagnosis\n"
+        << "route:\n";
 }
-
-}  // namespace
 
 int RunNew(const std::vector<std::string>& arguments)
 {
@@ -144,16 +159,35 @@ int RunNew(const std::vector<std::string>& arguments)
                   << '\n';
         return kExitUsage;
     }
-    std::error_code error;
-    if (std::filesystem::exists(file, error)) {
-        std::cerr << "quil-scenario: " << arguments[1] << " exists already: it is left as it is\n";
+    std::ostringstream skeleton;
+    WriteSkeleton(skeleton, *crop, file.filename().string());
+    // Created only where no name exists, not even a link leading nowhere,
+    // which would otherwise make the file wherever the link points.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int cause = errno;
+        if (cause == EEXIST)
+            std::cerr << "quil-scenario: " << arguments[1] << " exists already (a file, a folder or a link): it is "
+                      << "left as it is\n";
+        else
+            std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written: " << FileErrorText(cause) << '\n';
         return kExitFailed;
     }
-    std::ofstream out(file, std::ios::binary);
-    WriteSkeleton(out, *crop, file.filename().string());
-    out.close();
-    if (!out) {
-        std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written: " << FileErrorText(errno) << '\n';
+    const std::string text = skeleton.str();
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    const int cause = written < text.size() ? errno : 0;
+    if (::close(fd) != 0 || written < text.size()) {
+        std::cerr << "quil-scenario: " << arguments[1] << ": cannot be written"
+                  << (cause != 0 ? std::string(": ") + FileErrorText(cause) : std::string()) << '\n';
+        std::error_code error;
         std::filesystem::remove(file, error);
         return kExitFailed;
     }

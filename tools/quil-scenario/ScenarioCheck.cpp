@@ -8,9 +8,12 @@
 
 #include "FieldPath.h"
 #include "MediaCheck.h"
+#include "Route.h"
 #include "TraineePaths.h"
+#include "TutorNames.h"
 #include "debrief/PointsToNote.h"
 #include "resources/CommandIds.h"
+#include "scenario/TextDecoding.h"
 #include "ScenarioSchema.h"
 
 namespace quil {
@@ -28,6 +31,31 @@ bool IsWholeCost(const std::string& cost)
     for (char digit : cost)
         value = std::min<long>(value * 10 + (digit - '0'), kLargestCost + 1);
     return value <= kLargestCost;
+}
+
+// Characters as the trainee sees them: decoded, a line break counted once.
+std::size_t ShownLength(const std::string& text)
+{
+    const std::string shown = DecodeText(text);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        const bool lineBreakTail = shown[i] == '\n' && i > 0 && shown[i - 1] == '\r';
+        if ((byte & 0xC0) != 0x80 && !lineBreakTail)
+            ++characters;
+    }
+    return characters;
+}
+
+// The file's limits are in bytes; the tutor counts what the trainee reads.
+std::string TooLong(const std::string& text, std::size_t limit)
+{
+    const std::size_t characters = ShownLength(text);
+    if (characters == text.size())
+        return "is " + std::to_string(characters) + " characters long; at most " + std::to_string(limit) + " fit";
+    return "is " + std::to_string(characters) + " characters long as the trainee sees it, which the file stores in "
+        + std::to_string(text.size()) + " bytes (a letter beyond plain English takes two or more, a line break "
+          "two); at most " + std::to_string(limit) + " bytes fit";
 }
 
 std::string Quote(const std::string& text)
@@ -55,9 +83,8 @@ public:
         }
         // The scenario list cannot show a longer phrase whole, so compiling refuses it too.
         if (text.size() > MaximumLength(kind))
-            Report(Severity::Error, "is " + std::to_string(text.size()) + " bytes long; at most "
-                                        + std::to_string(MaximumLength(kind)) + " fit",
-                   kind == TextKind::Phrase, kind == TextKind::Phrase);
+            Report(Severity::Error, TooLong(text, MaximumLength(kind)), kind == TextKind::Phrase,
+                   kind == TextKind::Phrase);
         if (kind == TextKind::Phrase && text.empty())
             Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))
@@ -133,8 +160,8 @@ public:
             }
             for (std::size_t earlier = 0; earlier < i; ++earlier) {
                 if (items.At(earlier).commandId == item.commandId) {
-                    Report(Severity::Error, command + " is answered already by commandItems["
-                                                + std::to_string(earlier) + "]: this item is never shown");
+                    Report(Severity::Error, command + " is answered already by the " + Ordinal(earlier + 1)
+                                                + " command item: this item is never shown");
                     break;
                 }
             }
@@ -245,15 +272,34 @@ std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional
     return findings;
 }
 
-std::vector<Finding> CompileProblems(const ScenarioSource& source)
+std::vector<Finding> CheckRoute(const ScenarioSource& source, const CropType& crop)
 {
-    std::vector<Finding> problems = source.findings;
-    for (Finding& finding : CheckScenario(*source.scenario, std::nullopt, nullptr)) {
-        if (!finding.unstorable)
+    std::vector<Finding> findings;
+    for (const PlayedStep& step : PlayRoute(*source.scenario, crop, source.route.steps).steps)
+        if (!step.error.empty())
+            findings.push_back(
+                {Severity::Error, "route", "\"" + step.step.text + "\": " + step.error, step.step.line, false});
+    return findings;
+}
+
+std::vector<Finding> CompileProblems(const ScenarioSource& source,
+                                     const std::optional<std::filesystem::path>& mediaFolder, const CropType* crop)
+{
+    std::vector<Finding> problems;
+    for (const Finding& finding : source.findings)
+        if (finding.severity == Severity::Error)
+            problems.push_back(finding);
+    if (!source.parsed)
+        return problems;
+    for (Finding& finding : CheckScenario(*source.scenario, mediaFolder, crop)) {
+        if (finding.severity != Severity::Error)
             continue;
         finding.line = source.LineOf(finding.path);
         problems.push_back(std::move(finding));
     }
+    if (crop)
+        for (Finding& finding : CheckRoute(source, *crop))
+            problems.push_back(std::move(finding));
     return problems;
 }
 

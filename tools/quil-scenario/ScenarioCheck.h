@@ -27,8 +27,14 @@ bool IsOfferedCommand(int commandId);
 std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional<std::filesystem::path>& mediaFolder,
                                    const CropType* crop);
 
-// Why compiling the source would write nothing: the source's own faults and
-// what the file cannot hold or a trainee could not use, with their lines.
-std::vector<Finding> CompileProblems(const ScenarioSource& source);
+// The route's steps that cannot be taken, as errors at their lines.
+std::vector<Finding> CheckRoute(const ScenarioSource& source, const CropType& crop);
+
+// Why compiling the source would write nothing: every error that check
+// reports in it, with their lines. Pictures and videos are looked for in
+// mediaFolder, or judged by their names only without one.
+std::vector<Finding> CompileProblems(const ScenarioSource& source,
+                                     const std::optional<std::filesystem::path>& mediaFolder = std::nullopt,
+                                     const CropType* crop = nullptr);
 
 }  // namespace quil

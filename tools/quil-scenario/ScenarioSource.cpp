@@ -1,5 +1,7 @@
 #include "ScenarioSource.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -7,6 +9,7 @@
 
 #include "FieldPath.h"
 #include "SourceScan.h"
+#include "SyntaxHints.h"
 #include "ScenarioSchema.h"
 #include "YamlText.h"
 
@@ -41,6 +44,7 @@ public:
         }
         InMap(root, [&] {
             Crop();
+            Route();
             Describe(*this, *source_.scenario);
         });
     }
@@ -157,6 +161,17 @@ private:
                                "as app or ltc (\"quil-scenario crops\" lists them)");
     }
 
+    // The author's intended route, for the toolkit's route command.
+    void Route()
+    {
+        MapEntry* entry = Take("route");
+        if (!entry)
+            return;
+        auto step = path_.Enter("route");
+        NoteLine(entry->line);
+        source_.route = ReadRouteNode(entry->value, entry->line, source_.findings);
+    }
+
     void NoteLine(int line) { source_.lines.emplace(path_.Text(), line); }
 
     void Error(int line, std::string message)
@@ -203,18 +218,64 @@ private:
             }
             entries.push_back({key, pair.second, line, false});
         }
+        std::vector<std::string> asked;
         std::vector<MapEntry>* outerEntries = std::exchange(entries_, &entries);
+        std::vector<std::string>* outerAsked = std::exchange(asked_, &asked);
         int outerLine = std::exchange(mapLine_, LineOfNode(map));
         visit();
         entries_ = outerEntries;
+        asked_ = outerAsked;
         mapLine_ = outerLine;
-        for (const MapEntry& entry : entries)
-            if (!entry.used)
-                Error(entry.line, "unknown key \"" + entry.key + "\"");
+        for (const MapEntry& entry : entries) {
+            if (entry.used)
+                continue;
+            const std::string near = Nearest(entry.key, asked);
+            Error(entry.line, "unknown key \"" + entry.key + "\""
+                                  + (near.empty() ? std::string() : ": did you mean \"" + near + "\"?"));
+        }
+    }
+
+    // The key this map could hold that a slip of the keyboard would turn
+    // into the one written: a letter or two wrong, missing, extra or in
+    // another case, or only the key's first word.
+    static std::string Nearest(const std::string& written, const std::vector<std::string>& keys)
+    {
+        auto lower = [](std::string text) {
+            for (char& c : text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        const std::string a = lower(written);
+        std::string best;
+        std::size_t bestDistance = a.size() >= 5 ? 3 : 2;
+        for (const std::string& key : keys) {
+            const std::string b = lower(key);
+            std::vector<std::size_t> row(b.size() + 1);
+            for (std::size_t j = 0; j <= b.size(); ++j)
+                row[j] = j;
+            for (std::size_t i = 1; i <= a.size(); ++i) {
+                std::size_t diagonal = row[0];
+                row[0] = i;
+                for (std::size_t j = 1; j <= b.size(); ++j) {
+                    const std::size_t above = row[j];
+                    row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                    diagonal = above;
+                }
+            }
+            // "picture" for "pictureFile": the start of the key, written alone.
+            const std::size_t distance = a.size() >= 4 && b.starts_with(a) ? 1 : row[b.size()];
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = key;
+            }
+        }
+        return best;
     }
 
     MapEntry* Find(const char* key)
     {
+        if (asked_ && std::find(asked_->begin(), asked_->end(), key) == asked_->end())
+            asked_->push_back(key);
         for (MapEntry& entry : *entries_)
             if (entry.key == key)
                 return &entry;
@@ -260,6 +321,7 @@ private:
     ScenarioSource& source_;
     FieldPath path_;
     std::vector<MapEntry>* entries_ = nullptr;
+    std::vector<std::string>* asked_ = nullptr;  // the keys this map could hold
     int mapLine_ = 1;
 };
 
@@ -295,10 +357,36 @@ bool HasQuotedScalarAt(const YAML::Node& node, std::size_t offset)
     return false;
 }
 
+// One form of every source: no byte order mark, and LF for each line end
+// whether it was written as LF, CR LF or CR alone (as old editors did), which
+// YAML reads as the same line breaks. Nothing is copied when there is
+// nothing to change.
+std::string_view NormalLineEnds(std::string_view yaml, std::string& changed)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (yaml.starts_with(kByteOrderMark))
+        yaml.remove_prefix(kByteOrderMark.size());
+    if (yaml.find('\r') == std::string_view::npos)
+        return yaml;
+    changed.reserve(yaml.size());
+    for (std::size_t i = 0; i < yaml.size(); ++i) {
+        if (yaml[i] != '\r') {
+            changed.push_back(yaml[i]);
+        } else {
+            changed.push_back('\n');
+            if (i + 1 < yaml.size() && yaml[i + 1] == '\n')
+                ++i;
+        }
+    }
+    return changed;
+}
+
 }  // namespace
 
-ScenarioSource LoadScenarioSource(std::string_view yaml)
+ScenarioSource LoadScenarioSource(std::string_view original)
 {
+    std::string changed;
+    const std::string_view yaml = NormalLineEnds(original, changed);
     ScenarioSource source;
     source.scenario = CreateScenario();
     // Aliases are refused before the tree is built: a few of them can stand
@@ -320,8 +408,10 @@ ScenarioSource LoadScenarioSource(std::string_view yaml)
             message = "in a text in double quotes a backslash starts an escape such as \\n, and \\"
                       + message.substr(std::string_view(YAML::ErrorMsg::INVALID_ESCAPE).size())
                       + " is none: write two backslashes for one, or put the text in single quotes";
-        source.findings.push_back(open ? OpenQuoteFinding(*open)
-                                       : Finding{Severity::Error, "", message, error.mark.line + 1, false});
+        std::optional<Finding> cause = ExplainSyntaxError(yaml, error.mark.line + 1, error.msg);
+        source.findings.push_back(open    ? OpenQuoteFinding(*open)
+                                  : cause ? *cause
+                                          : Finding{Severity::Error, "", message, error.mark.line + 1, false});
         return source;
     }
     if (open && HasQuotedScalarAt(root, open->offset)) {

@@ -10,6 +10,7 @@
 
 #include "CropMenus.h"
 #include "Finding.h"
+#include "Route.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
@@ -21,6 +22,7 @@ struct ScenarioSource {
     bool parsed = false;  // false when the YAML itself could not be read: nothing else is worth checking
     const CropType* crop = nullptr;  // from its "crop:" key
     int cropLine = 0;
+    RouteSource route;  // from its "route:" key; not stored in the scenario file
 
     // The line of the field, or of the nearest enclosing one that is written.
     int LineOf(std::string_view path) const;

@@ -3,16 +3,15 @@
 #include <functional>
 #include <memory>
 
+#include "TutorNames.h"
+#include "field/UnlockRules.h"
 #include "resources/MenuPruning.h"
-#include "field/ShowInsectsDialog.h"
 #include "lab/SoilProcedures.h"
 #include "resources/CommandIds.h"
 
 namespace quil {
 
 namespace {
-
-constexpr int kLastLookIndex = 12;
 
 std::string PartPath(std::size_t slot)
 {
@@ -34,6 +33,7 @@ public:
           kept_(LoadFieldActionMenu(crop.actionMenu))
     {
         PruneActionMenu(*kept_, scenario);
+        UnlockWhatATraineeCan();
     }
 
     void Parts()
@@ -85,13 +85,13 @@ private:
         if (found != &part) {
             auto first = static_cast<std::size_t>(found - &scenario_.parts.At(0));
             Error(PartPath(slot) + ".partIndex",
-                  "partIndex " + std::to_string(part.partIndex) + " is also that of " + PartPath(first)
-                      + ", which the program finds first: nothing of this part is ever shown");
+                  "partIndex " + std::to_string(part.partIndex) + " is also that of the " + Ordinal(first + 1)
+                      + " part of the list, which the program finds first: nothing of this part is ever shown");
             return;
         }
         const int index = part.partIndex;
         const std::string path = PartPath(slot);
-        if (index < 0 || index > kLastLookIndex || !offered_->FindByCommand(cmd::FirstLook + index)) {
+        if (!IsLookCommand(cmd::FirstLook + index) || !offered_->FindByCommand(cmd::FirstLook + index)) {
             Error(path + ".partIndex", "the " + std::string(crop_.label) + " Action menu has no plant part "
                                            + std::to_string(index) + " (it has " + PartList()
                                            + "): nothing of this part is ever shown");
@@ -114,23 +114,28 @@ private:
             Error(path + ".insects", "\"Insects...\" stays greyed: " + noLook);
     }
 
-    // Kept by the pruning, and enabled from the start or by something the
-    // trainee can do.
+    // Everything the field's unlock rules open for a trainee who does all
+    // there is to do: each kept Look opens its popup, the soil's look (kept
+    // only when there is one) its Collect... and Insects..., and a soil
+    // nematode extraction the nematode count, back from the laboratory.
+    void UnlockWhatATraineeCan()
+    {
+        for (int command = cmd::FirstLook; IsLookCommand(command); ++command) {
+            const TMenuItem* look = kept_->FindByCommand(command);
+            if (look && !look->greyed)
+                if (TMenu* popup = kept_->PopupAt(kept_->FindPopupHolding(command)))
+                    UnlockPartPopup(*popup);
+        }
+        if (Reachable(cmd::ExamineSoil))
+            UnlockSoil(*kept_);
+        UnlockNematodeCount(*kept_, Reachable(cmd::CollectSoil) && HasNematodeExtraction(*scenario_.soil));
+    }
+
+    // Kept by the pruning, and not greyed once the trainee did all there is.
     bool Reachable(int command) const
     {
         const TMenuItem* item = kept_->FindByCommand(command);
-        if (!item)
-            return false;
-        if (!item->greyed)
-            return true;
-        if (command == cmd::CollectSoil || command == cmd::SoilInsects)
-            return Reachable(cmd::ExamineSoil);
-        if (command == cmd::QuantitativeNematodes)
-            return Reachable(cmd::CollectSoil) && HasNematodeExtraction(*scenario_.soil);
-        // Looking at a plant part enables every item of its popup.
-        TMenu* popup = kept_->PopupAt(kept_->FindPopupHolding(command));
-        int first = popup && popup->ItemCount() > 0 ? popup->CommandAt(0) : 0;
-        return first >= cmd::FirstLook && first < cmd::FirstLook + kLastLookIndex + 1;
+        return item && !item->greyed;
     }
 
     static void ForEachLabEntry(const PlantPart& part, const std::function<void(const char*)>& each)

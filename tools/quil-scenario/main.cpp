@@ -19,6 +19,8 @@ Commands:
                                --crop CROP)
   compile SOURCE.yaml OUTPUT   write a scenario file from its YAML source
   dump SCENARIO                print a scenario file as YAML source
+  route FILE.yaml              play the source's route: each step's cost, the
+                               total, the points to note and the clues
 
 Run "quil-scenario COMMAND --help" for the details of a command.
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv)
         return quil::RunCheck(arguments);
     if (command == "new")
         return quil::RunNew(arguments);
+    if (command == "route")
+        return quil::RunRoute(arguments);
     if (command == "crops")
         return quil::RunCrops(arguments);
     std::cerr << "quil-scenario: unknown command \"" << command << "\"\n\n" << kHelp;

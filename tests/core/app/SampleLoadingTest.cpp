@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "resources/CommandIds.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
 #include "support/MenuDescription.h"
 #include "support/QuilSession.h"
 
@@ -44,6 +46,7 @@ const Sample kSamples[] = {
     {"carrot-root-fly.rot", 185, "Root Crop Scenario"},
     {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
     {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
+    {"wheat-yellow-rust.crl", 171, "Cereal Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)
@@ -71,12 +74,15 @@ private:
 TEST_P(SampleLoading, LoadsWithItsMenusCaptionAndInitialInformation)
 {
     const Sample& sample = GetParam();
+    // A crop may have several samples: the list shows each by its phrase.
+    auto file = CreateScenario();
+    ASSERT_EQ(ReadScenario(*file, (fs::path(QUIL_SAMPLES_BUILD_DIR) / sample.file).string()), kReadDone);
+    const std::string listed = file->phrase;
     std::string phrase;
     platform.ExpectDialog(kScenarioTypeDialog, std::nullopt,
                           [&](ScriptedDialog& d) { d.Check(sample.cropType).Press(IDOK_CONTROL); });
     platform.ExpectDialog(kScenarioListDialog, std::nullopt, [&](ScriptedDialog& d) {
-        ASSERT_EQ(d.Rows(kScenarioList).size(), 1u) << "one sample for each crop";
-        d.Select(kScenarioList, 0);
+        d.SelectText(kScenarioList, listed);
         phrase = d.Text(kSelectedScenarioEdit);
         d.Press(IDOK_CONTROL);
     });

@@ -28,21 +28,13 @@ protected:
     // A free finding: counted when shown.
     InfoOutcome Look(InfoItem* item, const std::string& caption)
     {
-        const InfoOutcome outcome = ShowInformation(window.get(), item, caption);
-        if (outcome == InfoOutcome::Shown)
-            CountAction(Session());
-        return outcome;
+        return ShowAndCount(window.get(), Session(), item, caption);
     }
 
     // A costed finding: counted and charged when shown.
     InfoOutcome CarryOut(InfoItem* item, const std::string& caption)
     {
-        const InfoOutcome outcome = ShowCostedInformation(window.get(), item, caption);
-        if (outcome == InfoOutcome::Shown) {
-            CountAction(Session());
-            ChargeCost(Session(), item->cost);
-        }
-        return outcome;
+        return ShowAndCharge(window.get(), Session(), item, caption);
     }
 
     void ExpectCostQuestion(const std::string& cost, int button)

@@ -4,13 +4,20 @@
 
 #include "results/ClassResults.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "ResultsCommand.h"
+#include "results/Gradebook.h"
+#include "results/MarkBook.h"
+#include "results/RouteSummary.h"
 #include "debrief/ClueBuilders.h"
 #include "lab/LabSession.h"
 #include "results/ResultsReport.h"
@@ -142,7 +149,7 @@ std::vector<std::string> ClueStates(const ClassResult& result)
 {
     std::vector<std::string> states;
     for (const ClassedClue& clue : result.clues.clues)
-        states.push_back(clue.where + (clue.state == ClueState::Obtained ? " +" : clue.state == ClueState::Missed ? " -" : " ?"));
+        states.push_back(std::string(clue.where()) + (clue.state == ClueState::Obtained ? " +" : clue.state == ClueState::Missed ? " -" : " ?"));
     return states;
 }
 
@@ -197,7 +204,11 @@ TEST_F(ClassResults, SavedRunsAreReadAndEachClueClassedInWalkOrder)
         EXPECT_EQ(ClueStates(*result), e.states);
         EXPECT_EQ(result->clues.obtained, e.obtained);
         EXPECT_EQ(MissedClues(result->clues), e.missed);
-        EXPECT_EQ(CluesColumn(*result), std::to_string(e.obtained) + "/4");
+        // No route beside the scenario: every other figure, never a 0.
+        EXPECT_EQ(result->grade.standing, Grade::Standing::RouteNotKnown);
+        for (int column : {ClassTableColumns::ExpectedClues, ClassTableColumns::ExpectedOf,
+                           ClassTableColumns::UnneededTests, ClassTableColumns::CostOverRoute})
+            EXPECT_EQ(ClassCell(*result, column), "route not known") << ClassColumnTitle(column);
         EXPECT_EQ(result->casePhrase, "Field");
         EXPECT_EQ(result->report.finalDiagnosis, "Apple scab\nVenturia inaequalis");
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::FinalDiagnosis), "Apple scab");
@@ -219,7 +230,8 @@ TEST_F(ClassResults, WithoutItsScenarioAResultKeepsItsFieldsAndIsFoundInAnAddedF
         ASSERT_EQ(reading.results.size(), 1u);
         const ClassResult& result = reading.results[0];
         EXPECT_FALSE(result.HasClues());
-        EXPECT_EQ(CluesColumn(result), "scenario not found");
+        EXPECT_EQ(ClassCell(result, ClassTableColumns::ExpectedClues), "scenario not found");
+        EXPECT_EQ(ClassCell(result, ClassTableColumns::CostOverRoute), "scenario not found");
         EXPECT_EQ(result.casePhrase, "f.app");
         EXPECT_EQ(result.report.traineeName, "Ann Lee");
         EXPECT_EQ(result.report.actionCount, 1);
@@ -230,7 +242,8 @@ TEST_F(ClassResults, WithoutItsScenarioAResultKeepsItsFieldsAndIsFoundInAnAddedF
     ScenarioLibrary scenarios({cases.Folder()});
     const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
     ASSERT_EQ(reading.results.size(), 1u);
-    EXPECT_EQ(CluesColumn(reading.results[0]), "1/4");
+    EXPECT_EQ(reading.results[0].clues.obtained, 1);
+    EXPECT_EQ(reading.results[0].scenarioFile, cases.Folder() / "f.app");
 }
 
 TEST_F(ClassResults, ANamedScenarioIsLookedForOnlyByItsLastComponent)
@@ -266,8 +279,11 @@ TEST_F(ClassResults, ScenarioChangedSinceTheRunIsReportedNotGuessed)
     ScenarioLibrary scenarios;
     const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
     ASSERT_EQ(reading.results.size(), 1u);
-    EXPECT_EQ(reading.results[0].clues.problem, "the points to note do not match the scenario");
-    EXPECT_EQ(reading.results[0].clues.obtained, 0);
+    const ClassResult& result = reading.results[0];
+    EXPECT_EQ(result.clues.problem, "the points to note do not match the scenario");
+    EXPECT_EQ(result.grade.standing, Grade::Standing::NotClassed);
+    EXPECT_EQ(ClassCell(result, ClassTableColumns::ExpectedClues), "not classed");
+    EXPECT_EQ(ClassCell(result, ClassTableColumns::Note), "not classed: the points to note do not match the scenario");
 }
 
 // Every one of these stays out of the table with its reason, and the good
@@ -342,10 +358,13 @@ TEST_F(ClassResults, TheCommandLineWritesTheCsvAndReportsFindingsWithItsExitStat
     EXPECT_EQ(err.str(), "");
     const std::string csv = out.str();
     const std::string heading =
-        "Trainee,Number,Case,Date,Actions,Cost,Final diagnosis,Clues,Missed clues,File\r\n";
+        "Trainee,Number,Case,Date,Attempts,Actions,Cost,Final diagnosis,Mark,Expected clues,Expected of,"
+        "Unneeded tests,Unneeded cost,Cost over route,Missed expected clues,Unneeded tests done,Note,"
+        "Mark comment,File\r\n";
     ASSERT_EQ(csv.substr(0, heading.size()), heading);
     EXPECT_NE(csv.find("\r\nAnn,S1,Field,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(",1,0,\"Scab, \"\"early\"\"\",1/4,Leaves: Cut into; Leaves: Microscope; Leaves: Nutrient analysis,"),
+    EXPECT_NE(csv.find(",1,1,0,\"Scab, \"\"early\"\"\",,route not known,route not known,route not known,route not "
+                       "known,route not known,route not known,route not known,route not known,,"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\r\nBen,S2,Field,"), std::string::npos) << csv;
@@ -422,11 +441,11 @@ TEST(ClueClassing, EqualRemarksCannotBeToldAndAPrefixRemarkDoesNotMisleadTheMatc
         EXPECT_EQ(classing.clues[0].state, ClueState::Untold);
         EXPECT_EQ(classing.clues[1].state, cut ? ClueState::Obtained : ClueState::Missed);
         EXPECT_EQ(classing.clues[2].state, ClueState::Untold);
-        EXPECT_EQ(classing.clues[3].where, "Leaves: Fungus 2: Pathogenicity");
+        EXPECT_EQ(classing.clues[3].where(), "Leaves: Fungus 2: Pathogenicity");
         EXPECT_EQ(classing.clues[3].state, ClueState::Missed);
-        EXPECT_EQ(classing.clues[4].where, "Soil: Examine");
+        EXPECT_EQ(classing.clues[4].where(), "Soil: Examine");
         EXPECT_EQ(classing.clues[4].state, ClueState::Missed);
-        EXPECT_EQ(classing.clues[5].where, "Soil: Insect 1: Microscope");
+        EXPECT_EQ(classing.clues[5].where(), "Soil: Insect 1: Microscope");
         EXPECT_EQ(classing.clues[5].state, cut ? ClueState::Missed : ClueState::Obtained);
         EXPECT_EQ(classing.obtained, 1);
     }
@@ -478,31 +497,465 @@ TEST(ClueClassing, RemarksMatchWhateverTheirLineBreaksAndInEarlierFilesToo)
         EXPECT_EQ(classing.clues[0].state, ClueState::Obtained);
         EXPECT_EQ(classing.clues[1].state, ClueState::Missed);
         EXPECT_EQ(classing.clues[2].state, ClueState::Obtained);
-        EXPECT_EQ(classing.clues[1].remark, "Lone\nbreak and\nfeed");
+        EXPECT_EQ(classing.clues[1].remark(), "Lone\nbreak and\nfeed");
     }
 }
 
-// A spreadsheet would run a trainee's text that starts like a formula; its
-// CSV writes such texts behind an apostrophe and leaves the counts numbers.
+// A spreadsheet would run a text that starts like a formula; its CSV writes
+// such texts behind an apostrophe and leaves whole numbers in the count
+// columns numbers, a negative cost over the route too.
 TEST(ClassTableCsvTest, ASpreadsheetNeverRunsATraineesTextAsAFormula)
 {
+    const struct {
+        const char* text;
+        const char* guarded;
+    } guard[] = {
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"+44", "'+44"},
+        {"-12", "'-12"},
+        {"@scab", "'@scab"},
+        {"\tcmd", "'\tcmd"},
+        {"\rcmd", "'\rcmd"},
+        {"scab = bad", "scab = bad"},
+        {"'quoted", "'quoted"},
+        {"", ""},
+    };
+    for (const auto& g : guard)
+        EXPECT_EQ(GuardedForSpreadsheet(g.text), g.guarded) << g.text;
+
     ClassResult result;
     result.file = "a.qlm";
     result.casePhrase = "Field";
-    result.scenarioProblem = kScenarioNotFound;
     result.report.traineeName = "=HYPERLINK(\"http://x\")";
-    result.report.studentNumber = "+44";
+    result.report.studentNumber = "-12";
     result.report.finalDiagnosis = "@scab";
     result.report.actionCount = 3;
     result.report.totalCost = -5;
+    result.grade.standing = Grade::Standing::Graded;
+    result.grade.expectedObtained = 1;
+    result.grade.expectedOf = 2;
+    result.grade.costOverRoute = -12;
 
     const std::string script = ClassTableCsv({result});
-    EXPECT_NE(script.find("\r\n\"=HYPERLINK(\"\"http://x\"\")\",+44,Field,"), std::string::npos) << script;
-    EXPECT_NE(script.find(",3,-5,@scab,"), std::string::npos) << script;
+    EXPECT_NE(script.find("\r\n\"=HYPERLINK(\"\"http://x\"\")\",-12,Field,"), std::string::npos) << script;
+    EXPECT_NE(script.find(",1,3,-5,@scab,,1,2,0,0,-12,"), std::string::npos) << script;
 
     const std::string sheet = ClassTableCsv({result}, CsvReader::Spreadsheet);
-    EXPECT_NE(sheet.find("\r\n\"'=HYPERLINK(\"\"http://x\"\")\",'+44,Field,"), std::string::npos) << sheet;
-    EXPECT_NE(sheet.find(",3,-5,'@scab,"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("\r\n\"'=HYPERLINK(\"\"http://x\"\")\",'-12,Field,"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find(",1,3,-5,'@scab,,1,2,0,0,-12,"), std::string::npos) << sheet;
+}
+
+// The orchard's route: look at the fruit, then the leaves under the
+// microscope ($10). Cutting into the leaves and the nutrient analysis are
+// important clues the route does without.
+void WriteRoute(const fs::path& folder)
+{
+    RouteSummary route;
+    route.cost = 10;
+    route.expected = {{1, "Leaves: Microscope"}, {3, "Fruit: Look"}};
+    TempFolder::WriteFile(folder / "f.app.route", FormatRouteSummary(route));
+}
+
+TEST_F(ClassResults, EachRunIsGradedByTheCluesItsRouteExpects)
+{
+    WriteRoute(classFolder.Folder());
+    PlayRun({"Ann Lee", "S1", "none"}, classFolder.Folder());
+    PlayRun({"Ben Ode", "S2", "route", true, false, true, false}, classFolder.Folder());
+    PlayRun({"Cat Ng", "S3", "all", true, true, true, true}, classFolder.Folder());
+    PlayRun({"Dan Wu", "S4", "refer", false, false, false, true}, classFolder.Folder());
+
+    ScenarioLibrary scenarios;
+    const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
+    ASSERT_EQ(reading.results.size(), 4u);
+    const struct {
+        const char* name;
+        int obtained;
+        const char* missed;
+        const char* unneeded;
+        int unneededCost;
+        int over;
+    } table[] = {
+        {"Ann Lee", 0, "Leaves: Microscope; Fruit: Look", "", 0, -10},
+        {"Ben Ode", 2, "", "", 0, 0},  // the optimal route itself
+        {"Cat Ng", 2, "", "Leaves: Cut into; Leaves: Nutrient analysis", 25, 25},
+        {"Dan Wu", 0, "Leaves: Microscope; Fruit: Look", "Leaves: Nutrient analysis", 25, 15},
+    };
+    for (const auto& e : table) {
+        SCOPED_TRACE(e.name);
+        const ClassResult* result = ResultOf(reading, e.name);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->grade.standing, Grade::Standing::Graded);
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::ExpectedClues), std::to_string(e.obtained));
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::ExpectedOf), "2");
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::MissedExpected), e.missed);
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::UnneededDone), e.unneeded);
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::UnneededTests),
+                  std::to_string(result->grade.unneededDone.size()));
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::UnneededCost), std::to_string(e.unneededCost));
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::CostOverRoute), std::to_string(e.over));
+        EXPECT_EQ(ClassCell(*result, ClassTableColumns::Note), "");
+    }
+
+    // Which expected clue the class missed: the microscope by two of four.
+    std::vector<const ClassResult*> all;
+    for (const ClassResult& result : reading.results)
+        all.push_back(&result);
+    const std::vector<CaseClueTally> tally = TallyExpectedClues(all);
+    ASSERT_EQ(tally.size(), 1u);
+    EXPECT_EQ(tally[0].graded, 4);
+    ASSERT_EQ(tally[0].clues.size(), 2u);
+    EXPECT_EQ(tally[0].clues[0].where, "Leaves: Microscope");
+    EXPECT_EQ(tally[0].clues[0].obtained, 2);
+    EXPECT_EQ(tally[0].clues[0].of, 4);
+    EXPECT_EQ(tally[0].clues[1].where, "Fruit: Look");
+}
+
+TEST_F(ClassResults, ARouteFileThatDoesNotFitTheScenarioLeavesTheRouteNotKnownWithItsReason)
+{
+    PlayRun({"Ann Lee", "S1", "ann", true}, classFolder.Folder());
+    for (const std::string& text : {std::string("QUILLOMAR ROUTE 1\ncost 5\nclue 9 Nowhere\n"), std::string("junk\n")}) {
+        TempFolder::WriteFile(classFolder.Folder() / "f.app.route", text);
+        ScenarioLibrary scenarios;
+        const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
+        ASSERT_EQ(reading.results.size(), 1u);
+        const ClassResult& result = reading.results[0];
+        EXPECT_EQ(result.grade.standing, Grade::Standing::RouteNotKnown);
+        EXPECT_EQ(ClassCell(result, ClassTableColumns::ExpectedClues), "route not known");
+        EXPECT_EQ(ClassCell(result, ClassTableColumns::Note).rfind("route not known: ", 0), 0u)
+            << ClassCell(result, ClassTableColumns::Note);
+    }
+}
+
+// A file cut inside the points to note, and every report after the
+// scenario's remark was edited: "not classed" with the reason, everywhere,
+// and the command line says so with exit status 1.
+TEST_F(ClassResults, AReportThatCannotBeClassedSaysSoAndFailsTheCommandLine)
+{
+    WriteRoute(classFolder.Folder());
+    PlayRun({"Ann Lee", "S1", "ann", true, false, true}, classFolder.Folder());
+    PlayRun({"Ben Ode", "S2", "ben", true, false, true}, classFolder.Folder());
+    const std::string good = test::TempFolder::ReadFile(classFolder.Folder() / "ben.qlm");
+    const std::size_t cut = good.find("The fruit shows scab.");
+    ASSERT_NE(cut, std::string::npos);
+    TempFolder::WriteFile(classFolder.Folder() / "ben.qlm", good.substr(0, cut + 5));
+
+    ScenarioLibrary scenarios;
+    const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
+    ASSERT_EQ(reading.results.size(), 2u);
+    const ClassResult& ben = *ResultOf(reading, "Ben Ode");
+    EXPECT_EQ(ben.grade.standing, Grade::Standing::NotClassed);
+    EXPECT_FALSE(ben.grade.Charted());
+    for (int column : {ClassTableColumns::ExpectedClues, ClassTableColumns::ExpectedOf,
+                       ClassTableColumns::UnneededTests, ClassTableColumns::UnneededCost})
+        EXPECT_EQ(ClassCell(ben, column), "not classed") << ClassColumnTitle(column);
+    EXPECT_EQ(ClassCell(ben, ClassTableColumns::MissedExpected),
+              "not classed: the points to note do not match the scenario");
+    // The costs are still the report's own.
+    EXPECT_EQ(ClassCell(ben, ClassTableColumns::CostOverRoute), "0");
+    EXPECT_TRUE(ResultOf(reading, "Ann Lee")->grade.Charted());
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCsv(ParseResultsOptions({"--csv", classFolder.Folder().string()}), out, err), kExitFindings);
+    EXPECT_NE(err.str().find("ben.qlm: not classed: the points to note do not match the scenario"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(out.str().find(",not classed,not classed,not classed,not classed,0,"), std::string::npos) << out.str();
+}
+
+// A class kept by week: the results in subfolders, the scenario in the
+// folder opened, another in an added folder and the samples last.
+TEST_F(ClassResults, AScenarioIsFoundInEachFolderUpToTheOneOpenedThenAddedThenSamples)
+{
+    PlayRun({"Ann Lee", "S1", "ann", true}, classFolder.Folder());
+    const fs::path week = classFolder.Folder() / "term1" / "week2";
+    fs::create_directories(week);
+    fs::rename(classFolder.Folder() / "ann.qlm", week / "ann.qlm");
+
+    ScenarioLibrary scenarios;
+    ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
+    ASSERT_EQ(reading.results.size(), 1u);
+    EXPECT_EQ(reading.results[0].scenarioFile, classFolder.Folder() / "f.app");
+    EXPECT_TRUE(reading.results[0].HasClues());
+
+    // Opened at the week, the folders above it are not the class's.
+    ScenarioLibrary below;
+    reading = ReadClassFolder(week, below);
+    ASSERT_EQ(reading.results.size(), 1u);
+    EXPECT_EQ(reading.results[0].scenarioProblem, "scenario not found");
+
+    TempFolder samples;
+    fs::rename(classFolder.Folder() / "f.app", samples.Folder() / "f.app");
+    ScenarioLibrary withSamples({}, samples.Folder());
+    reading = ReadClassFolder(classFolder.Folder(), withSamples);
+    EXPECT_EQ(reading.results[0].scenarioFile, samples.Folder() / "f.app");
+
+    TempFolder added;
+    ASSERT_TRUE(WriteScenario(*Orchard(), (added.Folder() / "f.app").string()));
+    ScenarioLibrary both({added.Folder()}, samples.Folder());
+    reading = ReadClassFolder(classFolder.Folder(), both);
+    EXPECT_EQ(reading.results[0].scenarioFile, added.Folder() / "f.app");
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCsv(ParseResultsOptions({"--csv", "--scenarios", (classFolder.Folder() / "gone").string(),
+                                          classFolder.Folder().string()}),
+                     out, err),
+              kExitTrouble);
+    EXPECT_NE(err.str().find("gone: no such folder (--scenarios)"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
+// A folder the walk cannot enter, as any user meets it (a path too long
+// to open serves even where permissions do not bind).
+TEST_F(ClassResults, AFolderThatCannotBeEnteredIsListedWithItsReason)
+{
+    PlayRun({"Ann Lee", "S1", "ann"}, classFolder.Folder());
+    const std::string longName(250, 'd');
+    fs::path deep = classFolder.Folder() / "deep";
+    fs::create_directories(deep);
+    int descriptor = ::open(deep.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(descriptor, 0);
+    for (int level = 0; level < 20; ++level) {
+        ASSERT_EQ(::mkdirat(descriptor, longName.c_str(), 0755), 0);
+        const int next = ::openat(descriptor, longName.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(descriptor);
+        ASSERT_GE(next, 0);
+        descriptor = next;
+    }
+    ::close(descriptor);
+
+    ScenarioLibrary scenarios;
+    const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
+    EXPECT_EQ(reading.results.size(), 1u);
+    ASSERT_EQ(reading.unread.size(), 1u);
+    EXPECT_EQ(reading.unread[0].reason, "folder cannot be read: File name too long");
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCsv(ParseResultsOptions({"--csv", classFolder.Folder().string()}), out, err), kExitFindings);
+    EXPECT_NE(err.str().find("folder cannot be read"), std::string::npos) << err.str();
+    // Cleared from inside, where each name is short enough.
+    const fs::path here = fs::current_path();
+    fs::current_path(deep);
+    for (int level = 0; level < 20; ++level)
+        fs::current_path(longName);
+    for (int level = 0; level < 20; ++level) {
+        fs::current_path("..");
+        ::rmdir(longName.c_str());
+    }
+    fs::current_path(here);
+}
+
+TEST_F(ClassResults, AFileSavedWithAByteOrderMarkIsReadAndTheDiagnosisShownByItsFirstLineWithText)
+{
+    PlayRun({"Ann Lee", "S1", "ann", true, false, false, false, "\n  \nApple scab\nsecond"}, classFolder.Folder());
+    const std::string bytes = test::TempFolder::ReadFile(classFolder.Folder() / "ann.qlm");
+    fs::permissions(classFolder.Folder() / "ann.qlm", fs::perms::owner_all, fs::perm_options::add);
+    TempFolder::WriteFile(classFolder.Folder() / "ann.qlm", "\xEF\xBB\xBF" + bytes);
+    ScenarioLibrary scenarios;
+    const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
+    ASSERT_EQ(reading.results.size(), 1u) << (reading.unread.empty() ? "" : reading.unread[0].reason);
+    EXPECT_EQ(reading.results[0].report.dateLine.size(), 24u);
+    EXPECT_EQ(ClassCell(reading.results[0], ClassTableColumns::FinalDiagnosis), "Apple scab");
+    EXPECT_TRUE(reading.results[0].clues.Classed());
+}
+
+// The command line guards texts for spreadsheets unless told --raw.
+TEST_F(ClassResults, TheCommandLineGuardsItsCsvUnlessRaw)
+{
+    // The sign-in takes no such name; a file edited afterwards can hold one.
+    PlayRun({"Zed", "S1", "ann"}, classFolder.Folder());
+    const fs::path ann = classFolder.Folder() / "ann.qlm";
+    std::string bytes = test::TempFolder::ReadFile(ann);
+    bytes.replace(bytes.find("NAME:  Zed"), 10, "NAME:  @SUM(A1)");
+    fs::permissions(ann, fs::perms::owner_all, fs::perm_options::add);
+    TempFolder::WriteFile(ann, bytes);
+    for (const bool raw : {false, true}) {
+        std::vector<std::string> arguments{"--csv", classFolder.Folder().string()};
+        if (raw)
+            arguments.insert(arguments.begin() + 1, "--raw");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCsv(ParseResultsOptions(arguments), out, err), kExitOk) << err.str();
+        EXPECT_EQ(err.str(), "");
+        EXPECT_NE(out.str().find(raw ? "\r\n@SUM(A1),S1," : "\r\n'@SUM(A1),S1,"),
+                  std::string::npos)
+            << out.str();
+    }
+    EXPECT_NE(ParseResultsOptions({"--raw", "x"}).error, "");
+    std::ostringstream help;
+    PrintResultsUsage(help);
+    EXPECT_NE(help.str().find("--raw"), std::string::npos);
+}
+
+// Results of one trainee on one case are attempts, numbered by date.
+TEST_F(ClassResults, AttemptsOfATraineeOnACaseAreNumberedByDate)
+{
+    PlayRun({"Ann Lee", "S1", "first"}, classFolder.Folder());
+    PlayRun({"Ben Ode", "S2", "ben"}, classFolder.Folder());
+    std::string again = test::TempFolder::ReadFile(classFolder.Folder() / "first.qlm");
+    // One year later, as a second attempt.
+    const std::size_t year = again.find("\r\n") - 4;
+    again.replace(year, 4, std::to_string(std::stoi(again.substr(year, 4)) + 1));
+    TempFolder::WriteFile(classFolder.Folder() / "a-again.qlm", again);
+
+    ScenarioLibrary scenarios;
+    const ClassReading reading = ReadClassFolder(classFolder.Folder(), scenarios);
+    ASSERT_EQ(reading.results.size(), 3u);
+    std::map<std::string, std::pair<int, int>> attempts;
+    for (const ClassResult& result : reading.results)
+        attempts[fs::path(result.file).filename().string()] = {result.attempt, result.attempts};
+    EXPECT_EQ(attempts["first.qlm"], std::make_pair(1, 2));
+    EXPECT_EQ(attempts["a-again.qlm"], std::make_pair(2, 2));
+    EXPECT_EQ(attempts["ben.qlm"], std::make_pair(1, 1));
+}
+
+// The watch's reading: a file that appears, is rewritten, is removed, and
+// one cut off while it is written that is read once complete.
+TEST_F(ClassResults, AFolderReadAgainTellsWhatCameChangedAndWent)
+{
+    ClassFolderReader reader(classFolder.Folder(), ScenarioLibrary{});
+    EXPECT_FALSE(reader.Refresh().Any());
+    PlayRun({"Ann Lee", "S1", "ann"}, classFolder.Folder());
+    ClassFolderReader::Changes changes = reader.Refresh();
+    EXPECT_EQ(changes.added, std::vector<fs::path>{classFolder.Folder() / "ann.qlm"});
+    EXPECT_FALSE(reader.Refresh().Any());
+
+    const fs::path ann = classFolder.Folder() / "ann.qlm";
+    std::string bytes = test::TempFolder::ReadFile(ann);
+    fs::permissions(ann, fs::perms::owner_all, fs::perm_options::add);
+    const std::string rewritten = std::string(bytes).replace(bytes.find("Ann Lee"), 7, "Ann Lea");
+    TempFolder::WriteFile(ann, rewritten.substr(0, rewritten.size() / 2));
+    changes = reader.Refresh();
+    EXPECT_EQ(changes.removed, std::vector<fs::path>{ann});
+    ASSERT_EQ(reader.Unread().size(), 1u);
+    EXPECT_EQ(reader.Unread()[0].reason.rfind("truncated", 0), 0u);
+    TempFolder::WriteFile(ann, rewritten);
+    changes = reader.Refresh();
+    EXPECT_EQ(changes.added, std::vector<fs::path>{ann});
+    EXPECT_TRUE(reader.Unread().empty());
+    EXPECT_EQ(reader.Results().at(ann)->report.traineeName, "Ann Lea");
+
+    fs::remove(ann);
+    changes = reader.Refresh();
+    EXPECT_EQ(changes.removed, std::vector<fs::path>{ann});
+    EXPECT_TRUE(reader.Results().empty());
+}
+
+TEST(MarkBookTest, MarksAreSavedAndLoadedWithTheirCommentsAndBadFilesRefused)
+{
+    ClassResult ann;
+    ann.report.traineeName = "Ann\tLee";
+    ann.report.studentNumber = "S1";
+    ann.report.scenarioFileName = "C:\\CASES\\f.app";
+    ann.report.dateLine = "Tue Mar 05 02:09:07 2024";
+    ClassResult later = ann;
+    later.report.dateLine = "Wed Mar 06 02:09:07 2024";
+    ClassResult moved = ann;
+    moved.report.scenarioFileName = "f.app";  // the same report, its name written elsewhere
+
+    MarkBook book;
+    book.Set(ann, {DiagnosisMark::PartlyRight, "Right pathogen,\nwrong stage \\ see notes"});
+    book.Set(later, {DiagnosisMark::Wrong, ""});
+    TempFolder folder;
+    const std::string path = (folder.Folder() / "marks.txt").string();
+    std::string problem;
+    ASSERT_TRUE(book.Save(path, problem)) << problem;
+
+    std::optional<MarkBook> loaded = MarkBook::Load(path, problem);
+    ASSERT_TRUE(loaded) << problem;
+    ASSERT_EQ(loaded->Size(), 2u);
+    ASSERT_NE(loaded->Find(moved), nullptr);
+    EXPECT_EQ(loaded->Find(ann)->mark, DiagnosisMark::PartlyRight);
+    EXPECT_EQ(loaded->Find(ann)->comment, "Right pathogen,\nwrong stage \\ see notes");
+    EXPECT_EQ(loaded->Find(later)->mark, DiagnosisMark::Wrong);
+    EXPECT_EQ(ClassCell(ann, ClassTableColumns::Mark, &*loaded), "partly right");
+
+    loaded->Set(later, {});
+    EXPECT_EQ(loaded->Find(later), nullptr);
+
+    EXPECT_TRUE(MarkBook::Load((folder.Folder() / "none.txt").string(), problem));
+    for (const std::string& bad : {std::string("other\n"), std::string("QUILLOMAR MARKS 1\na\tb\n"),
+                                   std::string("QUILLOMAR MARKS 1\nS1\tA\tf\td\tbest\t\n")}) {
+        TempFolder::WriteFile(path, bad);
+        problem.clear();
+        EXPECT_FALSE(MarkBook::Load(path, problem)) << bad;
+        EXPECT_NE(problem, "") << bad;
+    }
+}
+
+TEST(GradebookTest, OneRowPerTraineeByNumberWithTheLatestAttemptPerCase)
+{
+    auto result = [](const char* name, const char* number, const char* phrase, const char* date, int obtained) {
+        ClassResult r;
+        r.file = std::string(name) + date + ".qlm";
+        r.report.traineeName = name;
+        r.report.studentNumber = number;
+        r.report.sortableDate = date;
+        r.report.scenarioFileName = std::string(phrase) + ".app";
+        r.casePhrase = phrase;
+        r.grade.standing = Grade::Standing::Graded;
+        r.grade.expectedObtained = obtained;
+        r.grade.expectedOf = 3;
+        r.grade.costOverRoute = obtained * 10 - 20;
+        return r;
+    };
+    std::vector<ClassResult> results = {
+        result("=Ben", "S2", "Pear", "2024-01-01", 1), result("Ann", "S1", "Apple", "2024-01-01", 1),
+        result("Ann", "S1", "Apple", "2024-02-01", 3), result("Ann", "S1", "Pear", "2024-01-05", 2),
+    };
+    results.push_back(result("Cy", "", "Apple", "2024-01-01", 0));
+    results.back().grade.standing = Grade::Standing::RouteNotKnown;
+    results.back().grade.costOverRoute.reset();
+    std::vector<const ClassResult*> all;
+    for (const ClassResult& r : results)
+        all.push_back(&r);
+    MarkBook marks;
+    marks.Set(results[2], {DiagnosisMark::Right, ""});
+
+    const Gradebook book = BuildGradebook(all);
+    EXPECT_EQ(book.cases, (std::vector<std::string>{"Apple", "Pear"}));
+    ASSERT_EQ(book.rows.size(), 3u);
+    EXPECT_EQ(book.rows[1].cells[0].latest, &results[2]);
+    EXPECT_EQ(book.rows[1].cells[0].earlier, std::vector<const ClassResult*>{&results[1]});
+    EXPECT_EQ(GradebookCellText(book.rows[1].cells[0], &marks), "3 of 3 expected · $ 10 over route · right · 2 attempts");
+
+    const std::string csv = GradebookCsv(book, CsvReader::Spreadsheet, &marks);
+    const std::string expected =
+        "Student number,Trainee,"
+        "Apple: Expected clues,Apple: Expected of,Apple: Cost over route,Apple: Unneeded tests,Apple: Mark,"
+        "Apple: Attempts,"
+        "Pear: Expected clues,Pear: Expected of,Pear: Cost over route,Pear: Unneeded tests,Pear: Mark,"
+        "Pear: Attempts\r\n"
+        ",Cy,route not known,route not known,route not known,route not known,,1,,,,,,\r\n"
+        "S1,Ann,3,3,10,0,right,2,2,3,0,0,,1\r\n"
+        "S2,'=Ben,,,,,,,1,3,-10,0,,1\r\n";
+    EXPECT_EQ(csv, expected);
+}
+
+// Remarks that all read alike: the reading gives up at once instead of
+// trying every way the points could be cut.
+TEST(ClueClassing, CluesThatShareOneRemarkAreGivenUpAsOneNotToBeTold)
+{
+    auto s = CreateScenario();
+    int n = 0;
+    for (PlantPart& part : s->parts) {
+        part.insects.emplace(kInsectsCapacity);
+        for (int i = 0; i < kInsectsCapacity; ++i) {
+            InsectRecord insect;
+            for (auto* item :
+                 {&insect.examine, &insect.sample, &insect.microscope, &insect.rearing, &insect.identification})
+                *item = Clue("Seen.", "", ++n % 2 == 0 ? 1 : 0);
+            part.insects->Add(std::move(insect));
+        }
+    }
+    ASSERT_GT(n, 500);
+    const ClueClassing classing = Classed(Written(*s), *s);
+    EXPECT_EQ(classing.problem, kTooManyReadings);
+    EXPECT_FALSE(classing.Classed());
+    for (const ClassedClue& clue : classing.clues)
+        EXPECT_EQ(clue.state, ClueState::Untold);
 }
 
 }  // namespace

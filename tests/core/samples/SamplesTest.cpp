@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -21,6 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#include "CropMenus.h"
+#include "Route.h"
+#include "ScenarioSource.h"
 #include "scenario/CropTypes.h"
 #include "debrief/PointsToNote.h"
 #include "field/CollectedLists.h"
@@ -115,6 +119,8 @@ const std::array kSamples = {
                "Sclerotinia minor", 1, "lettuce_base.bmp"},
     SampleCase{"tomato-salt-burn.oth", "Scorched tomato leaves", &kCommonMenu, 1, 0,
                "Salt damage", 0, "salt_leaf.bmp"},
+    SampleCase{"wheat-yellow-rust.crl", "Yellow patches in wheat", &kCerealMenu, 1, 0,
+               "Puccinia striiformis", 0, "rust_leaf.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -348,25 +354,14 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleTest, testing::ValuesIn(kSamples),
                              return name;
                          });
 
-// The optimal route of a case, played step by step as a trainee would take
-// it: each step names the record it obtains, in the order the trainee meets
-// them. Field steps: "look P", "cut P", "insect P N examine|sample",
-// "soil look", "soilinsect N examine|sample", "command C". Laboratory steps:
-// "microscope P", "humidityChambers P", "nematodeExtraction P",
-// "nutrients|pesticides|bacteria|viruses P TESTS", "fungus P N
-// examine|pathogenicity|identification", "fungus P N resistance TESTS",
-// "insect P N microscope|rearing|identification", "insect P N resistance
-// TESTS", "soil examine|centrifugeFlotation|baermannFunnel", "soil
-// nutrients|pesticides|baiting TESTS", "soilinsect N microscope|...". N counts
-// from 1 as the dialogs do; a referral marks the first TESTS of its list.
-// What the laboratory steps work on is collected before the first visit, as
-// the field closes behind the trainee; "command 624" is asked in the
-// laboratory, the grower's answers wherever the trainee is.
-struct PlayedRoute {
+// The optimal route of a case, as its source's "route:" block writes it, in
+// the toolkit's words ("Leaves > Look", "Soil > Baiting > 1 test"), played
+// step by step as a trainee would take it. What the route must teach stays
+// here, beside the program's own cost and clues, which the toolkit must agree
+// with.
+struct RouteLessons {
     const char* file;
     const CropMenu* menu;
-    std::vector<std::string> steps;
-    int cost;                             // what the route costs, as the route's text and the README say
     std::vector<std::string> lessons;     // phrases the points to note must hold after the route
     // Openings of important clues' texts for a trainee who left them out,
     // where the route's own text leaves them out too: a test the case
@@ -374,161 +369,125 @@ struct PlayedRoute {
     std::vector<std::string> leftOut = {};
 };
 
-
-const std::vector<PlayedRoute> kRoutes = {
+const std::vector<RouteLessons> kRoutes = {
     {"apple-scab.app",
      &kApplesMenu,
-     {"look 0", "look 3", "command 527", "command 532", "command 533", "command 544", "soil look", "microscope 0",
-      "fungus 0 1 examine", "fungus 0 1 resistance 3", "command 624"},
-     247,
      {"olive-green velvety spots with feathery margins", "distinct from the smooth band of frost russet",
       "pear-shaped olive conidia", "last year's leaf litter"},
-     {"A humidity chamber would have shown", "A pathogenicity test was not needed here",
+     {"A humidity chamber was optional here", "A pathogenicity test was not needed here",
       "The slow-growing olive fungus on the plates"}},
     {"potato-late-blight.pot",
      &kPotatoMenu,
-     {"look 0", "look 1", "look 6", "cut 6", "command 527", "command 533", "command 538", "command 539",
-      "command 544", "microscope 0", "fungus 0 1 resistance 1"},
-     82,
      {"water-soaked lesions with a white downy margin", "lemon-shaped sporangia", "late blight and not blackleg",
       "reddish-brown granular rot of tuber blight"},
-     {"An overnight humidity chamber would have confirmed", "The slow white isolate from the rye agar plates"}},
+     {"An overnight humidity chamber is the other quick confirmation", "The slow white isolate from the rye agar plates"}},
     {"strawberry-spider-mite.str",
      &kStrawberryMenu,
-     {"look 0", "insect 0 1 examine", "insect 0 1 sample", "command 535", "command 529",
-      "insect 0 1 identification", "insect 0 1 resistance 1"},
-     125,
      {"silk webbing underneath", "two-spotted spider mites", "far above the action threshold",
       "identified as Tetranychus urticae"},
      {"A microscope look at the leaf undersides"}},
     {"cereal-take-all.crl",
      &kCerealMenu,
-     {"look 3", "look 5", "look 1", "cut 1", "look 6", "soil look", "command 540", "command 536", "command 543",
-      "command 534", "command 531", "microscope 5", "soil baiting 1"},
-     52,
      {"premature ripening in patches", "black, rotted roots", "shiny black stem base of take-all",
       "runner hyphae on the roots were the key laboratory clue", "couch grass"}},
     {"banana-burrowing-nematode.bna",
      &kBananaMenu,
-     {"look 4", "cut 4", "look 1", "cut 1", "command 539", "command 540", "command 546", "command 527",
-      "nematodeExtraction 4", "microscope 4"},
-     55,
      {"few live roots with reddish-brown to black lesions", "cortical lesions with a white centre",
       "rules out Fusarium wilt and bacterial wilt", "far above damaging numbers", "distinct males of Radopholus"}},
     {"brassica-molybdenum.brs",
      &kBrassicaMenu,
-     {"look 0", "look 3", "look 1", "cut 1", "look 5", "soil look", "command 527", "command 536", "command 540",
-      "command 539", "command 541", "nutrients 0 3", "soil nutrients 1"},
-     57,
      {"whiptail of molybdenum deficiency", "without the brown curds of boron deficiency", "no clubroot",
       "molybdenum far below the adequate range", "light, unlimed sandy soil"},
      {"Hormone herbicides also cause narrow, twisted leaves"}},
     {"pear-fire-blight.tre",
      &kTreeCropMenu,
-     {"look 1", "cut 1", "look 4", "look 2", "look 7", "command 612", "command 527", "command 532", "command 533",
-      "command 536", "command 543", "command 541", "microscope 1", "bacteria 1 2", "command 624"},
-     177,
      {"shepherd's crook", "ahead of the visible margin", "bacterial streaming", "confirmed Erwinia amylovora",
       "hawthorn is a host"}},
     {"cucumber-downy-mildew.cur",
      &kCommonMenu,
-     {"look 0", "look 4", "command 527", "command 612", "command 532", "command 533", "command 538", "command 539",
-      "microscope 0", "humidityChambers 0", "command 624"},
-     57,
      {"signature of downy mildew", "lemon-shaped sporangia", "sporulate freely", "does not attack the fruit"}},
     {"sugarcane-white-leaf.sgr",
      &kSugarCaneMenu,
-     {"look 0", "look 2", "look 5", "look 3", "insect 0 1 examine", "command 528", "command 527", "command 612",
-      "command 539", "command 540", "command 541", "microscope 0", "insect 0 1 identification", "bacteria 0 2"},
-     275,
      {"white leaf, a phytoplasma disease", "proliferation typical of a phytoplasma", "cannot be cultured",
       "phloem-feeding vector", "spreading in the field as well as with the setts"}},
     {"peanut-root-knot.pnt",
      &kPeanutMenu,
-     {"look 0", "look 6", "cut 6", "look 4", "command 527", "command 612", "command 540", "command 546",
-      "command 539", "command 544", "soil look", "nematodeExtraction 6", "microscope 6", "soil centrifugeFlotation",
-      "command 614"},
-     185,
      {"galls of the root itself", "nodules rub off", "identified Meloidogyne arenaria", "8,400 eggs a gram",
       "far above the risk threshold of 25", "drought on sandy ground did not explain them"}},
     {"bean-halo-blight.leg",
      &kLegumeMenu,
-     {"look 0", "cut 0", "look 4", "look 2", "command 527", "command 612", "command 539", "command 532",
-      "command 534", "command 545", "microscope 0", "bacteria 0 2", "bacteria 2 1"},
-     362,
      {"wide lime-yellow halo", "not a virus mosaic", "bacteria streaming", "grew only an epiphyte",
       "found the halo blight bacterium in the seed"}},
     {"raspberry-spotted-wing-drosophila.bry",
      &kCommonMenu,
-     {"look 4", "cut 4", "insect 4 1 sample", "insect 4 2 examine", "look 6", "command 528", "command 527",
-      "command 612", "command 535", "command 544", "command 541", "microscope 4", "insect 4 2 microscope",
-      "insect 4 1 rearing", "insect 4 1 resistance 1"},
-     162,
      {"lays in sound fruit", "46 larvae in 100 berries", "males with a dark", "saw-toothed ovipositor",
       "reared the maggots to adults", "wild hosts"}},
     {"cotton-hormone-drift.cot",
      &kCottonMenu,
-     {"look 0", "look 1", "look 6", "command 527", "command 612", "command 529", "command 534", "command 541",
-      "command 545", "command 623", "pesticides 0 2", "command 624"},
-     315,
      {"mark of a phenoxy herbicide", "growth-regulator symptoms", "grasses unharmed",
       "found 2,4-D in the young cotton leaves"}},
     {"flower-spotted-wilt.flw",
      &kCommonMenu,
-     {"look 0", "look 1", "cut 1", "look 3", "insect 3 1 examine", "insect 3 1 sample", "look 6", "command 527",
-      "command 528", "command 535", "command 534", "command 544", "command 623", "insect 3 1 microscope",
-      "insect 3 1 identification", "insect 3 1 resistance 3", "viruses 0 3", "viruses 6 1"},
-     480,
      {"typical symptoms of a tospovirus", "found in every plant with symptoms", "not a wilt coming up from the roots",
       "ruled out in seconds", "the vector of the virus lives in the flowers", "carry the virus from plant to plant",
       "the main vector of tomato spotted wilt virus", "carry the virus from crop to crop",
       "a reservoir that the next crop would meet"}},
     {"pineapple-mealybug-wilt.pne",
      &kPineappleMenu,
-     {"look 0", "cut 0", "look 5", "insect 5 1 examine", "insect 5 1 sample", "soil look", "soilinsect 1 examine",
-      "command 527", "command 528", "command 535", "command 539", "command 544", "command 623",
-      "insect 5 1 microscope", "insect 5 1 identification", "soilinsect 1 identification", "viruses 0 3"},
-     245,
      {"typical symptoms of mealybug wilt", "not the Phytophthora heart rot", "The virus and the mealybugs act together",
       "tended by ants sat on the stem base", "breeding fast", "a vector of the mealybug wilt viruses",
       "without ant control", "big-headed ants"}},
     {"onion-white-rot.blb",
      &kBulbMenu,
-     {"look 0", "look 4", "cut 4", "look 5", "soil look", "command 527", "command 540", "command 542", "command 543",
-      "command 544", "command 531", "command 623", "microscope 4", "humidityChambers 4", "soil examine",
-      "command 624"},
-     70,
      {"point below ground", "is the sign of white rot", "confirmed in minutes", "a cheap confirmation",
       "why the plants pull up so easily", "lumps of foreign soil", "unfit for onions for many years"}},
     {"carrot-root-fly.rot",
      &kCommonMenu,
-     {"look 0", "look 5", "cut 5", "insect 5 1 examine", "insect 5 1 sample", "soil look", "command 527",
-      "command 528", "command 535", "command 540", "command 541", "command 544", "command 623", "command 612",
-      "insect 5 1 microscope", "insect 5 1 identification"},
-     85,
      {"damage below ground rather than", "typical damage of carrot root fly", "not the straight bore holes of wireworm",
       "legless larvae of a fly", "carrot root fly, Psila rosae", "Wireworms were rare"}},
     {"lettuce-drop.ltc",
      &kLettuceMenu,
-     {"look 0", "cut 0", "look 1", "cut 1", "look 2", "soil look", "command 527", "command 537", "command 538",
-      "command 540", "command 543", "command 544", "command 623", "microscope 1", "soil examine"},
-     47,
      {"the typical picture of lettuce drop", "not the grower's bottom rot", "small black sclerotia is lettuce drop",
       "which can also infect from the air", "infecting from the air, in the wet end only",
       "shoot ascospores into the crop", "needs a break from lettuce"}},
     {"tomato-salt-burn.oth",
      &kCommonMenu,
-     {"look 0", "look 1", "cut 1", "look 4", "look 5", "soil look", "command 527", "command 530", "command 536",
-      "command 538", "command 542", "command 544", "command 623", "soil examine", "nutrients 0 2", "viruses 0 1"},
-     83,
      {"salt damage to the roots", "salt, not a deficiency", "ruled out, as the grower feared",
       "ruled out Fusarium wilt and crown and root rot", "cuts the water and calcium", "the root damage that salt causes",
       "more than twice the target", "its source in the over-strong feed"}},
+    {"wheat-yellow-rust.crl",
+     &kCerealMenu,
+     {"stripes of yellow-orange pustules between the veins", "not of a nutrient shortage",
+      "urediniospores of yellow rust", "no black stem base", "does not come from the roots"}},
 };
 
-void PrintTo(const PlayedRoute& route, std::ostream* out)
+void PrintTo(const RouteLessons& route, std::ostream* out)
 {
     *out << route.file;
+}
+
+fs::path SourceOf(const char* file)
+{
+    return kSourceDir / fs::path(file).replace_extension(".yaml");
+}
+
+// The route as the sample's source writes it, and as the toolkit plays it.
+struct SourceRoute {
+    std::vector<RouteStep> steps;
+    PlayedRoute played;
+};
+
+SourceRoute ReadSourceRoute(const char* file)
+{
+    SourceRoute route;
+    ScenarioSource source = LoadScenarioSource(test::TempFolder::ReadFile(SourceOf(file)));
+    EXPECT_TRUE(source.parsed && source.crop) << file;
+    EXPECT_TRUE(source.route.present) << SourceOf(file) << " has no route";
+    if (!source.parsed || !source.crop)
+        return route;
+    route.steps = source.route.steps;
+    route.played = PlayRoute(*source.scenario, *source.crop, route.steps);
+    return route;
 }
 
 bool IsFree(const std::string& cost)
@@ -553,7 +512,7 @@ using DialogActions = std::function<void(ScriptedDialog&)>;
 // choose, and every dialog it opens is answered as the trainee would answer
 // it. A step the program does not offer, or one that opens something else
 // than the step should, fails the test under the step's text.
-class RouteTest : public test::QuilSession, public testing::WithParamInterface<PlayedRoute> {
+class RouteTest : public test::QuilSession, public testing::WithParamInterface<RouteLessons> {
 protected:
     void SetUp() override
     {
@@ -564,7 +523,7 @@ protected:
     void TearDown() override { fs::current_path(previous_); }
 
     // Through the type and list dialogs, as the trainee loads a case.
-    void Load(const PlayedRoute& route)
+    void Load(const RouteLessons& route)
     {
         const CropType* type = CropTypeOfFile(route.file);
         ASSERT_NE(type, nullptr) << route.file << " matches no crop type";
@@ -578,7 +537,73 @@ protected:
         platform.ExpectScriptDone();
         ASSERT_EQ(window->scenarioLoaded, 1);
         ASSERT_EQ(Session().scenarioFileName, route.file);
-        steps_ = route.steps;
+        crop_ = CropOfFile(route.file);
+        ASSERT_NE(crop_, nullptr);
+    }
+
+    // The source's step in the words Play takes: "look P", "cut P", "collect
+    // P", "insect P N examine|sample|collect", "soil look|collect",
+    // "soilinsect N ...", "command C", the laboratory's "microscope P",
+    // "nutrients P TESTS", "fungus P N resistance TESTS", "soil baiting TESTS"
+    // and so on (N counts from 1 as the dialogs do; a referral marks the
+    // first TESTS of its list), "end" for the final diagnosis.
+    std::string Words(const std::string& text) const
+    {
+        std::vector<std::string> path;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find(" > ", start);
+            path.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 3;
+        }
+        if (path == std::vector<std::string>{"Final Diagnosis"})
+            return "end";
+        auto number = [](const std::string& element, const std::string& kind) {
+            return element.starts_with(kind + " ") ? element.substr(kind.size() + 1) : std::string();
+        };
+        auto tests = [](const std::string& count) { return count.substr(0, count.find(' ')); };
+        const std::map<std::string, std::string> tasks = {
+            {"Look", "look"}, {"Cut Into", "cut"}, {"Collect", "collect"}, {"Microscope", "microscope"},
+            {"Humidity Chambers", "humidityChambers"}, {"Nematode Extraction", "nematodeExtraction"},
+            {"Nutrient Analysis", "nutrients"}, {"Pesticide Residue", "pesticides"}, {"Bacterial Tests", "bacteria"},
+            {"Virus Testing", "viruses"}, {"Examine", "examine"}, {"Sample", "sample"}, {"Rearing", "rearing"},
+            {"Identification", "identification"}, {"Resistance", "resistance"}, {"Pathogenicity", "pathogenicity"},
+            {"Centrifugal Flotation", "centrifugeFlotation"}, {"Baermann Funnel", "baermannFunnel"},
+            {"Baiting", "baiting"}};
+        auto task = [&](const std::string& name) {
+            auto found = tasks.find(name);
+            return found == tasks.end() ? "unknown-" + name : found->second;
+        };
+        std::string place;
+        if (path[0] == "Soil")
+            place = "soil";
+        for (const CropPart& part : PlantParts(*crop_))
+            if (part.name == path[0])
+                place = std::to_string(part.index);
+        if (place.empty()) {
+            // A menu item, by the end of its menu path.
+            for (const OfferedCommand& offered : InformationCommands(*crop_)) {
+                const std::string first = offered.where.substr(0, offered.where.find("; "));
+                if (first.ends_with(" > " + text))
+                    return "command " + std::to_string(offered.command);
+            }
+            return "unknown";
+        }
+        std::string words;
+        const std::string insect = path.size() > 2 ? number(path[1], "Insect") : "";
+        const std::string fungus = path.size() > 2 ? number(path[1], "Fungus") : "";
+        if (!insect.empty())
+            words = (place == "soil" ? "soilinsect " : "insect " + place + " ") + insect + " " + task(path[2]);
+        else if (!fungus.empty())
+            words = "fungus " + place + " " + fungus + " " + task(path[2]);
+        else if (place == "soil")
+            words = "soil " + task(path[1]);
+        else
+            words = task(path[1]) + " " + place;
+        if (path.size() == (insect.empty() && fungus.empty() ? 3u : 4u))
+            words += " " + tests(path.back());
+        return words;
     }
 
     void Play(const std::string& step)
@@ -586,6 +611,8 @@ protected:
         std::istringstream words(step);
         std::string kind;
         words >> kind;
+        if (kind == "end")
+            return;  // Finish takes the final diagnosis
         if (kind == "command") {
             int command = 0;
             words >> command;
@@ -597,6 +624,9 @@ protected:
                 InField();
                 ExpectFinding();
                 Choose(cmd::ExamineSoil);
+            } else if (what == "collect") {
+                InField();
+                Choose(cmd::CollectSoil);
             } else {
                 PlaySoil(what, words);
             }
@@ -605,7 +635,10 @@ protected:
         } else {
             int part = -1;
             words >> part;
-            if (kind == "look" || kind == "cut") {
+            if (kind == "collect") {
+                InField();
+                Choose(cmd::FirstCollect + part);
+            } else if (kind == "look" || kind == "cut") {
                 InField();
                 ExpectFinding();
                 Choose((kind == "look" ? cmd::FirstLook : cmd::FirstCutInto) + part);
@@ -798,6 +831,13 @@ private:
         const int number = Number(words);
         std::string what;
         words >> what;
+        if (what == "collect") {
+            InInsectsDialog(part, number, kCollectInsectButton, [this] {
+                platform.ExpectDialog(kItemCollectedDialog, std::nullopt,
+                                      [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
+            });
+            return;
+        }
         if (what == "examine" || what == "sample") {
             InInsectsDialog(part, number, what == "examine" ? kExamineInsectButton : kSampleInsectButton,
                             [this] { ExpectFinding(); });
@@ -917,9 +957,6 @@ private:
         if (window->labWindow)
             return;
         if (!window->preliminaryEntered) {
-            CollectForTheLab();
-            if (testing::Test::HasFatalFailure())
-                return;
             platform.ExpectDialog(kDiagnosisDialog, "Preliminary Diagnosis", [](ScriptedDialog& d) {
                 d.Type(kDiagnosisEdit, "From the field").Press(IDOK_CONTROL);
             });
@@ -930,57 +967,11 @@ private:
         ASSERT_NE(Bench(), nullptr) << "no lab bench";
     }
 
-    void CollectForTheLab()
-    {
-        std::set<int> parts;
-        std::set<std::pair<int, int>> insects;
-        bool soil = false;
-        for (const std::string& step : steps_) {
-            std::istringstream words(step);
-            std::string kind;
-            std::string what;
-            int number = 0;
-            words >> kind;
-            if (kind == "soil") {
-                words >> what;
-                soil = soil || what != "look";
-            } else if (kind == "soilinsect") {
-                words >> number >> what;
-                if (what != "examine" && what != "sample")
-                    insects.insert({kSoilInsects, number});
-            } else if (kind == "insect") {
-                int part = 0;
-                words >> part >> number >> what;
-                if (what != "examine" && what != "sample")
-                    insects.insert({part, number});
-            } else if (kind != "command" && kind != "look" && kind != "cut") {
-                words >> number;
-                parts.insert(number);
-            }
-        }
-        for (int part : parts) {
-            SCOPED_TRACE("collect part " + std::to_string(part));
-            Choose(cmd::FirstCollect + part);
-        }
-        if (soil) {
-            SCOPED_TRACE("collect the soil");
-            Choose(cmd::CollectSoil);
-        }
-        for (const auto& [part, number] : insects) {
-            SCOPED_TRACE("collect insect " + std::to_string(number) + " of part " + std::to_string(part));
-            InInsectsDialog(part, number, kCollectInsectButton, [this] {
-                platform.ExpectDialog(kItemCollectedDialog, std::nullopt,
-                                      [](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
-            });
-        }
-        platform.ExpectScriptDone();
-    }
-
     LabBench* Bench() const { return dynamic_cast<LabBench*>(window->labWindow); }
 
     test::TempFolder results_;
     fs::path previous_;
-    std::vector<std::string> steps_;
+    const CropType* crop_ = nullptr;
 };
 
 // The route is playable in the program, costs what its text says, and leaves
@@ -988,29 +979,47 @@ private:
 // reproaches a trainee who took it.
 TEST_P(RouteTest, TheOptimalRouteReachesTheSolutionAndTheLessons)
 {
-    const PlayedRoute& route = GetParam();
+    const RouteLessons& route = GetParam();
+    const SourceRoute source = ReadSourceRoute(route.file);
+    ASSERT_FALSE(source.steps.empty()) << route.file;
     Load(route);
     if (HasFatalFailure())
         return;
-    for (const std::string& step : route.steps) {
-        SCOPED_TRACE("step \"" + step + "\"");
-        Play(step);
+    for (const RouteStep& step : source.steps) {
+        SCOPED_TRACE(SourceOf(route.file).filename().string() + ":" + std::to_string(step.line) + ": step \""
+                     + step.text + "\"");
+        const std::string words = Words(step.text);
+        ASSERT_EQ(words.find("unknown"), std::string::npos) << words;
+        Play(words);
         if (HasFailure())
             return;  // later steps would only repeat the fault
     }
     const InfoItem* solution = FindCommandItem(Loaded(), cmd::SolutionItem);
     ASSERT_NE(solution, nullptr);
     const std::string shown = Finish(solution->text.substr(0, solution->text.find('.')));
-    EXPECT_EQ(Session().totalCost, route.cost);
+    // The toolkit's play of the route agrees with the program's.
+    const int cost = Session().totalCost;
+    EXPECT_TRUE(source.played.Playable());
+    EXPECT_EQ(source.played.total, cost) << "quil-scenario route prices the route otherwise";
+    std::vector<bool> obtained;
+    WalkImportantClues(Loaded(), [&](const ImportantClue& clue) { obtained.push_back(clue.obtained); });
+    std::vector<bool> toolkit;
+    for (const RouteClue& clue : source.played.clues)
+        toolkit.push_back(clue.obtained);
+    EXPECT_EQ(toolkit, obtained) << "quil-scenario route obtains other clues";
+    EXPECT_EQ(source.played.pointsToNote, CollectPointsToNote(Loaded(), kReportPointSeparator));
+    const ToolRun run = RunTool("route '" + SourceOf(route.file).string() + "'");
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "\nTotal cost: $" + std::to_string(cost) + "\n")) << run.output;
 
     const InfoItem* text = FindCommandItem(Loaded(), cmd::OptimalRouteItem);
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(Contains(text->text, "$" + std::to_string(route.cost))) << text->text;
+    EXPECT_TRUE(Contains(text->text, "$" + std::to_string(cost))) << text->text;
     for (int command : {cmd::RecommendedActionItem, cmd::GeneralFeedbackItem})
         EXPECT_NE(FindCommandItem(Loaded(), command), nullptr) << "command " << command;
 
     const std::string saved = SavedResults();
-    EXPECT_TRUE(Contains(saved, "ACCUMULATED COSTS:   $ " + std::to_string(route.cost) + "\r\n"))
+    EXPECT_TRUE(Contains(saved, "ACCUMULATED COSTS:   $ " + std::to_string(cost) + "\r\n"))
         << "the saved results give another cost";
     for (const std::string& lesson : route.lessons) {
         EXPECT_TRUE(Contains(saved, lesson)) << "the saved points to note lack: " << lesson;
@@ -1032,7 +1041,7 @@ TEST_P(RouteTest, TheOptimalRouteReachesTheSolutionAndTheLessons)
 // plant part (the Weeds popup has no Cut Into).
 TEST_P(RouteTest, AnswersEveryQuestionItsMenusOffer)
 {
-    const PlayedRoute& route = GetParam();
+    const RouteLessons& route = GetParam();
     const CropMenu& menu = *route.menu;
     auto scenario = ReadSample(route.file);
     std::vector<int> commands;
@@ -1054,7 +1063,7 @@ TEST_P(RouteTest, AnswersEveryQuestionItsMenusOffer)
 // The README's entry for the case gives the cost that the route charges.
 TEST_P(RouteTest, ReadmeGivesTheRoutesCost)
 {
-    const PlayedRoute& route = GetParam();
+    const RouteLessons& route = GetParam();
     const std::string readme = test::TempFolder::ReadFile(kSourceDir / "README.md");
     const std::size_t entry = readme.find(std::string("(`") + route.file + "`");
     ASSERT_NE(entry, std::string::npos) << route.file << " is not described";
@@ -1062,7 +1071,7 @@ TEST_P(RouteTest, ReadmeGivesTheRoutesCost)
     // Markdown wraps its lines anywhere, so the paragraph is read as one line.
     std::string paragraph = readme.substr(entry, end == std::string::npos ? std::string::npos : end - entry);
     std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
-    const std::string cost = "Optimal route: $" + std::to_string(route.cost);
+    const std::string cost = "Optimal route: $" + std::to_string(ReadSourceRoute(route.file).played.total);
     const std::size_t at = paragraph.find(cost);
     ASSERT_NE(at, std::string::npos) << paragraph;
     const std::size_t after = at + cost.size();
@@ -1071,7 +1080,7 @@ TEST_P(RouteTest, ReadmeGivesTheRoutesCost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, RouteTest, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<PlayedRoute>& info) {
+                         [](const testing::TestParamInfo<RouteLessons>& info) {
                              std::string name = fs::path(info.param.file).stem().string();
                              std::erase(name, '-');
                              return name;
@@ -1099,7 +1108,7 @@ TEST(SampleSetTest, EveryCaseHasARouteThatIsPlayed)
     for (const SampleCase& sample : kSamples)
         cases.insert(sample.file);
     std::set<std::string> routes;
-    for (const PlayedRoute& route : kRoutes)
+    for (const RouteLessons& route : kRoutes)
         EXPECT_TRUE(routes.insert(route.file).second) << route.file << " has two routes";
     EXPECT_EQ(routes, cases);
 }

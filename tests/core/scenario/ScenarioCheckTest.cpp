@@ -91,42 +91,42 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         CheckCase{"PartNotOnTheCropsMenu",
                   Source("Lettuce", "", "parts:\n  - partIndex: 9\n    look: {text: Burnt tips.}\n"),
-                  ":10: error: parts[0].partIndex: the Lettuce Action menu has no plant part 9 (it has 0 Leaves, "
+                  ":10: error: the part with partIndex 9 > partIndex: the Lettuce Action menu has no plant part 9 (it has 0 Leaves, "
                   "1 Base, 2 Head, 3 Seeds, 4 Flowers, 5 Fruit, 6 Roots, 7 Weeds): nothing of this part is ever shown"},
         CheckCase{"BananaHasNoPartSix",
                   Source("Bananas", "", "parts:\n  - partIndex: 7\n    look: {text: Suckers.}\n"
                                         "  - partIndex: 6\n    look: {text: Nothing.}\n"),
-                  ":12: error: parts[1].partIndex: the Bananas Action menu has no plant part 6 (it has 0 Leaves, "
+                  ":12: error: the part with partIndex 6 > partIndex: the Bananas Action menu has no plant part 6 (it has 0 Leaves, "
                   "1 Pseudostems, 2 Flowers, 3 Fruit, 4 Roots, 5 Corms/Rhizomes, 7 Suckers, 8 Weeds): nothing of "
                   "this part is ever shown"},
         CheckCase{"CutIntoWithoutLook", Source("Lettuce", "", "parts:\n  - cutInto: {text: Brown.}\n"),
-                  ":10: error: parts[0].cutInto: \"Cut Into\" stays greyed: only Look unlocks the Examine Leaves "
+                  ":10: error: Leaves > cutInto: \"Cut Into\" stays greyed: only Look unlocks the Examine Leaves "
                   "popup, and this part has no look"},
         CheckCase{"WeedsHaveNoCutInto",
                   Source("Lettuce", "", "parts:\n  - partIndex: 7\n    look: {text: a}\n    cutInto: {text: b}\n"),
-                  ":12: error: parts[0].cutInto: the Examine Weeds popup has no \"Cut Into\": this is never shown"},
+                  ":12: error: Weeds > cutInto: the Examine Weeds popup has no \"Cut Into\": this is never shown"},
         CheckCase{"LaboratoryWithoutLook",
                   Source("Lettuce", "", "parts:\n  - partIndex: 2\n    humidityChambers: {text: Grey mould.}\n"),
-                  ":11: error: parts[0].humidityChambers: never reached in the laboratory: \"Collect...\" stays "
+                  ":11: error: Head > humidityChambers: never reached in the laboratory: \"Collect...\" stays "
                   "greyed, so the part never reaches the laboratory: only Look unlocks the Examine Head popup, and "
                   "this part has no look"},
         CheckCase{"InsectsWithoutLook",
                   Source("Lettuce", "", "parts:\n  - insects:\n      - {identification: {text: Aphid.}}\n"),
-                  ":10: error: parts[0].insects: \"Insects...\" stays greyed: only Look unlocks the Examine Leaves "
+                  ":10: error: Leaves > insects: \"Insects...\" stays greyed: only Look unlocks the Examine Leaves "
                   "popup, and this part has no look"},
         CheckCase{"SoilLaboratoryWithoutExamineClosely",
                   Source("Lettuce", "", "soil:\n  examine: {text: Sandy.}\n"),
-                  ":10: error: soil.examine: never reached in the laboratory: the soil cannot be collected: its "
+                  ":10: error: soil > examine: never reached in the laboratory: the soil cannot be collected: its "
                   "\"Collect...\" is unlocked only by showing examineClosely (Examine Soil > Look), which this soil "
                   "does not have"},
         CheckCase{"SoilInsectsWithoutExamineClosely",
                   Source("Lettuce", "", "soil:\n  insects:\n    - {examine: {text: A larva.}}\n"),
-                  ":10: error: soil.insects: the soil's \"Insects...\" stays greyed: it is unlocked only by showing "
+                  ":10: error: soil > insects: the soil's \"Insects...\" stays greyed: it is unlocked only by showing "
                   "examineClosely (Examine Soil > Look), which this soil does not have"},
         CheckCase{"NematodeCountWithoutExtraction",
                   Source("Lettuce", "  - {commandId: 614, text: 20 per litre.}\n",
                          "soil:\n  examineClosely: {text: Dry.}\n  examine: {text: Sandy.}\n"),
-                  ":9: error: commandItems[5].commandId: the Nematodes assessment stays greyed: it is unlocked only "
+                  ":9: error: command 614 \"Nematodes\" > commandId: the Nematodes assessment stays greyed: it is unlocked only "
                   "after a soil nematode extraction (the soil's centrifugeFlotation or baermannFunnel) was seen in "
                   "the laboratory, which this case does not offer"},
         CheckCase{"NematodeCountAfterExtraction",
@@ -134,16 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                          "soil:\n  examineClosely: {text: Dry.}\n  centrifugeFlotation: {text: Few.}\n"),
                   ""},
         CheckCase{"NoSeedDrillForPotatoes", Source("Potatoes", "  - {commandId: 531, text: Drill.}\n", ""),
-                  ":9: error: commandItems[5].commandId: command 531 is offered by no menu of the Potatoes case: the "
+                  ":9: error: command 531 \"Seed Drill\" > commandId: command 531 is offered by no menu of the Potatoes case: the "
                   "item is never shown"},
         CheckCase{"SeedDrillForLettuce", Source("Lettuce", "  - {commandId: 531, text: Drill.}\n", ""), ""},
         CheckCase{"DuplicatedPartIndex",
                   Source("Lettuce", "", "parts:\n  - look: {text: a}\n  - partIndex: 0\n    look: {text: b}\n"),
-                  ":11: error: parts[1].partIndex: partIndex 0 is also that of parts[0], which the program finds "
+                  ":11: error: Leaves > partIndex: partIndex 0 is also that of the 1st part of the list, which the program finds "
                   "first: nothing of this part is ever shown"},
         CheckCase{"CommandAnsweredTwice",
                   Source("Lettuce", "  - {commandId: 628, text: Again.}\n", ""),
-                  ":9: error: commandItems[5].commandId: command 628 is answered already by commandItems[0]: this "
+                  ":9: error: command 628 \"Initial Scenario Information\" > commandId: command 628 is answered already by the 1st command item: this "
                   "item is never shown"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
@@ -153,27 +153,27 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ClueOnACommandItem",
                   Source("Lettuce", "  - {commandId: 532, text: Wet., importantClue: 1, debriefCarriedOut: Good.}\n",
                          ""),
-                  ":9: warning: commandItems[5]: the points to note never read command items: its importantClue "
+                  ":9: warning: command 532 \"Past Weather\": the points to note never read command items: its importantClue "
                   "and debriefing texts are never shown"},
         CheckCase{"ClueOnAResistanceList",
                   Source("Lettuce", "",
                          "parts:\n  - look: {text: a}\n    insects:\n      - identification: {text: Aphid.}\n"
                          "        resistance:\n          importantClue: 1\n          debriefNotCarriedOut: Test it.\n"
                          "          entries: [{name: Pirimicarb, response: Resistant}]\n"),
-                  ":13: warning: parts[0].insects[0].resistance: the points to note never read resistance lists or "
+                  ":13: warning: Leaves > insect 1 > resistance: the points to note never read resistance lists or "
                   "the soil's nutrients, pesticides and baiting lists: its importantClue and debriefing texts are "
                   "never shown"},
         CheckCase{"ClueOnTheSoilsBaiting",
                   Source("Lettuce", "",
                          "soil:\n  examineClosely: {text: Dry.}\n  baiting:\n    debriefCarriedOut: Baited.\n"
                          "    entries: [{name: Pythium, response: Found}]\n"),
-                  ":11: warning: soil.baiting: the points to note never read resistance lists or the soil's "
+                  ":11: warning: soil > baiting: the points to note never read resistance lists or the soil's "
                   "nutrients, pesticides and baiting lists: its importantClue and debriefing texts are never shown"},
         CheckCase{"ClueWithoutTexts", Source("Lettuce", "", "parts:\n  - look: {text: a, importantClue: 1}\n"),
-                  ":10: warning: parts[0].look: importantClue is set but both debriefing texts are empty: the point "
+                  ":10: warning: Leaves > look: importantClue is set but both debriefing texts are empty: the point "
                   "to note says nothing"},
         CheckCase{"TextsWithoutClue", Source("Lettuce", "", "parts:\n  - look: {text: a, debriefCarriedOut: b}\n"),
-                  ":10: warning: parts[0].look: has debriefing texts but importantClue is 0: the points to note "
+                  ":10: warning: Leaves > look: has debriefing texts but importantClue is 0: the points to note "
                   "leave them out"},
         CheckCase{"ClueOnALookIsRead",
                   Source("Lettuce", "", "parts:\n  - look: {text: a, importantClue: 1, debriefNotCarriedOut: b}\n"),
@@ -195,35 +195,35 @@ INSTANTIATE_TEST_SUITE_P(
     Media, CheckFinds,
     testing::Values(
         CheckCase{"Jpeg", WithPicture("pictureFile", "photo.jpg"),
-                  ":12: error: parts[0].look.pictureFile: picture \"photo.jpg\" is a JPEG picture, not a bitmap: the "
+                  ":12: error: Leaves > look > pictureFile: picture \"photo.jpg\" is a JPEG picture, not a bitmap: the "
                   "trainee meets \"Could not display graphics file.  Picture too large or error loading.\" (the "
                   "program shows bitmaps, .bmp and .rle, itself, and hands .gif pictures to its viewer)"},
         CheckCase{"PngNamedBmp", WithPicture("pictureFile", "fake.bmp"),
-                  ":12: error: parts[0].look.pictureFile: picture \"fake.bmp\" is a PNG picture, not a bitmap: the "
+                  ":12: error: Leaves > look > pictureFile: picture \"fake.bmp\" is a PNG picture, not a bitmap: the "
                   "trainee meets \"Could not display graphics file.  Picture too large or error loading.\" (the "
                   "program shows bitmaps, .bmp and .rle, itself, and hands .gif pictures to its viewer)"},
         CheckCase{"JpegCompressedBitmap", WithPicture("pictureFile", "jpeg.bmp"),
-                  ":12: error: parts[0].look.pictureFile: picture \"jpeg.bmp\" is a bitmap compressed as JPEG, "
+                  ":12: error: Leaves > look > pictureFile: picture \"jpeg.bmp\" is a bitmap compressed as JPEG, "
                   "which the program cannot show (only uncompressed, RLE8 and RLE4 bitmaps): the trainee meets "
                   "\"Could not display graphics file.  Picture too large or error loading.\""},
         CheckCase{"UpperCaseGif", WithPicture("pictureFile", "spores.GIF"),
-                  ":12: error: parts[0].look.pictureFile: picture \"spores.GIF\" ends in \".GIF\": only a lower-case "
+                  ":12: error: Leaves > look > pictureFile: picture \"spores.GIF\" ends in \".GIF\": only a lower-case "
                   "\".gif\" goes to the GIF viewer, so the program tries it as a bitmap and the trainee meets "
                   "\"Could not display graphics file.  Picture too large or error loading.\""},
         CheckCase{"BlankInAGifName", WithPicture("pictureFile", "leaf spots.gif"),
-                  ":12: error: parts[0].look.pictureFile: picture \"leaf spots.gif\" holds a blank: the GIF viewer's "
+                  ":12: error: Leaves > look > pictureFile: picture \"leaf spots.gif\" holds a blank: the GIF viewer's "
                   "command line splits at blanks, so the viewer cannot find the file"},
         CheckCase{"AbsolutePath", WithPicture("pictureFile", "/srv/cases/leaf.bmp"),
-                  ":12: error: parts[0].look.pictureFile: picture \"/srv/cases/leaf.bmp\" is an absolute path: the "
+                  ":12: error: Leaves > look > pictureFile: picture \"/srv/cases/leaf.bmp\" is an absolute path: the "
                   "case shows it only on a computer where that file is; name a file in the case's folder"},
         CheckCase{"ClimbsOut", WithPicture("pictureFile", "../media/leaf.bmp"),
-                  ":12: error: parts[0].look.pictureFile: picture \"../media/leaf.bmp\" climbs out of the case's "
+                  ":12: error: Leaves > look > pictureFile: picture \"../media/leaf.bmp\" climbs out of the case's "
                   "folder with \"..\": keep pictures and videos beside the case"},
         CheckCase{"Missing", WithPicture("pictureFile", "gone.rle"),
-                  ":12: error: parts[0].look.pictureFile: picture \"gone.rle\" is not in \"media\": the trainee meets "
+                  ":12: error: Leaves > look > pictureFile: picture \"gone.rle\" is not in \"media\": the trainee meets "
                   "\"Could not find file gone.rle\""},
         CheckCase{"VideoNotAvi", WithPicture("videoFile", "clip.mp4"),
-                  ":12: error: parts[0].look.videoFile: video \"clip.mp4\" is not an AVI clip: the trainee meets "
+                  ":12: error: Leaves > look > videoFile: video \"clip.mp4\" is not an AVI clip: the trainee meets "
                   "\"Could not open video file  clip.mp4\""},
         CheckCase{"GifAsTheSponsorsPicture",
                   Source("Lettuce", "", "sponsorGraphics: 1\nstartupImage: spores.gif\nlogoImage: leaf.bmp\n"),
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "source.yaml:3: error: in a text in double quotes a backslash starts an escape such as \\n, "
                         "and \\l is none: write two backslashes for one, or put the text in single quotes"},
         SourceFaultCase{"PhraseTooLong", "phrase: " + std::string(25, 'p') + "\n",
-                        "source.yaml:1: error: phrase: is 25 bytes long; at most 24 fit"},
+                        "source.yaml:1: error: phrase: is 25 characters long; at most 24 fit"},
         SourceFaultCase{"Placeholder", "phrase: \"[write: the case's name]\"\n",
                         "source.yaml:1: error: phrase: is still to be written (it holds the placeholder \"[write: the "
                         "case's name]\")"}),

@@ -75,7 +75,7 @@ TEST_F(ScenarioGuideTest, EveryYamlExampleCompilesAndChecks)
         SCOPED_TRACE("the example at line " + std::to_string(block.line) + " of the guide");
         folder_.Write("source.yaml", block.body);
         const std::string output = "case." + CropExtensionOf(block.body);
-        ToolRun compile = Run("compile source.yaml " + output);
+        ToolRun compile = Run("compile --media '" QUIL_SAMPLES_SOURCE_DIR "/media' source.yaml " + output);
         if (block.kind == "yaml refused") {
             ++refused;
             EXPECT_EQ(compile.status, 1);

@@ -1,4 +1,5 @@
 #include "ScenarioBuilders.h"
+#include "ScenarioSource.h"
 #include "ScenarioToolFixture.h"
 #include "scenario/TextDecoding.h"
 
@@ -7,6 +8,9 @@ namespace {
 
 using namespace test;
 
+// The rich scenario holds every kind of text the file can store, with costs
+// and pictures no trainee could use, which compile refuses as check does; its
+// source is read back as compile reads it.
 TEST_F(ScenarioToolTest, DumpThenCompileGivesBackTheSameBytes)
 {
     for (const std::unique_ptr<Scenario>& scenario : {RichScenario(), CreateScenario()}) {
@@ -14,11 +18,14 @@ TEST_F(ScenarioToolTest, DumpThenCompileGivesBackTheSameBytes)
         ToolRun dump = Run("dump first.app");
         ASSERT_EQ(dump.status, 0) << dump.err;
         EXPECT_TRUE(IsValidUtf8(dump.out));
-        folder_.Write("dumped.yaml", dump.out);
-        ToolRun compile = Run("compile dumped.yaml again.app");
-        ASSERT_EQ(compile.status, 0) << compile.err;
-        EXPECT_EQ(Read(folder_.Path("again.app")), Read(folder_.Path("first.app")));
+        ScenarioSource source = LoadScenarioSource(dump.out);
+        EXPECT_TRUE(source.findings.empty()) << FormatFinding("dumped.yaml", source.findings.front());
+        EXPECT_EQ(WriteScenarioToBytes(*source.scenario), Read(folder_.Path("first.app")));
     }
+    folder_.Write("dumped.yaml", Run("dump first.app").out);
+    ToolRun compile = Run("compile dumped.yaml again.app");
+    ASSERT_EQ(compile.status, 0) << compile.err;
+    EXPECT_EQ(Read(folder_.Path("again.app")), Read(folder_.Path("first.app")));
 }
 
 TEST_F(ScenarioToolTest, DumpWritesReadableYaml)
@@ -36,6 +43,7 @@ TEST_F(ScenarioToolTest, DumpWritesReadableYaml)
 
 TEST_F(ScenarioToolTest, CompileReadsTheSourceFormat)
 {
+    folder_.Write("caf\xE9.bmp", BitmapHeader(0));
     std::unique_ptr<Scenario> scenario = Compiled(R"(phrase: Scab on Bramley apples
 acknowledgements: |
   Photographs by
@@ -99,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, ScenarioToolSourceError,
     testing::Values(
         SourceErrorCase{"UnknownKey", "phrase: x\nparts:\n  - look:\n      pictureFiles: a.bmp\n",
-                        "source.yaml:4: error: parts[0].look: unknown key \"pictureFiles\""},
-        SourceErrorCase{"UnknownTopKey", "phrase: x\nsoils: {}\n", "source.yaml:2: error: unknown key \"soils\""},
+                        "source.yaml:4: error: Leaves > look: unknown key \"pictureFiles\": did you mean \"pictureFile\"?"},
+        SourceErrorCase{"UnknownTopKey", "phrase: x\nsoils: {}\n", "source.yaml:2: error: unknown key \"soils\": did you mean \"soil\"?"},
         SourceErrorCase{"Syntax", "phrase: x\nauthor: [unclosed\n", "source.yaml:3: error: end of sequence flow not found"},
         SourceErrorCase{"NotAMapping", "- phrase\n",
                         "source.yaml:1: error: expected a mapping of scenario keys such as phrase and parts"},
@@ -108,36 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         SourceErrorCase{"NumberOutOfRange", "sponsorGraphics: 65536\n",
                         "source.yaml:1: error: sponsorGraphics: expected a whole number from -32768 to 65535"},
         SourceErrorCase{"NumberNotWhole", "commandItems:\n  - commandId: 6.28\n",
-                        "source.yaml:2: error: commandItems[0].commandId: expected a whole number from -32768 to 65535"},
+                        "source.yaml:2: error: the 1st command item > commandId: expected a whole number from -32768 to 65535"},
         SourceErrorCase{"TextNotAText", "author:\n  name: x\n", "source.yaml:1: error: author: expected a text"},
         SourceErrorCase{"RecordNotAMapping", "soil: 1\n",
                         "source.yaml:1: error: soil: expected a mapping of its keys (write {} for one with nothing filled in)"},
         SourceErrorCase{"ListNotAList", "parts: {}\n", "source.yaml:1: error: parts: expected a list"},
         SourceErrorCase{"CommandIdRequired", "commandItems:\n  - text: hello\n",
-                        "source.yaml:2: error: commandItems[0]: commandId is required here"},
+                        "source.yaml:2: error: the 1st command item: commandId is required here"},
         SourceErrorCase{"UnknownTag", "author: !shout x\n",
                         "source.yaml:1: error: author: unknown tag \"!shout\" (a text may carry only !bytes)"},
         SourceErrorCase{"BytesBeyondLatin1", "author: !bytes \"\\u20AC\"\n",
                         "source.yaml:1: error: author: a !bytes text may hold only the characters U+0000 to U+00FF, one per byte"},
         SourceErrorCase{"TwentyOneParts", "parts:\n" + Repeated("  - {}\n", 21),
-                        "source.yaml:22: error: parts[20]: never reached: a scenario has 20 part slots"},
+                        "source.yaml:22: error: the 21st part: never reached: a scenario has 20 part slots"},
         SourceErrorCase{"ElevenInsects", "parts:\n  - insects:\n" + Repeated("      - {}\n", 11),
-                        "source.yaml:13: error: parts[0].insects[10]: never reached: a list holds at most 10 insects"},
+                        "source.yaml:13: error: Leaves > insect 11: never reached: a list holds at most 10 insects"},
         SourceErrorCase{"ElevenFungi", "parts:\n  - fungi:\n" + Repeated("      - {}\n", 11),
-                        "source.yaml:13: error: parts[0].fungi[10]: never reached: a list holds at most 10 fungi"},
+                        "source.yaml:13: error: Leaves > fungus 11: never reached: a list holds at most 10 fungi"},
         SourceErrorCase{"FortyOneTests", "soil:\n  baiting:\n    entries:\n" + Repeated("      - name: n\n", 41),
-                        "source.yaml:44: error: soil.baiting.entries[40]: never reached: a referral list holds at most 40 tests"},
+                        "source.yaml:44: error: soil > baiting > test 41: never reached: a referral list holds at most 40 tests"},
         SourceErrorCase{"FortyOneCommandItems", "commandItems:\n" + Repeated("  - commandId: 532\n", 41),
-                        "source.yaml:42: error: commandItems[40]: never reached: a scenario holds at most 40 command items"},
+                        "source.yaml:42: error: the 41st command item: never reached: a scenario holds at most 40 command items"},
         SourceErrorCase{"ShiftCannotStoreFd", "commandItems:\n  - commandId: 628\n    text: !bytes \"\\xFD\"\n",
-                        "source.yaml:3: error: commandItems[0].text: holds the byte 0xFD (\"\xC3\xBD\" in Windows-1252), "
+                        "source.yaml:3: error: command 628 \"Initial Scenario Information\" > text: holds the byte 0xFD (\"\xC3\xBD\" in Windows-1252), "
                         "which the character shift of item texts cannot store"},
         SourceErrorCase{"LineBreakInHeaderLine", "author: \"A.\\nTutor\"\n",
                         "source.yaml:1: error: author: holds a line break, which would end the header line early"},
         SourceErrorCase{"ZeroByte", "acknowledgements: \"a\\0b\"\n",
                         "source.yaml:1: error: acknowledgements: holds a zero byte, which a scenario file cannot store"},
         SourceErrorCase{"LeadingBlanksLost", "parts:\n  - look:\n      pictureFile: \"  leaf.bmp\"\n",
-                        "source.yaml:3: error: parts[0].look.pictureFile: begins with blanks, which are dropped when the "
+                        "source.yaml:3: error: Leaves > look > pictureFile: begins with blanks, which are dropped when the "
                         "scenario is read"}),
     [](const testing::TestParamInfo<SourceErrorCase>& info) { return info.param.name; });
 
@@ -151,7 +159,7 @@ TEST_F(ScenarioToolTest, ArgumentsAndMissingFiles)
     for (const Case& c : std::initializer_list<Case>{
              {"", 2, "Usage: quil-scenario COMMAND ARGUMENTS"},
              {"frobnicate x", 2, "quil-scenario: unknown command \"frobnicate\""},
-             {"compile only.yaml", 2, "quil-scenario: expected 2 arguments, got 1\nUsage: quil-scenario compile SOURCE.yaml OUTPUT"},
+             {"compile only.yaml", 2, "quil-scenario: expected 2 arguments, got 1\nUsage: quil-scenario compile [--media DIR] SOURCE.yaml OUTPUT"},
              {"dump --verbose x.app", 2, "quil-scenario: unknown option \"--verbose\""},
              {"check a b", 2, "quil-scenario: expected 1 argument, got 2"},
              {"compile missing.yaml out.app", 1, "quil-scenario: missing.yaml: no such file"},
@@ -167,7 +175,8 @@ TEST_F(ScenarioToolTest, ArgumentsAndMissingFiles)
 
 TEST_F(ScenarioToolTest, HelpForEveryCommand)
 {
-    for (const char* command : {"--help", "compile --help", "dump --help", "check --help", "new --help", "crops --help"}) {
+    for (const char* command : {"--help", "compile --help", "dump --help", "check --help", "new --help", "crops --help",
+                                "route --help"}) {
         ToolRun run = Run(command);
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.out.rfind("Usage: quil-scenario ", 0), 0u) << command;

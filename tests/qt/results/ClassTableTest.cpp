@@ -12,16 +12,31 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QPlainTextEdit>
+#include <QScatterSeries>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
 
+#include <QCheckBox>
+#include <QChartView>
+#include <QDateEdit>
+#include <QPdfWriter>
+#include <QBuffer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <fstream>
+
 #include "../QStringPrinter.h"
 #include "ResultSelection.h"
 #include "ResultsWindow.h"
+#include "results/RouteSummary.h"
 #include "resources/CommandIds.h"
+#include "results/MarkBook.h"
 #include "results/ResultsReport.h"
 #include "scenario/ScenarioFile.h"
 
@@ -89,8 +104,24 @@ protected:
             session.finalDiagnosis = t.diagnosis;
             ASSERT_TRUE(WriteResultsReport(session, (folder_ / (std::string(t.name) + ".qlm")).string()));
         }
-        window_ = std::make_unique<ResultsWindow>();
-        window_->OpenFolder(QString::fromStdString(folder_.string()));
+        // The scab case's route looks at the fruit for $ 5.
+        RouteSummary route;
+        route.cost = 5;
+        route.expected = {{1, "Fruit: Look"}};
+        std::ofstream(folder_ / "scab.app.route") << FormatRouteSummary(route);
+        marksFile_ = QString::fromStdString((folder_.parent_path() / (folder_.filename().string() + "-marks.txt")).string());
+        QFile::remove(marksFile_);
+        window_ = NewWindow();
+    }
+
+    std::unique_ptr<ResultsWindow> NewWindow()
+    {
+        ResultsWindowOptions options;
+        options.marksFile = marksFile_;
+        options.watchDelayMs = 50;
+        auto window = std::make_unique<ResultsWindow>(options);
+        window->OpenFolder(QString::fromStdString(folder_.string()));
+        return window;
     }
 
     void TearDown() override
@@ -98,6 +129,7 @@ protected:
         window_.reset();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
+        QFile::remove(marksFile_);
     }
 
     QStringList Column(int column) const
@@ -125,7 +157,10 @@ protected:
         });
     }
 
+    QString Path(const std::string& name) const { return QString::fromStdString((folder_ / name).string()); }
+
     fs::path folder_;
+    QString marksFile_;
     std::unique_ptr<Scenario> scab_;
     std::unique_ptr<Scenario> blight_;
     std::unique_ptr<ResultsWindow> window_;
@@ -146,8 +181,9 @@ TEST_F(ClassWindow, EveryColumnSortsByItsValue)
         {C::Cost, Qt::AscendingOrder, {"Cora", "Bea", "Dov", "Abel"}},  // 5 < 40 < 100, not as text
         {C::Cost, Qt::DescendingOrder, {"Abel", "Bea", "Dov"}},
         {C::Actions, Qt::AscendingOrder, {"Cora", "Bea", "Dov", "Abel"}},
-        {C::Clues, Qt::DescendingOrder, {"Cora"}},
-        {C::Clues, Qt::AscendingOrder, {"Bea"}},
+        {C::ExpectedClues, Qt::AscendingOrder, {"Dov"}},  // 0, then 1 and 1, then "route not known"
+        {C::ExpectedClues, Qt::DescendingOrder, {"Bea"}},
+        {C::CostOverRoute, Qt::AscendingOrder, {"Cora", "Dov", "Abel", "Bea"}},  // 0 < 35 < 95
         {C::Case, Qt::AscendingOrder, {"Bea"}},
         {C::FinalDiagnosis, Qt::AscendingOrder, {"Cora", "Bea", "Abel", "Dov"}},
         {C::Number, Qt::DescendingOrder, {"Dov", "Cora", "Bea", "Abel"}},
@@ -157,9 +193,9 @@ TEST_F(ClassWindow, EveryColumnSortsByItsValue)
         SortBy(s.column, s.order);
         EXPECT_EQ(Column(C::Trainee).mid(0, s.trainees.size()), s.trainees) << "column " << s.column;
     }
-    EXPECT_EQ(Column(C::Clues).size(), 4);
     SortBy(C::Trainee, Qt::AscendingOrder);
-    EXPECT_EQ(Column(C::Clues), (QStringList{"1/2", "0/2", "2/2", "1/2"}));
+    EXPECT_EQ(Column(C::ExpectedClues), (QStringList{"1", "route not known", "1", "0"}));
+    EXPECT_EQ(Column(C::UnneededTests), (QStringList{"0", "route not known", "1", "1"}));
     EXPECT_EQ(Column(C::FinalDiagnosis).at(1), "Fire blight") << "first line only";
     EXPECT_EQ(Column(C::Case), (QStringList{"Scab", "Blight", "Scab", "Scab"}));
 }
@@ -168,7 +204,7 @@ TEST_F(ClassWindow, TheSortMenuDoesWhatAHeaderClickDoes)
 {
     QAction* byCost = nullptr;
     for (QAction* action : window_->findChildren<QAction*>())
-        if (action->text() == "C&ost")
+        if (action->text() == "Cost")
             byCost = action;
     ASSERT_NE(byCost, nullptr);
     byCost->trigger();
@@ -210,10 +246,12 @@ TEST_F(ClassWindow, TheCsvHoldsTheRowsShownInTheirOrder)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 5) << "heading, three rows, and the end after the last CR LF";
-    EXPECT_EQ(lines[0], "\xEF\xBB\xBFTrainee,Number,Case,Date,Actions,Cost,Final diagnosis,Clues,Missed clues,File\r")
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBFTrainee,Number,Case,Date,Attempts,Actions,Cost,Final diagnosis,Mark,Expected "
+                        "clues,Expected of,Unneeded tests,Unneeded cost,Cost over route,Missed expected clues,Unneeded "
+                        "tests done,Note,Mark comment,File\r")
         << "a spreadsheet reads the file as UTF-8 only after its byte order mark";
     EXPECT_TRUE(lines[1].startsWith("Abel,NAbel,Scab,")) << lines[1].constData();
-    EXPECT_TRUE(lines[1].contains(",20,100,\"Powdery mildew, \"\"probably\"\"\",1/2,Leaves: Look,"))
+    EXPECT_TRUE(lines[1].contains(",1,20,100,\"Powdery mildew, \"\"probably\"\"\",,1,1,0,0,95,,,,,"))
         << lines[1].constData();
     EXPECT_TRUE(lines[2].startsWith("Dov,")) << lines[2].constData();
     EXPECT_TRUE(lines[3].startsWith("Cora,")) << lines[3].constData();
@@ -254,7 +292,7 @@ TEST_F(ClassWindow, EnterOnARowShowsItsReportBesideTheClues)
     });
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(title, "Report: Dov (Scab)");
-    EXPECT_EQ(clues, (QStringList{"Leaves: Look — obtained", "Fruit: Look — missed"}));
+    EXPECT_EQ(clues, (QStringList{"Leaves: Look — not needed, obtained ($ 0)", "Fruit: Look — expected, missed"}));
 }
 
 TEST_F(ClassWindow, ShowReportWorksAtOnceOnTheFirstRow)
@@ -264,7 +302,7 @@ TEST_F(ClassWindow, ShowReportWorksAtOnceOnTheFirstRow)
     EXPECT_EQ(window_->View()->currentIndex().row(), 0);
     QAction* showReport = nullptr;
     for (QAction* action : window_->findChildren<QAction*>())
-        if (action->text() == "Show &Report")
+        if (action->text() == "Show &Report and Mark")
             showReport = action;
     ASSERT_NE(showReport, nullptr);
     QString title;
@@ -308,15 +346,233 @@ TEST_F(ClassWindow, TheSummaryPdfIsWritten)
     EXPECT_GT(bytes.size(), 2000);
 }
 
+// A link planted under the export's name (trainees write into the class
+// folder) is replaced, never written through; one that leads to a result
+// file is refused.
+TEST_F(ClassWindow, ExportsReplaceAPlantedLinkAndNeverWriteThroughIt)
+{
+    const fs::path outside = folder_.parent_path() / (folder_.filename().string() + "-outside.txt");
+    std::ofstream(outside) << "keep me";
+    const fs::path link = folder_ / "class-results.csv";
+    fs::create_symlink(outside, link);
+    ASSERT_TRUE(window_->ExportCsv(QString::fromStdString(link.string())));
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_regular_file(link));
+    std::ifstream in(outside);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep me");
+    fs::remove(outside);
+
+    const fs::path toResult = folder_ / "summary.pdf";
+    fs::create_symlink(folder_ / "Abel.qlm", toResult);
+    const auto before = fs::file_size(folder_ / "Abel.qlm");
+    for (bool pdf : {false, true}) {
+        QString shown;
+        OnNextModal([&shown](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                shown = box->text();
+        });
+        const QString name = QString::fromStdString(toResult.string());
+        EXPECT_FALSE(pdf ? window_->SaveSummaryPdf(name) : window_->ExportCsv(name));
+        EXPECT_EQ(shown, "Result files (.qlm) are never written. Choose another name.");
+    }
+    EXPECT_TRUE(fs::is_symlink(toResult));
+    EXPECT_EQ(fs::file_size(folder_ / "Abel.qlm"), before);
+}
+
+// Marks made in the report's dialog are saved in the tutor's file, shown
+// and exported, and there again on the next start; no file of the class
+// changes.
+TEST_F(ClassWindow, AMarkIsSavedInTheTutorsFileAndLoadedOnTheNextStart)
+{
+    QTableView* view = window_->View();
+    view->setCurrentIndex(view->model()->index(0, 0));  // Abel
+    OnNextModal([](QWidget* modal) {
+        auto* mark = modal->findChild<QComboBox*>();
+        ASSERT_NE(mark, nullptr);
+        mark->setCurrentText("Partly right");
+        auto* comment = modal->findChild<QPlainTextEdit*>(QString(), Qt::FindChildrenRecursively);
+        for (QPlainTextEdit* edit : modal->findChildren<QPlainTextEdit*>())
+            if (edit->accessibleName() == "Mark comment")
+                comment = edit;
+        QTest::keyClicks(comment, "=not scab, close");
+        static_cast<QDialog*>(modal)->accept();
+    });
+    window_->ShowReport(view->currentIndex());
+    EXPECT_EQ(Column(ClassTableColumns::Mark).first(), "partly right");
+    ASSERT_TRUE(QFile::exists(marksFile_));
+    EXPECT_FALSE(fs::exists(folder_ / "marks.txt"));
+
+    window_ = NewWindow();
+    EXPECT_EQ(Column(ClassTableColumns::Mark), (QStringList{"partly right", "", "", ""}));
+    const fs::path csv = folder_.parent_path() / (folder_.filename().string() + ".csv");
+    ASSERT_TRUE(window_->ExportCsv(QString::fromStdString(csv.string())));
+    std::ifstream in(csv, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(csv);
+    EXPECT_NE(text.find(",partly right,1,1,0,0,95,,,,\"'=not scab, close\","), std::string::npos) << text;
+}
+
+// A class at work: files that appear, are rewritten and go are followed,
+// the selection and the sort kept.
+TEST_F(ClassWindow, TheWindowFollowsTheFolderKeepingTheSelectionAndTheSort)
+{
+    SortBy(ClassTableColumns::Cost, Qt::DescendingOrder);
+    QTableView* view = window_->View();
+    view->selectRow(static_cast<int>(Column(ClassTableColumns::Trainee).indexOf("Dov")));
+    auto selected = [&] {
+        const QModelIndexList rows = view->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows[0].data().toString() : QString();
+    };
+    ASSERT_EQ(selected(), "Dov");
+
+    TraineeSession session;
+    session.scenario = scab_.get();
+    session.traineeName = "Eve";
+    session.studentNumber = "NEve";
+    session.scenarioFileName = "scab.app";
+    session.totalCost = 500;
+    fs::create_directories(folder_ / "week2");
+    ASSERT_TRUE(WriteResultsReport(session, (folder_ / "week2" / "Eve.qlm").string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 5; }, 5000));
+    EXPECT_EQ(Column(ClassTableColumns::Trainee).first(), "Eve") << "sorted in by cost";
+    EXPECT_EQ(selected(), "Dov");
+    EXPECT_EQ(Column(ClassTableColumns::ExpectedOf).first(), "1") << "its scenario found in the folder above";
+
+    session.traineeName = "Evelyn";
+    ASSERT_TRUE(WriteResultsReport(session, (folder_ / "week2" / "Eve.qlm").string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Column(ClassTableColumns::Trainee).contains("Evelyn"); }, 5000));
+    EXPECT_EQ(view->model()->rowCount(), 5);
+    EXPECT_EQ(selected(), "Dov");
+
+    fs::remove(folder_ / "Abel.qlm");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 4; }, 5000));
+    EXPECT_FALSE(Column(ClassTableColumns::Trainee).contains("Abel"));
+    EXPECT_EQ(selected(), "Dov");
+}
+
+// Attempts: the latest shown and the earlier counted; a date range.
+TEST_F(ClassWindow, EarlierAttemptsAreCountedAndADateRangeFilters)
+{
+    TraineeSession session;
+    session.scenario = scab_.get();
+    session.traineeName = "Abel";
+    session.studentNumber = "NAbel";
+    session.scenarioFileName = "scab.app";
+    session.totalCost = 5;
+    FindPart(*scab_, 0)->look->done = 0;
+    FindPart(*scab_, 3)->look->done = 1;
+    const std::string later = ComposeResultsReport(session, std::tm{0, 0, 9, 1, 5, 135, 5, 0, 0, 0, nullptr});
+    std::ofstream(folder_ / "Abel-again.qlm", std::ios::binary) << later;
+    window_->OpenFolder(QString::fromStdString(folder_.string()));
+    ASSERT_EQ(window_->View()->model()->rowCount(), 4);
+    EXPECT_EQ(Column(ClassTableColumns::Attempts), (QStringList{"2", "1", "1", "1"}));
+    EXPECT_EQ(Column(ClassTableColumns::Date).first(), "2035-06-01 09:00:00") << "the latest attempt";
+    window_->EarlierAttempts()->setChecked(true);
+    EXPECT_EQ(window_->View()->model()->rowCount(), 5);
+    window_->From()->setDate(QDate(2030, 1, 1));
+    EXPECT_EQ(Column(ClassTableColumns::Date), (QStringList{"2035-06-01 09:00:00"}));
+    window_->From()->setDate(window_->From()->minimumDate());
+    window_->To()->setDate(QDate(2030, 1, 1));
+    EXPECT_EQ(window_->View()->model()->rowCount(), 4);
+
+    // The gradebook: a row per trainee, the latest attempt with the earlier counted.
+    window_->To()->setDate(window_->To()->minimumDate());
+    window_->Tabs()->setCurrentWidget(window_->GradebookTable());
+    QTableWidget* book = window_->GradebookTable();
+    ASSERT_EQ(book->rowCount(), 4);
+    EXPECT_EQ(book->item(0, 1)->text(), "Abel");
+    const int scab = book->horizontalHeaderItem(2)->text() == "Scab" ? 2 : 3;
+    EXPECT_EQ(book->item(0, scab)->text().toStdString(), "1 of 1 expected · $ 0 over route · 2 attempts");
+    const fs::path csv = folder_.parent_path() / (folder_.filename().string() + "-book.csv");
+    ASSERT_TRUE(window_->ExportGradebookCsv(QString::fromStdString(csv.string())));
+    std::ifstream in(csv, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(csv);
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBFStudent number,Trainee,Blight: Expected clues,", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\nNAbel,Abel,,,,,,,1,1,0,0,,2\r\n"), std::string::npos) << text;
+}
+
+// The chart is made when its page is first shown, one marker per point,
+// each point named from the keyboard; results on one point share it.
+TEST_F(ClassWindow, TheChartIsMadeWhenShownWithOneMarkerPerPointNamedFromTheKeyboard)
+{
+    TraineeSession session;
+    session.scenario = scab_.get();
+    session.traineeName = "Fay";
+    session.studentNumber = "NFay";
+    session.scenarioFileName = "scab.app";
+    session.totalCost = 100;
+    FindPart(*scab_, 3)->look->done = 1;
+    FindPart(*scab_, 0)->look->done = 0;
+    ASSERT_TRUE(WriteResultsReport(session, (folder_ / "Fay.qlm").string()));
+    window_->OpenFolder(QString::fromStdString(folder_.string()));
+    EXPECT_FALSE(window_->ChartBuilt());
+    window_->CaseChoice()->setCurrentText("Scab");
+    window_->Tabs()->setCurrentIndex(2);
+    ASSERT_TRUE(window_->ChartBuilt());
+    QListWidget* points = window_->ChartPoints();
+    QStringList items;
+    for (int i = 0; i < points->count(); ++i)
+        items << points->item(i)->text();
+    EXPECT_EQ(items, (QStringList{"0 of 1 expected, $ 40: Dov", "1 of 1 expected, $ 5: Cora",
+                                  "1 of 1 expected, $ 100: Abel, Fay", "The route: 1 expected, $ 5"}));
+    // A series of single points, one of the shared one, the route's.
+    QChart* chart = window_->ChartView()->chart();
+    ASSERT_EQ(chart->series().size(), 3);
+    auto* single = static_cast<QScatterSeries*>(chart->series()[0]);
+    auto* shared = static_cast<QScatterSeries*>(chart->series()[1]);
+    EXPECT_EQ(single->count(), 2);
+    ASSERT_EQ(shared->count(), 1);
+    EXPECT_GT(shared->markerSize(), single->markerSize());
+    points->setCurrentRow(2);
+    EXPECT_TRUE(shared->isPointSelected(0));
+    EXPECT_FALSE(single->isPointSelected(0) || single->isPointSelected(1));
+
+    // It follows the table's filter.
+    QTest::keyClicks(window_->Search(), "Fay");
+    items.clear();
+    for (int i = 0; i < points->count(); ++i)
+        items << points->item(i)->text();
+    EXPECT_EQ(items.first(), "1 of 1 expected, $ 100: Fay");
+
+    // The class's expected clues.
+    window_->Search()->clear();
+    window_->Tabs()->setCurrentWidget(window_->ClueTally());
+    QTreeWidgetItem* scab = window_->ClueTally()->topLevelItem(0);
+    ASSERT_NE(scab, nullptr);
+    EXPECT_EQ(scab->text(0), "Scab");
+    ASSERT_EQ(scab->childCount(), 1);
+    EXPECT_EQ(scab->child(0)->text(0), "Fruit: Look");
+    EXPECT_EQ(scab->child(0)->text(1), "3");
+    EXPECT_EQ(scab->child(0)->text(2), "4");
+}
+
+TEST_F(ClassWindow, OneTraineesReportPrints)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        const ClassResult& result = window_->Table()->At(0);
+        MarkBook marks;
+        marks.Set(result, {DiagnosisMark::Wrong, "see me"});
+        EXPECT_TRUE(PrintTraineeReport(writer, result, "NAME:  Abel\nthe report", &marks));
+    }
+    EXPECT_TRUE(buffer.data().startsWith("%PDF-"));
+    EXPECT_GT(buffer.data().size(), 1000);
+}
+
 // Opened from the desktop, a results file is the current row, also in a
 // sorted table; a file that is no result shown selects nothing.
 TEST_F(ClassWindow, AResultFileGivenIsTheCurrentRow)
 {
-    SortBy(5, Qt::DescendingOrder);
+    using C = ClassTableColumns;
+    SortBy(C::Cost, Qt::DescendingOrder);
     ASSERT_TRUE(SelectResultFile(*window_, folder_ / "Bea.qlm"));
-    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(0).data().toString(), "Bea");
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(C::Trainee).data().toString(), "Bea");
     EXPECT_FALSE(SelectResultFile(*window_, folder_ / "scab.app"));
-    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(0).data().toString(), "Bea");
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(C::Trainee).data().toString(), "Bea");
 }
 
 }  // namespace
@@ -328,5 +584,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // Settings and the tutor's folders of a test never touch the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setApplicationName("quil-results-test");
     return RUN_ALL_TESTS();
 }
