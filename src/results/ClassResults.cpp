@@ -93,10 +93,8 @@ Grade GradeOf(const ClassResult& result, const std::string& routeProblem)
             ++grade.expectedOf;
             if (clue.state == ClueState::Obtained)
                 ++grade.expectedObtained;
-            else
-                grade.missedExpected.emplace_back(clue.where());
         } else if (clue.state == ClueState::Obtained) {
-            grade.unneededDone.emplace_back(clue.where());
+            ++grade.unneededTests;
             grade.unneededCost += clue.cost();
         }
     }
@@ -322,6 +320,30 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
     }
     result.grade = GradeOf(result, routeProblem);
     return true;
+}
+
+std::vector<std::string_view> MissedExpectedClues(const ClassResult& result)
+{
+    std::vector<std::string_view> missed;
+    if (!result.grade.Charted() || !result.route)
+        return missed;
+    const std::vector<ClassedClue>& clues = result.clues.clues;
+    for (std::size_t i = 0; i < clues.size(); ++i)
+        if (clues[i].state == ClueState::Missed && result.route->Expects(i))
+            missed.push_back(clues[i].where());
+    return missed;
+}
+
+std::vector<std::string_view> UnneededTestsDone(const ClassResult& result)
+{
+    std::vector<std::string_view> done;
+    if (!result.grade.Charted() || !result.route)
+        return done;
+    const std::vector<ClassedClue>& clues = result.clues.clues;
+    for (std::size_t i = 0; i < clues.size(); ++i)
+        if (clues[i].state == ClueState::Obtained && !result.route->Expects(i))
+            done.push_back(clues[i].where());
+    return done;
 }
 
 std::string TraineeKey(const ClassResult& result)
@@ -553,18 +575,18 @@ std::string ClassCell(const ClassResult& result, int column, const MarkBook* mar
     case ClassTableColumns::Mark: return mark != nullptr ? MarkText(mark->mark) : "";
     case ClassTableColumns::ExpectedClues: return figure(grade.expectedObtained);
     case ClassTableColumns::ExpectedOf: return figure(grade.expectedOf);
-    case ClassTableColumns::UnneededTests: return figure(static_cast<int>(grade.unneededDone.size()));
+    case ClassTableColumns::UnneededTests: return figure(grade.unneededTests);
     case ClassTableColumns::UnneededCost: return figure(grade.unneededCost);
     case ClassTableColumns::CostOverRoute:
         if (grade.costOverRoute)
             return std::to_string(*grade.costOverRoute);
         return grade.standing == Grade::Standing::NoScenario ? grade.reason : kRouteNotKnown;
     case ClassTableColumns::MissedExpected:
-        return grade.standing == Grade::Standing::Graded ? DecodeText(Joined(grade.missedExpected))
+        return grade.standing == Grade::Standing::Graded ? DecodeText(Joined(MissedExpectedClues(result)))
                : grade.standing == Grade::Standing::NotClassed ? GradeNote(result)
                                                                 : figure(0);
     case ClassTableColumns::UnneededDone:
-        return grade.standing == Grade::Standing::Graded ? DecodeText(Joined(grade.unneededDone)) : figure(0);
+        return grade.standing == Grade::Standing::Graded ? DecodeText(Joined(UnneededTestsDone(result))) : figure(0);
     case ClassTableColumns::Note: return GradeNote(result);
     case ClassTableColumns::MarkComment: return mark != nullptr ? DecodeText(mark->comment) : "";
     case ClassTableColumns::File: return DecodeText(result.file);
@@ -639,7 +661,7 @@ std::vector<CaseClueTally> TallyExpectedClues(const std::vector<const ClassResul
     std::map<std::string, CaseClueTally> byCase;
     std::map<std::string, std::map<std::size_t, std::size_t>> slots;  // clue index to place in the tally
     for (const ClassResult* result : results) {
-        if (!result->grade.Charted())
+        if (!result->grade.Charted() || !result->route)
             continue;
         const std::string phrase = DecodeText(result->casePhrase);
         CaseClueTally& tally = byCase[phrase];

@@ -41,9 +41,7 @@ struct Grade {
     int expectedObtained = 0;
     int expectedOf = 0;      // the expected clues the report tells either way
     int expectedUntold = 0;  // expected clues the report cannot tell
-    // Places as the prepared scenario names them (kept alive by the classing).
-    std::vector<std::string_view> missedExpected;
-    std::vector<std::string_view> unneededDone;
+    int unneededTests = 0;  // important clues obtained that the route does without
     int unneededCost = 0;
     std::optional<int> costOverRoute;  // dollars over the route's cost, when it is known
 
@@ -154,6 +152,12 @@ std::vector<std::filesystem::path> ListResultFiles(const std::filesystem::path& 
 // One file read, classed and graded, or the reason it is no result.
 bool ReadClassResult(const std::filesystem::path& file, ScenarioLibrary& scenarios, ClassResult& result,
                      std::string& reason);
+
+// The graded result's missed expected clues and its unneeded tests, by
+// their places, in walk order; worked out when asked, as a class of
+// thousands holds only the counts.
+std::vector<std::string_view> MissedExpectedClues(const ClassResult& result);
+std::vector<std::string_view> UnneededTestsDone(const ClassResult& result);
 
 // Numbers the attempts of each trainee on each case by date.
 void NumberAttempts(std::vector<ClassResult>& results);

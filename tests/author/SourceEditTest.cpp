@@ -123,6 +123,11 @@ struct HandWritten {
     const char* expected;
 };
 
+void PrintTo(const HandWritten& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SourceEditForms : public testing::TestWithParam<HandWritten> {};
 
 TEST_P(SourceEditForms, WritesTheFieldAndKeepsTheRest)

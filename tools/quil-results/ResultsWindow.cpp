@@ -89,7 +89,7 @@ QString GradeText(const ClassResult& result)
     const Grade& grade = result.grade;
     if (grade.Charted()) {
         QString text = QObject::tr("Expected clues obtained: %1 of %2").arg(grade.expectedObtained).arg(grade.expectedOf);
-        text += "\n" + QObject::tr("Unneeded tests: %1 ($ %2)").arg(grade.unneededDone.size()).arg(grade.unneededCost);
+        text += "\n" + QObject::tr("Unneeded tests: %1 ($ %2)").arg(grade.unneededTests).arg(grade.unneededCost);
         text += "\n" + QObject::tr("Cost over the route: $ %1").arg(*grade.costOverRoute);
         if (grade.expectedUntold > 0)
             text += "\n" + QObject::tr("Expected clues the report cannot tell: %1").arg(grade.expectedUntold);
@@ -149,7 +149,6 @@ bool PrintTraineeReport(QPagedPaintDevice& device, const ClassResult& result, co
     QTextDocument document;
     document.setDefaultFont(QFont("DejaVu Sans", 9));
     document.setHtml(html);
-    QPainter probe;
     document.print(&device);
     return true;
 }
@@ -358,6 +357,8 @@ ResultsWindow::ResultsWindow(ResultsWindowOptions options, QWidget* parent)
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
     view_->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the first rows, not from every row of a year's class.
+    view_->horizontalHeader()->setResizeContentsPrecision(100);
     view_->setWordWrap(false);
     // A double click, or Enter on the current row, opens the report.
     connect(view_, &QTableView::activated, this, &ResultsWindow::ShowReport);

@@ -590,7 +590,7 @@ TEST_F(ClassResults, EachRunIsGradedByTheCluesItsRouteExpects)
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::MissedExpected), e.missed);
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::UnneededDone), e.unneeded);
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::UnneededTests),
-                  std::to_string(result->grade.unneededDone.size()));
+                  std::to_string(UnneededTestsDone(*result).size()));
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::UnneededCost), std::to_string(e.unneededCost));
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::CostOverRoute), std::to_string(e.over));
         EXPECT_EQ(ClassCell(*result, ClassTableColumns::Note), "");
