@@ -32,6 +32,7 @@
 #include <fstream>
 
 #include "../QStringPrinter.h"
+#include "ResultSelection.h"
 #include "ResultsWindow.h"
 #include "results/RouteSummary.h"
 #include "resources/CommandIds.h"
@@ -560,6 +561,18 @@ TEST_F(ClassWindow, OneTraineesReportPrints)
     }
     EXPECT_TRUE(buffer.data().startsWith("%PDF-"));
     EXPECT_GT(buffer.data().size(), 1000);
+}
+
+// Opened from the desktop, a results file is the current row, also in a
+// sorted table; a file that is no result shown selects nothing.
+TEST_F(ClassWindow, AResultFileGivenIsTheCurrentRow)
+{
+    using C = ClassTableColumns;
+    SortBy(C::Cost, Qt::DescendingOrder);
+    ASSERT_TRUE(SelectResultFile(*window_, folder_ / "Bea.qlm"));
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(C::Trainee).data().toString(), "Bea");
+    EXPECT_FALSE(SelectResultFile(*window_, folder_ / "scab.app"));
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(C::Trainee).data().toString(), "Bea");
 }
 
 }  // namespace
