@@ -7,17 +7,6 @@
 
 namespace quil {
 
-namespace {
-
-bool IsWhole(const QString& text, double& value)
-{
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok;
-}
-
-}  // namespace
-
 ClassTableModel::ClassTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ClassTableModel::Fill(Row& row) const
@@ -26,10 +15,9 @@ void ClassTableModel::Fill(Row& row) const
     for (int column = 0; column < kShownColumns; ++column) {
         if (!IsCountColumn(column))
             continue;
-        const std::string cell = ClassCell(*row.result, column);
-        double value = 0;
-        if (IsWhole(QString::fromStdString(cell), value)) {
-            row.numbers[column] = static_cast<std::int32_t>(value);
+        int value = 0;
+        if (ClassCount(*row.result, column, value)) {
+            row.numbers[column] = value;
             row.numeric |= 1u << column;
         }
     }
@@ -63,7 +51,8 @@ void ClassTableModel::SetResults(std::vector<std::shared_ptr<const ClassResult>>
         Row row;
         row.result = std::move(result);
         Fill(row);
-        rowOf_.emplace(row.result->file, static_cast<int>(rows_.size()));
+        // The reader gives them in path order: each goes at the end.
+        rowOf_.emplace_hint(rowOf_.end(), row.result->file, static_cast<int>(rows_.size()));
         rows_.push_back(std::move(row));
     }
     endResetModel();
