@@ -2,7 +2,8 @@
 // beside the least that reading them takes: a plain readdir walk and one
 // read() per file. Program and floor run alternately in the same
 // iterations; the counter "ratio" is program time over floor time of those
-// iterations (goal: at most 3).
+// iterations (goal: at most 3). The window's reader, which keeps only each
+// report's summary, is measured the same way.
 //
 // Classing a report whose scenario's clues all share one remark, at 400 and
 // at 1,000 clues: "growth" is the time per clue at 1,000 over that at 400,
@@ -192,6 +193,32 @@ void ReadAndClassClassFolder(benchmark::State& state)
 }
 
 BENCHMARK(ReadAndClassClassFolder)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// The same as the window reads it: each report's summary only.
+void ReadClassFolderSummaries(benchmark::State& state)
+{
+    const fs::path& folder = Folder().Path();
+    quil::bench::TimeBesideFloor(
+        state,
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            quil::ClassFolderReader reader(folder, quil::ScenarioLibrary{});
+            reader.Refresh();
+            benchmark::DoNotOptimize(reader.Results());
+            const double seconds = quil::bench::SecondsSince(start);
+            if (reader.Results().size() != kResults || !reader.Unread().empty() ||
+                !reader.Results().begin()->second->HasClues() || !reader.Results().begin()->second->clues.Classed())
+                state.SkipWithError("the class was not read and classed whole");
+            return seconds;
+        },
+        [&] {
+            const auto start = quil::bench::Clock::now();
+            benchmark::DoNotOptimize(ReadFloor(folder));
+            return quil::bench::SecondsSince(start);
+        });
+}
+
+BENCHMARK(ReadClassFolderSummaries)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // A report on a scenario whose clues all read "Seen." when carried out and
 // nothing otherwise, half of them carried out.

@@ -257,16 +257,20 @@ std::string FirstLine(std::string_view text)
 
 std::string FirstLineWithText(std::string_view text)
 {
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        const std::string_view line = text.substr(0, end);
-        if (line.find_first_not_of(" \t\f\v") != std::string_view::npos)
-            return std::string(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
+    // One pass: each line is looked at up to its break once.
+    std::size_t start = 0;
+    bool hasText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            if (hasText)
+                return std::string(text.substr(start, i - start));
+            start = i + 1;
+        } else if (c != ' ' && c != '\t' && c != '\f' && c != '\v') {
+            hasText = true;
+        }
     }
-    return {};
+    return hasText ? std::string(text.substr(start)) : std::string();
 }
 
 namespace {
