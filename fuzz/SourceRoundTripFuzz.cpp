@@ -1,12 +1,11 @@
-// Every scenario file the reader accepts dumps as YAML and compiles back to
-// the same bytes, as "quil-scenario dump" and "compile" do it.
+// Every scenario file the reader accepts dumps as YAML that reads back to
+// the same bytes, as "quil-scenario dump" writes it and "compile" reads it.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "ScenarioCheck.h"
 #include "ScenarioSource.h"
 #include "YamlDump.h"
 #include "scenario/ScenarioFile.h"
@@ -23,11 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     std::string yaml = quil::DumpScenarioYaml(*scenario);
     quil::ScenarioSource source = quil::LoadScenarioSource(yaml);
-    std::vector<quil::Finding> problems = quil::CompileProblems(source);
-    // Compiling refuses what a trainee could not use, though a file may hold it.
-    for (const quil::Finding& problem : problems)
-        if (problem.onPurpose)
+    // The dump must read back as it was written: what the reader of sources
+    // finds is the dump's fault. What the checks find (a cost no trainee can
+    // be charged, an unreachable record) is the file's, which may hold it.
+    std::vector<quil::Finding> problems;
+    for (const quil::Finding& finding : source.findings) {
+        if (finding.onPurpose)
             return 0;
+        if (finding.severity == quil::Severity::Error)
+            problems.push_back(finding);
+    }
     for (const quil::Finding& problem : problems) {
         std::fprintf(stderr, "the dump does not compile: line %d: %s: %s\n%s", problem.line, problem.path.c_str(),
                      problem.message.c_str(), yaml.c_str());

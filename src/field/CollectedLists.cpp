@@ -2,9 +2,48 @@
 
 #include <charconv>
 
+#include "field/InformationDisplay.h"
 #include "resources/DialogIds.h"
 
 namespace quil {
+
+Collecting CollectObject(TraineeSession& session, const std::string& name, PlantPart* part)
+{
+    auto& objects = session.collectedObjects;
+    if (!objects)
+        objects = std::make_unique<BoundedList<CollectedObject>>(kCollectedObjectsCapacity);
+    for (const CollectedObject& held : *objects)
+        if (held.name == name)
+            return Collecting::AlreadyCollected;
+    if (!objects->Add(CollectedObject{name, part}))
+        return Collecting::Full;  // thirteen commands give at most thirteen names: never full
+    CountAction(session, false);
+    return Collecting::Collected;
+}
+
+Collecting CollectInsect(TraineeSession& session, const std::string& collectionName, InsectRecord& insect,
+                         std::int16_t number)
+{
+    auto& insects = session.collectedInsects;
+    if (!insects)
+        insects = std::make_unique<BoundedList<CollectedInsect>>(kCollectedInsectsCapacity);
+    for (const CollectedInsect& held : *insects)
+        if (held.name == collectionName && held.number == number)
+            return Collecting::AlreadyCollected;
+    if (!insects->Add(CollectedInsect{collectionName, &insect, number}))
+        return Collecting::Full;
+    CountAction(session, false);
+    return Collecting::Collected;
+}
+
+// Collecting the soil counts no action.
+Collecting CollectSoilSample(TraineeSession& session)
+{
+    if (session.soilCollected)
+        return Collecting::AlreadyCollected;
+    session.soilCollected = 1;
+    return Collecting::Collected;
+}
 
 bool AnythingCollected(const TraineeSession& session)
 {

@@ -15,6 +15,16 @@ inline constexpr const char* kSoilRow = "Soil";
 // Something collected at all: a plant part, an insect or the soil.
 bool AnythingCollected(const TraineeSession& session);
 
+// The collecting rules, for the field and for the toolkit's route player: an
+// object (by name), an insect (by its collection and number) or the soil is
+// collected once; a part or insect collected counts an action, without
+// unsaved changes.
+enum class Collecting { Collected, AlreadyCollected, Full };
+Collecting CollectObject(TraineeSession& session, const std::string& name, PlantPart* part);
+Collecting CollectInsect(TraineeSession& session, const std::string& collectionName, InsectRecord& insect,
+                         std::int16_t number);
+Collecting CollectSoilSample(TraineeSession& session);
+
 // The name followed by the number: Leaves - Insect3.
 std::string InsectRowText(const CollectedInsect& insect);
 

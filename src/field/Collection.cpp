@@ -43,21 +43,13 @@ void CollectPlantPart(CaseHost& host, int command)
     CaseState& state = host.Case();
     TraineeSession& session = *state.session;
     const std::string name = ActionPartName(host, command);
-    auto& objects = session.collectedObjects;
-    if (objects) {
-        for (const CollectedObject& held : *objects) {
-            if (held.name == name) {
-                ShowMessage(&host.Window(), "You have already collected this item.", name);
-                return;
-            }
-        }
-    } else {
-        objects = std::make_unique<BoundedList<CollectedObject>>(kCollectedObjectsCapacity);
+    switch (CollectObject(session, name, FindPart(*state.scenario, command - cmd::FirstCollect))) {
+    case Collecting::AlreadyCollected:
+        ShowMessage(&host.Window(), "You have already collected this item.", name);
+        return;
+    case Collecting::Full: return;
+    case Collecting::Collected: ListObject(host, name); return;
     }
-    if (!objects->Add(CollectedObject{name, FindPart(*state.scenario, command - cmd::FirstCollect)}))
-        return;  // thirteen commands give at most thirteen names: never full
-    CountAction(session, false);
-    ListObject(host, name);
 }
 
 void CollectSoil(CaseHost& host)
@@ -70,11 +62,10 @@ void CollectSoil(CaseHost& host)
         ShowMessage(&window, "Soil cannot be collected.", "Error");
         return;
     }
-    if (state.session->soilCollected) {
+    if (CollectSoilSample(*state.session) == Collecting::AlreadyCollected) {
         ShowMessage(&window, "You have already collected the soil.", "Soil");
         return;
     }
-    state.session->soilCollected = 1;
     ListObject(host, kSoilRow);
 }
 

@@ -70,24 +70,17 @@ void ShowInsectsDialog::ShowFinding(InfoItem* item, const std::string& caption)
 void ShowInsectsDialog::Collect()
 {
     const auto number = static_cast<std::int16_t>(index_ + 1);
-    if (!session_.collectedInsects) {
-        session_.collectedInsects = std::make_unique<BoundedList<CollectedInsect>>(kCollectedInsectsCapacity);
-    } else {
-        for (const CollectedInsect& held : *session_.collectedInsects) {
-            if (held.name == collectionName_ && held.number == number) {
-                ShowMessage(this, "You have already collected this insect", collectionName_);
-                return;
-            }
-        }
-    }
-    CollectedInsect insect{collectionName_, &Current(), number};
-    const std::string row = InsectRowText(insect);
-    // A full list cannot take the insect; saying it was collected would be false.
-    if (!session_.collectedInsects->Add(std::move(insect))) {
+    switch (CollectInsect(session_, collectionName_, Current(), number)) {
+    case Collecting::AlreadyCollected:
+        ShowMessage(this, "You have already collected this insect", collectionName_);
+        return;
+    case Collecting::Full:
+        // A full list cannot take the insect; saying it was collected would be false.
         ShowMessage(this, "No more insects can be collected.", collectionName_);
         return;
+    case Collecting::Collected: break;
     }
-    CountAction(session_, false);
+    const std::string row = InsectRowText(CollectedInsect{collectionName_, &Current(), number});
     CentredDialog confirmation(this, DialogTemplate(kItemCollectedDialog));
     confirmation.SetCaption(row);
     confirmation.Execute();

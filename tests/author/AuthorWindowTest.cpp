@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "AuthorTestSupport.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QCheckBox>
@@ -35,14 +38,6 @@
 namespace quil {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 int CountChecks(const AuthorWindow& window, const QString& containing)
 {
     int count = 0;
@@ -56,6 +51,10 @@ protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        QApplication::setOrganizationName(QStringLiteral("QuillomarTest"));
+        ASSERT_TRUE(folder.isValid());
+        // The window's settings go to this test's own folder, never the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         ASSERT_TRUE(folder.isValid());
         const std::filesystem::path samples = QUIL_SAMPLES_SOURCE_DIR;
         for (const auto& entry : std::filesystem::directory_iterator(samples / "media"))
@@ -260,6 +259,13 @@ TEST_F(AuthorWindowTest, ImportsAPictureAsABitmapTheSimulatorShows)
     // One change: undo takes the name back out.
     window.UndoStack().undo();
     EXPECT_FALSE(SourceHas(window.Document()->Source(), "parts[0].cutInto.pictureFile"));
+
+    // A clip is copied in under a name of the same kind; one that is no AVI is named by the check.
+    const QString clip = folder.filePath(QStringLiteral("Field Walk.AVI"));
+    QFile(clip).open(QIODevice::WriteOnly);
+    ASSERT_EQ(window.AddClipFrom(clip), folder.filePath(QStringLiteral("field_walk.avi")));
+    EXPECT_EQ(SourceTextAt(window.Document()->Source(), "parts[0].cutInto.videoFile"), "field_walk.avi");
+    EXPECT_EQ(CountChecks(window, QStringLiteral("Leaves: Cut Into: Video: video \"field_walk.avi\" is not an AVI clip")), 1);
 }
 
 // Answers the next message box with the button.
@@ -302,13 +308,3 @@ TEST_F(AuthorWindowTest, UnsavedChangesAreNeverClosedWithoutAsking)
 
 }  // namespace
 }  // namespace quil
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("QuillomarTest"));
-    return RUN_ALL_TESTS();
-}

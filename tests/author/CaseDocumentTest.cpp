@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "AuthorTestSupport.h"
+#include "support/TempFolder.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "CaseDocument.h"
 #include "Route.h"
@@ -21,24 +25,6 @@
 
 namespace quil {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::vector<std::filesystem::path> Samples()
-{
-    std::vector<std::filesystem::path> samples;
-    for (const auto& entry : std::filesystem::directory_iterator(QUIL_SAMPLES_SOURCE_DIR))
-        if (entry.path().extension() == ".yaml")
-            samples.push_back(entry.path());
-    std::sort(samples.begin(), samples.end());
-    return samples;
-}
 
 void ForEachNode(const OutlineNode& node, const std::function<void(const OutlineNode&)>& visit)
 {
@@ -75,10 +61,10 @@ std::vector<std::string> ToolFindings(const std::filesystem::path& source, const
 
 TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-author-check-test";
-    std::filesystem::create_directories(folder);
+    const test::TempFolder temp;  // its own: other builds may run these tests at the same time
+    const std::filesystem::path& folder = temp.Folder();
     const std::filesystem::path media = std::filesystem::path(QUIL_SAMPLES_SOURCE_DIR) / "media";
-    for (const auto& sample : Samples()) {
+    for (const auto& sample : SampleSources()) {
         SCOPED_TRACE(sample.filename().string());
         const std::string original = ReadFile(sample);
         // The sample, and copies with faults of several kinds written into them.
@@ -108,14 +94,13 @@ TEST(CaseDocument, FindsWhatCheckFindsInEverySampleAndItsFaultyCopies)
             EXPECT_EQ(ours, tool);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 // Every step the samples' routes take is the step of an item in the tree.
 TEST(CaseOutline, EveryRouteStepOfTheSamplesIsAnItemOfTheMenus)
 {
     int matched = 0;
-    for (const auto& sample : Samples()) {
+    for (const auto& sample : SampleSources()) {
         SCOPED_TRACE(sample.filename().string());
         CaseDocument document(ReadFile(sample), std::filesystem::path(QUIL_SAMPLES_SOURCE_DIR) / "media");
         ASSERT_NE(document.Crop(), nullptr);
@@ -232,15 +217,14 @@ TEST(CaseOutline, ShowsEachItemAsTheTraineesMenusDo)
 
 TEST(CaseDocument, NamesImportedPicturesWithinTheFormat)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-author-name-test";
-    std::filesystem::create_directories(folder);
+    const test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Folder();
     EXPECT_EQ(PictureNameFor("IMG 2031 (leaf).JPG", folder), "img_2031_leaf.bmp");
     EXPECT_EQ(PictureNameFor("ÉTÉ.png", folder), "t.bmp");
     EXPECT_EQ(PictureNameFor("---.png", folder), "picture.bmp");
     std::ofstream(folder / "leaf.bmp") << "taken";
     EXPECT_EQ(PictureNameFor("Leaf.png", folder), "leaf_2.bmp");
     EXPECT_LE(PictureNameFor(std::string(300, 'a') + ".png", folder).size(), 80u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CaseDocument, ANewCaseIsTheToolkitsSkeletonAndNamesItsCrop)
@@ -253,6 +237,7 @@ TEST(CaseDocument, ANewCaseIsTheToolkitsSkeletonAndNamesItsCrop)
     }
     const std::string withCrop = WithCropLine("# a case\n# by me\nphrase: p\n", *FindCropByName("Lettuce"));
     EXPECT_EQ(withCrop, "# a case\n# by me\ncrop: Lettuce\nphrase: p\n");
+    EXPECT_EQ(WithCropLine("\xEF\xBB\xBFphrase: p\r\n", *FindCropByName("ltc")), "\xEF\xBB\xBF" "crop: Lettuce\r\nphrase: p\r\n");
 }
 
 }  // namespace

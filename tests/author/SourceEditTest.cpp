@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AuthorTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,14 +18,6 @@
 namespace quil {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -33,21 +27,11 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-std::vector<std::filesystem::path> Samples()
-{
-    std::vector<std::filesystem::path> samples;
-    for (const auto& entry : std::filesystem::directory_iterator(QUIL_SAMPLES_SOURCE_DIR))
-        if (entry.path().extension() == ".yaml")
-            samples.push_back(entry.path());
-    std::sort(samples.begin(), samples.end());
-    return samples;
-}
-
 // Every cost of every sample, changed one at a time: the source differs from
 // the original in that line alone, and reads back with the new cost.
 TEST(SourceEdit, EveryCostOfEverySampleChangesOnlyItsLine)
 {
-    std::vector<std::filesystem::path> samples = Samples();
+    std::vector<std::filesystem::path> samples = SampleSources();
     ASSERT_GE(samples.size(), 19u) << "the samples were not found";
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.filename().string());
@@ -122,6 +106,11 @@ struct HandWritten {
     const char* text;
     const char* expected;
 };
+
+void PrintTo(const HandWritten& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SourceEditForms : public testing::TestWithParam<HandWritten> {};
 
@@ -238,6 +227,38 @@ TEST(SourceEdit, WritesARoutesSteps)
     SourceEdit flow = AppendSourceText("route: []\n", "route", "Soil > Look");
     ASSERT_TRUE(flow.Done()) << flow.error;
     EXPECT_EQ(flow.source, "route: [\"Soil > Look\"]\n");
+}
+
+// A source saved with a byte order mark or old line ends: the edit is exact
+// or refused, never a change of something else.
+TEST(SourceEdit, ByteOrderMarkAndLineEnds)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string source;
+        std::string expected;
+        bool edited;  // false: refusing is fine, a wrong edit is not
+    };
+    for (const Case& c : {Case{bom + "x:\n  text: a\n  cost: \"1\"\n", bom + "x:\n  text: a\n  cost: \"2\"\n", true},
+                          Case{bom + "x:\r\n  text: a\r\n  cost: \"1\"\r\n", bom + "x:\r\n  text: a\r\n  cost: \"2\"\r\n", true},
+                          Case{"x:\r  text: a\r  cost: \"1\"\r", "x:\r  text: a\r  cost: \"2\"\r", false}}) {
+        SCOPED_TRACE(c.source);
+        SourceEdit edit = SetSourceText(c.source, "x.cost", "2");
+        EXPECT_TRUE(edit.Done() || !c.edited) << edit.error;
+        if (edit.Done()) {
+            EXPECT_EQ(edit.source, c.expected);
+        }
+        SourceEdit text = SetSourceText(c.source, "x.text", "one\r\ntwo");
+        if (text.Done()) {
+            EXPECT_EQ(SourceTextAt(text.source, "x.text"), "one\r\ntwo");
+            EXPECT_EQ(SourceTextAt(text.source, "x.cost"), "1");
+        }
+        SourceEdit added = SetSourceText(c.source, "x.videoFile", "clip.avi");
+        if (added.Done()) {
+            EXPECT_EQ(SourceTextAt(added.source, "x.cost"), "1");
+            EXPECT_EQ(SourceTextAt(added.source, "x.text"), "a");
+        }
+    }
 }
 
 TEST(SourceEdit, RefusesWhatItCannotWriteSafely)

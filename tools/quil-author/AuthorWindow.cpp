@@ -41,6 +41,8 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -290,7 +292,22 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     UpdateTitle();
 }
 
-AuthorWindow::~AuthorWindow() = default;
+namespace {
+
+bool IsRunning(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+}  // namespace
+
+AuthorWindow::~AuthorWindow()
+{
+    // A simulator still open reads its pictures from its folder: that folder stays.
+    for (Played& play : played_)
+        if (IsRunning(play.pid))
+            play.folder->setAutoRemove(false);
+}
 
 QWidget* AuthorWindow::FormArea() const
 {
@@ -333,9 +350,7 @@ void AuthorWindow::BuildMenus()
     });
     edit->addAction(QStringLiteral("Add &Fungus"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this, [this] {
         const OutlineNode* node = CurrentNode();
-        if (node && node->title == "Agar Plates" && node->path.ends_with(".fungi")) {
-            AddListElement(node->path, {{"examine.text", ""}}, QStringLiteral("Add a fungus"));
-        } else if (node && node->title == "Agar Plates" && !node->path.empty()) {
+        if (node && node->title == "Agar Plates" && !node->path.empty()) {
             AddListElement(node->path, {{"examine.text", ""}}, QStringLiteral("Add a fungus"));
         } else {
             QMessageBox::information(this, QStringLiteral("Add Fungus"),
@@ -560,20 +575,37 @@ QString ProblemList(const std::vector<Finding>& problems, const OutlineNode& out
 
 }  // namespace
 
+std::optional<std::string> AuthorWindow::CompiledOrTold(const QString& title, const QString& refusal)
+{
+    std::vector<Finding> problems;
+    std::optional<std::string> bytes = document_->Compile(problems);
+    if (!bytes)
+        QMessageBox::warning(this, title, refusal + QStringLiteral("\n\n") + ProblemList(problems, document_->Outline()));
+    return bytes;
+}
+
+bool AuthorWindow::ApplyEdit(const SourceEdit& edit, const QString& title, const QString& what, bool keepForm)
+{
+    if (!edit.Done()) {
+        QMessageBox::warning(this, title, QString::fromStdString(edit.error));
+        return false;
+    }
+    writing_ = keepForm;
+    ChangeSource(edit.source, what);
+    writing_ = false;
+    return true;
+}
+
 QString AuthorWindow::CompileBeside()
 {
     if (!document_ || !document_->Crop())
         return {};
     if (path_.isEmpty() && !SaveAs())
         return {};
-    std::vector<Finding> problems;
-    std::optional<std::string> bytes = document_->Compile(problems);
-    if (!bytes) {
-        QMessageBox::warning(this, QStringLiteral("Compile"),
-                             QStringLiteral("The scenario file is not written, because of these errors:\n\n")
-                                 + ProblemList(problems, document_->Outline()));
+    std::optional<std::string> bytes = CompiledOrTold(
+        QStringLiteral("Compile"), QStringLiteral("The scenario file is not written, because of these errors:"));
+    if (!bytes)
         return {};
-    }
     const QFileInfo source(path_);
     const QString target = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('.')
         + QString::fromStdString(CropExtension(*document_->Crop()));
@@ -617,14 +649,10 @@ QString AuthorWindow::CompileForPlay()
 {
     if (!document_ || !document_->Crop())
         return {};
-    std::vector<Finding> problems;
-    std::optional<std::string> bytes = document_->Compile(problems);
-    if (!bytes) {
-        QMessageBox::warning(this, QStringLiteral("Play as Trainee"),
-                             QStringLiteral("The case cannot be played yet, because of these errors:\n\n")
-                                 + ProblemList(problems, document_->Outline()));
+    std::optional<std::string> bytes = CompiledOrTold(
+        QStringLiteral("Play as Trainee"), QStringLiteral("The case cannot be played yet, because of these errors:"));
+    if (!bytes)
         return {};
-    }
     playFolder_ = std::make_unique<QTemporaryDir>();
     if (!playFolder_->isValid())
         return {};
@@ -652,9 +680,14 @@ void AuthorWindow::Play()
     if (scenario.isEmpty())
         return;
     // The simulator as a program of its own, with no shell between.
-    if (!QProcess::startDetached(SimulatorProgram(), PlayArguments(scenario), playFolder_->path()))
+    qint64 pid = 0;
+    if (!QProcess::startDetached(SimulatorProgram(), PlayArguments(scenario), playFolder_->path(), &pid)) {
         QMessageBox::warning(this, QStringLiteral("Play as Trainee"),
                              QStringLiteral("%1 cannot be started.").arg(SimulatorProgram()));
+        return;
+    }
+    std::erase_if(played_, [](const Played& play) { return !IsRunning(play.pid); });
+    played_.push_back({std::move(playFolder_), pid});
 }
 
 void AuthorWindow::ImportPicture()
@@ -706,6 +739,39 @@ QString AuthorWindow::ImportPictureFrom(const QString& from)
     }
     // The check looks for the file, which is there now.
     if (!SetField(node->kind == RecordKind::CaseInfo ? "startupImage" : "pictureFile", name))
+        return {};
+    ShowForm(CurrentNode());
+    return target;
+}
+
+void AuthorWindow::AddClip()
+{
+    if (!document_ || !CurrentNode())
+        return;
+    if (path_.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Add a Clip"),
+                                 QStringLiteral("Save the case first: its clips go into its folder."));
+        if (!SaveAs())
+            return;
+    }
+    const QString from = QFileDialog::getOpenFileName(this, QStringLiteral("Add a Clip to the Case"), QString(),
+                                                      QStringLiteral("AVI clips (*.avi *.AVI)"));
+    if (!from.isEmpty())
+        AddClipFrom(from);
+}
+
+QString AuthorWindow::AddClipFrom(const QString& from)
+{
+    if (!document_ || !CurrentNode() || path_.isEmpty())
+        return {};
+    // The program plays AVI clips only; the check says so for any other.
+    const std::string name = PictureNameFor(S(QFileInfo(from).fileName()), document_->MediaFolder(), ".avi");
+    const QString target = QString::fromStdString((document_->MediaFolder() / name).string());
+    if (!QFile::copy(from, target)) {
+        QMessageBox::warning(this, QStringLiteral("Add a Clip"), QStringLiteral("%1 cannot be copied to %2.").arg(from, target));
+        return {};
+    }
+    if (!SetField("videoFile", name))
         return {};
     ShowForm(CurrentNode());
     return target;
@@ -779,12 +845,7 @@ bool AuthorWindow::SetField(const std::string& field, const std::string& text, b
 
 void AuthorWindow::AddListElement(const std::string& listPath, const std::vector<NewField>& fields, const QString& what)
 {
-    SourceEdit edit = AppendSourceElement(document_->Source(), listPath, fields);
-    if (!edit.Done()) {
-        QMessageBox::warning(this, what, QString::fromStdString(edit.error));
-        return;
-    }
-    ChangeSource(edit.source, what);
+    ApplyEdit(AppendSourceElement(document_->Source(), listPath, fields), what, what, false);
 }
 
 void AuthorWindow::RemoveRecord()
@@ -797,12 +858,8 @@ void AuthorWindow::RemoveRecord()
                               QString::fromStdString("Take " + node->name + " out of the case?"))
         != QMessageBox::Yes)
         return;
-    SourceEdit edit = RemoveSource(document_->Source(), node->path);
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Remove"), QString::fromStdString(edit.error));
-        return;
-    }
-    ChangeSource(edit.source, QString::fromStdString("Remove " + node->name));
+    ApplyEdit(RemoveSource(document_->Source(), node->path), QStringLiteral("Remove"),
+              QString::fromStdString("Remove " + node->name), false);
 }
 
 void AuthorWindow::Refresh()
@@ -975,13 +1032,9 @@ void AuthorWindow::AddRouteStep(const std::string& step)
         if (edit.Done())
             edit = SetSourceText(edit.source, last, ending);
     }
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Add to the Route"), QString::fromStdString(edit.error));
+    if (!ApplyEdit(edit, QStringLiteral("Add to the Route"), QString::fromStdString("Add " + step + " to the route"),
+                   true))
         return;
-    }
-    writing_ = true;
-    ChangeSource(edit.source, QString::fromStdString("Add " + step + " to the route"));
-    writing_ = false;
     for (int row = route_->count() - 1; row >= 0; --row)
         if (route_->item(row)->text().contains(QString::fromStdString(". " + step))) {
             route_->setCurrentRow(row);
@@ -994,14 +1047,8 @@ void AuthorWindow::RemoveRouteStep()
     const int row = route_->currentRow();
     if (!document_ || row < 0)
         return;
-    SourceEdit edit = RemoveSource(document_->Source(), "route[" + std::to_string(row) + "]");
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Remove Step"), QString::fromStdString(edit.error));
-        return;
-    }
-    writing_ = true;
-    ChangeSource(edit.source, QStringLiteral("Remove step %1 of the route").arg(row + 1));
-    writing_ = false;
+    ApplyEdit(RemoveSource(document_->Source(), "route[" + std::to_string(row) + "]"), QStringLiteral("Remove Step"),
+              QStringLiteral("Remove step %1 of the route").arg(row + 1), true);
 }
 
 void AuthorWindow::MoveRouteStep(int by)
@@ -1020,14 +1067,8 @@ void AuthorWindow::MoveRouteStep(int by)
     SourceEdit edit = SetSourceText(source, a, *second);
     if (edit.Done())
         edit = SetSourceText(edit.source, b, *first);
-    if (!edit.Done()) {
-        QMessageBox::warning(this, QStringLiteral("Move Step"), QString::fromStdString(edit.error));
-        return;
-    }
-    writing_ = true;
-    ChangeSource(edit.source, QStringLiteral("Move step %1 of the route").arg(row + 1));
-    writing_ = false;
-    route_->setCurrentRow(other);
+    if (ApplyEdit(edit, QStringLiteral("Move Step"), QStringLiteral("Move step %1 of the route").arg(row + 1), true))
+        route_->setCurrentRow(other);
 }
 
 bool AuthorWindow::ShowPath(const std::string& path, const std::string& field)
@@ -1080,7 +1121,10 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     shownPath_ = node->path;
     heading->setText(QString::fromStdString(node->name));
     heading->setWordWrap(true);
-    if (const char* note = StateNote(node->state); *note) {
+    if (const char* note = node->kind == RecordKind::Heading && node->state == MenuState::Absent
+                               ? "Not in the trainee's menu: nothing under it is in the case yet."
+                               : StateNote(node->state);
+        *note) {
         auto* label = new QLabel(QString::fromLatin1(note), form);
         label->setWordWrap(true);
         outer->addWidget(label);
@@ -1231,8 +1275,13 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         break;
     }
     case RecordKind::Item: {
+        // The points to note never read command items, and only the assessments charge.
+        const bool commandItem = node->path.starts_with("commandItems") || node->newList == "commandItems";
+        const bool costed = !commandItem || (node->command >= 612 && node->command <= 614);
         paragraph("&Text:", "text", TextKind::ItemText, 6);
-        line("&Cost ($):", "cost", TextKind::Cost)->setPlaceholderText(QStringLiteral("charged only by the laboratory and Quantitative Assessment"));
+        if (costed || !valueOf("cost").empty())
+            line("&Cost ($):", "cost", TextKind::Cost)
+                ->setPlaceholderText(QStringLiteral("charged only by the laboratory and Quantitative Assessment"));
         auto* picture = line("&Picture:", "pictureFile", TextKind::PictureFile);
         picture->setPlaceholderText(QStringLiteral("a .bmp, .rle or .gif file in the case's folder"));
         auto* import = new QPushButton(QStringLiteral("I&mport Picture..."), form);
@@ -1240,7 +1289,19 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         connect(import, &QPushButton::clicked, this, [this] { ImportPicture(); });
         picturePreview("pictureFile", false);
         line("V&ideo:", "videoFile", TextKind::VideoFile)->setPlaceholderText(QStringLiteral("an .avi clip"));
+        auto* clip = new QPushButton(QStringLiteral("Add a Clip to the Case..."), form);
+        fields->addRow(QString(), clip);
+        connect(clip, &QPushButton::clicked, this, [this] { AddClip(); });
         picturePreview("videoFile", true);
+        if (commandItem && valueOf("importantClue").empty() && valueOf("debriefCarriedOut").empty()
+            && valueOf("debriefNotCarriedOut").empty()) {
+            auto* note = new QLabel(QStringLiteral("The points to note never read the answers to menu items, so "
+                                                   "this item has no important clue or debriefing texts."),
+                                    form);
+            note->setWordWrap(true);
+            outer->addWidget(note);
+            break;
+        }
         check("Important c&lue: a point to note in the debriefing", "importantClue");
         paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);
         paragraph("Debriefing when &not done:", "debriefNotCarriedOut", TextKind::Debrief, 3);
@@ -1289,12 +1350,8 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             const int row = table->currentRow();
             if (row < 0)
                 return;
-            SourceEdit edit = RemoveSource(document_->Source(), listPath + "[" + std::to_string(row) + "]");
-            if (!edit.Done()) {
-                QMessageBox::warning(this, QStringLiteral("Take Test Out"), QString::fromStdString(edit.error));
-                return;
-            }
-            ChangeSource(edit.source, QStringLiteral("Take out test %1").arg(row + 1));
+            ApplyEdit(RemoveSource(document_->Source(), listPath + "[" + std::to_string(row) + "]"),
+                      QStringLiteral("Take Test Out"), QStringLiteral("Take out test %1").arg(row + 1), false);
         });
         check("Important c&lue: a point to note in the debriefing", "importantClue");
         paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);
@@ -1317,6 +1374,21 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         auto* label = new QLabel(text, form);
         label->setWordWrap(true);
         outer->addWidget(label);
+        const bool insects = node->title == "Insects";
+        if ((insects || node->title == "Agar Plates") && !node->path.empty()) {
+            auto* add = new QPushButton(insects ? QStringLiteral("Add an &Insect") : QStringLiteral("Add a Fu&ngus"), form);
+            const std::string listPath = node->path;
+            connect(add, &QPushButton::clicked, this, [this, listPath, insects] {
+                AddListElement(listPath, {{"examine.text", ""}},
+                               insects ? QStringLiteral("Add an insect") : QStringLiteral("Add a fungus"));
+            });
+            outer->addWidget(add, 0, Qt::AlignLeft);
+        } else if (insects || node->title == "Agar Plates") {
+            auto* first = new QLabel(QStringLiteral("Write the part's Look first: the part comes into the case with it."),
+                                     form);
+            first->setWordWrap(true);
+            outer->addWidget(first);
+        }
         break;
     }
     }

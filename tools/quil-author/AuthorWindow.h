@@ -13,8 +13,10 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <vector>
 
 #include "CaseDocument.h"
+#include "SourceEdit.h"
 
 class QFormLayout;
 class QLabel;
@@ -60,6 +62,9 @@ public:
     // in the chosen item; the bitmap's path, or empty after telling why.
     QString ImportPictureFrom(const QString& file);
 
+    // Copies a clip into the case's folder and names it in the chosen item.
+    QString AddClipFrom(const QString& file);
+
     // Adds the chosen item of the menus to the route, as one change.
     void AddChosenToRoute();
 
@@ -88,6 +93,7 @@ private:
     void Compile();
     void Play();
     void ImportPicture();
+    void AddClip();
     void AddListElement(const std::string& listPath, const std::vector<NewField>& fields, const QString& what);
     void RemoveRecord();
     void AddRouteStep(const std::string& step);
@@ -100,6 +106,10 @@ private:
     void FillChecks();
     void ShowForm(const OutlineNode* node, const std::string& markField = {});
     void ChangeSource(const std::string& source, const QString& what);
+    // The edit as one change, or a message why it was refused; the form is
+    // rebuilt unless keepForm.
+    bool ApplyEdit(const SourceEdit& edit, const QString& title, const QString& what, bool keepForm);
+    std::optional<std::string> CompiledOrTold(const QString& title, const QString& refusal);
     void AddRecent(const QString& path);
     void FillRecent();
     void UpdateTitle();
@@ -122,7 +132,13 @@ private:
     std::string shownName_;  // the node whose form is up, by its place name
     std::string shownPath_;
     bool writing_ = false;   // a change from the form itself: the form stays as it is
-    std::unique_ptr<QTemporaryDir> playFolder_;
+    std::unique_ptr<QTemporaryDir> playFolder_;  // the latest compile for play
+    // Folders of simulators started earlier: each stays while its simulator runs.
+    struct Played {
+        std::unique_ptr<QTemporaryDir> folder;
+        qint64 pid = 0;
+    };
+    std::vector<Played> played_;
 };
 
 }  // namespace quil

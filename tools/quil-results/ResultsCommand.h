@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ExitStatus.h"
+
 namespace quil {
 
 struct ResultsOptions {
@@ -20,7 +22,6 @@ struct ResultsOptions {
     std::filesystem::path samplesFolder;
 };
 
-inline constexpr int kExitOk = 0;
 inline constexpr int kExitFindings = 1;  // some files or folders could not be read, or reports not classed
 inline constexpr int kExitTrouble = 2;   // bad usage, or the folder cannot be read
 

@@ -12,11 +12,11 @@
 
 #include "CropMenus.h"
 #include "Finding.h"
+#include "base/ExitStatus.h"
 #include "scenario/Scenario.h"
 
 namespace quil {
 
-inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 

@@ -79,6 +79,15 @@ int Numbered(const std::string& element, const char* kind)
     return std::stoi(digits);
 }
 
+// An item can be chosen when neither it nor the popup that holds it is
+// greyed (entering the laboratory greys whole popups).
+bool IsGreyed(const TMenu& menu, int command)
+{
+    const TMenuItem* item = menu.FindByCommand(command);
+    const int holder = menu.FindPopupHolding(command);
+    return !item || item->greyed || (holder >= 0 && menu.ItemAt(holder)->greyed);
+}
+
 struct StepError {
     std::string message;
 };
@@ -104,6 +113,17 @@ public:
     // The step's error, or nothing when it was taken.
     std::optional<std::string> Take(const RouteStep& step)
     {
+        written_.clear();
+        for (std::size_t start = 0;;) {
+            const std::size_t end = step.text.find('>', start);
+            std::string element = step.text.substr(start, end == std::string::npos ? end : end - start);
+            element.erase(0, element.find_first_not_of(' '));
+            element.erase(element.find_last_not_of(' ') + 1);
+            written_.push_back(element);
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
         try {
             Step(SplitPath(step.text));
             return std::nullopt;
@@ -117,6 +137,9 @@ public:
 
 private:
     [[noreturn]] static void Fail(std::string message) { throw StepError{std::move(message)}; }
+
+    // The step's element as the tutor wrote it, for messages.
+    std::string Written(std::size_t at) const { return at < written_.size() ? written_[at] : std::string(); }
 
     void Step(const std::vector<std::string>& path)
     {
@@ -148,7 +171,7 @@ private:
         const TMenuItem* item = action_->FindByCommand(command);
         if (!item)
             Fail(what + " is not on the menu: " + whyAbsent);
-        if (item->greyed)
+        if (IsGreyed(*action_, command))
             Fail(what + " is greyed: " + (fieldClosed_ ? std::string("the field's menus close when the trainee "
                                                                      "enters the laboratory")
                                                        : whyGreyed));
@@ -206,14 +229,8 @@ private:
 
     void CollectObject(const std::string& name, PlantPart* part)
     {
-        auto& objects = session_.collectedObjects;
-        if (!objects)
-            objects = std::make_unique<BoundedList<CollectedObject>>(kCollectedObjectsCapacity);
-        for (const CollectedObject& held : *objects)
-            if (held.name == name)
-                Fail(name + " is already collected");
-        objects->Add(CollectedObject{name, part});
-        CountAction(session_, false);
+        if (quil::CollectObject(session_, name, part) == Collecting::AlreadyCollected)
+            Fail(name + " is already collected");
     }
 
     void Insect(const std::string& place, const std::string& collection, int insectsCommand,
@@ -263,22 +280,18 @@ private:
         else
             Fail("an insect's steps are Examine, Sample, Collect, Microscope, Rearing, Identification and "
                  "Resistance, not \"" + task + "\"");
-        Costed(*item, name + " > " + task);
+        Costed(*item, name + " > " + Written(2));
     }
 
     void CollectInsect(const std::string& collection, InsectRecord& insect, int number, const std::string& name)
     {
         if (!CanBeCollected(insect))
             Fail(name + " cannot be collected: it has no microscope, rearing, identification or resistance");
-        auto& insects = session_.collectedInsects;
-        if (!insects)
-            insects = std::make_unique<BoundedList<CollectedInsect>>(kCollectedInsectsCapacity);
-        for (const CollectedInsect& held : *insects)
-            if (held.insect == &insect)
-                Fail(name + " is already collected");
-        if (!insects->Add(CollectedInsect{collection, &insect, static_cast<std::int16_t>(number)}))
-            Fail("no more insects can be collected");
-        CountAction(session_, false);
+        switch (quil::CollectInsect(session_, collection, insect, static_cast<std::int16_t>(number))) {
+        case Collecting::AlreadyCollected: Fail(name + " is already collected");
+        case Collecting::Full: Fail("no more insects can be collected");
+        case Collecting::Collected: break;
+        }
     }
 
     void Soil(const std::vector<std::string>& path)
@@ -298,16 +311,15 @@ private:
         } else if (path.size() == 2 && task == "collect") {
             InField();
             Usable(cmd::CollectSoil, "Soil > Collect", "the soil has nothing for the laboratory", noLook);
-            if (session_.soilCollected)
+            if (CollectSoilSample(session_) == Collecting::AlreadyCollected)
                 Fail("the soil is already collected");
-            session_.soilCollected = 1;
         } else if (int number = Numbered(task, "insect")) {
             Insect("Soil", "Soil - Insect", cmd::SoilInsects, soil.insects, number, path);
         } else {
             Laboratory();
             if (!session_.soilCollected)
                 Fail("the soil is not on the laboratory bench: collect it first (\"Soil > Collect\")");
-            const std::string name = "Soil > " + task;
+            const std::string name = "Soil > " + Written(1);
             if (path.size() == 2 && task == "examine") {
                 Costed(soil.examine, name);
             } else if (path.size() == 2 && IsOneOf(task, {"centrifugal flotation", "centrifuge flotation",
@@ -401,7 +413,7 @@ private:
     void PartLab(const std::string& name, PlantPart& part, const std::vector<std::string>& path)
     {
         const std::string& task = path[1];
-        const std::string step = name + " > " + task;
+        const std::string step = name + " > " + Written(1);
         struct Found {
             std::optional<InfoItem>* item = nullptr;
             std::optional<ReferralList>* list = nullptr;
@@ -445,7 +457,7 @@ private:
         if (path.size() < 3)
             Fail("say what is done with " + fungusName + ", such as \"" + fungusName + " > Examine\"");
         const std::string& task = path[2];
-        const std::string step = fungusName + " > " + task;
+        const std::string step = fungusName + " > " + Written(2);
         if (IsOneOf(task, {"resistance", "resistance testing"})) {
             Referral(step, fungus.resistance, path, 3);
             return;
@@ -504,10 +516,7 @@ private:
         if (!item)
             Fail(where + " is not on the menus: the case has no commandItem " + std::to_string(command)
                  + " to answer it");
-        auto usableIn = [&](TMenu& menu) {
-            const TMenuItem* entry = menu.FindByCommand(command);
-            return entry && !entry->greyed;
-        };
+        auto usableIn = [&](const TMenu& menu) { return !IsGreyed(menu, command); };
         if (inLab_ && usableIn(*lab_)) {
             Show(*item, Charging::CountOnly);
             return;
@@ -541,6 +550,7 @@ private:
     std::unique_ptr<TMenu> action_;
     std::unique_ptr<TMenu> ask_;
     std::unique_ptr<TMenu> lab_;
+    std::vector<std::string> written_;
     bool inLab_ = false;
     bool fieldClosed_ = false;
     bool finished_ = false;

@@ -275,6 +275,8 @@ std::vector<Finding> CheckScenario(const Scenario& scenario, const std::optional
 std::vector<Finding> CheckRoute(const ScenarioSource& source, const CropType& crop)
 {
     std::vector<Finding> findings;
+    if (source.route.steps.empty())
+        return findings;  // nothing to play: spare the copy of the scenario a play works on
     for (const PlayedStep& step : PlayRoute(*source.scenario, crop, source.route.steps).steps)
         if (!step.error.empty())
             findings.push_back(

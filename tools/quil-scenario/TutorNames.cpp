@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TutorNames.h"
 
+#include <map>
+
 namespace quil {
 
 namespace {
@@ -33,14 +35,20 @@ std::string PartName(std::size_t slot, const Scenario& scenario, const CropType*
     return name.empty() ? "the part with partIndex " + std::to_string(index) : name;
 }
 
-std::string CommandName(std::size_t slot, const Scenario& scenario, const CropType* crop)
+using MenuTexts = std::map<int, std::string>;
+
+std::string CommandName(std::size_t slot, const Scenario& scenario, const CropType* crop, MenuTexts& texts)
 {
     if (slot >= scenario.commandItems.Count())
         return "the " + Ordinal(slot + 1) + " command item";
     const int command = scenario.commandItems.At(slot).commandId;
     if (command == 0)  // not written, or not a number
         return "the " + Ordinal(slot + 1) + " command item";
-    const std::string text = MenuText(command, crop);
+    // Each text is looked up in the menus once, however many findings name it.
+    auto known = texts.find(command);
+    if (known == texts.end())
+        known = texts.emplace(command, MenuText(command, crop)).first;
+    const std::string& text = known->second;
     return "command " + std::to_string(command) + (text.empty() ? "" : " \"" + text + "\"");
 }
 
@@ -57,7 +65,9 @@ std::string Ordinal(std::size_t number)
     return std::to_string(number) + suffix;
 }
 
-std::string TutorPath(std::string_view path, const Scenario& scenario, const CropType* crop)
+namespace {
+
+std::string NamedPath(std::string_view path, const Scenario& scenario, const CropType* crop, MenuTexts& texts)
 {
     std::string named;
     std::size_t at = 0;
@@ -75,7 +85,7 @@ std::string TutorPath(std::string_view path, const Scenario& scenario, const Cro
             if (key == "parts")
                 step = PartName(slot, scenario, crop);
             else if (key == "commandItems")
-                step = CommandName(slot, scenario, crop);
+                step = CommandName(slot, scenario, crop, texts);
             else if (key == "insects")
                 step = "insect " + std::to_string(slot + 1);
             else if (key == "fungi")
@@ -93,10 +103,19 @@ std::string TutorPath(std::string_view path, const Scenario& scenario, const Cro
     return named;
 }
 
+}  // namespace
+
+std::string TutorPath(std::string_view path, const Scenario& scenario, const CropType* crop)
+{
+    MenuTexts texts;
+    return NamedPath(path, scenario, crop, texts);
+}
+
 void NameForTutor(std::vector<Finding>& findings, const Scenario& scenario, const CropType* crop)
 {
+    MenuTexts texts;
     for (Finding& finding : findings)
-        finding.path = TutorPath(finding.path, scenario, crop);
+        finding.path = NamedPath(finding.path, scenario, crop, texts);
 }
 
 }  // namespace quil

@@ -16,7 +16,8 @@ Commands:
   crops                        list the crop types, extensions and plant parts
   check FILE                   report what a trainee would meet (--media DIR,
                                --crop CROP)
-  compile SOURCE.yaml OUTPUT   write a scenario file from its YAML source
+  compile SOURCE.yaml OUTPUT   write a scenario file from its YAML source,
+                               refusing whatever check calls an error (--media DIR)
   dump SCENARIO                print a scenario file as YAML source
   route FILE.yaml              play the source's route: each step's cost, the
                                total, the points to note and the clues

@@ -1,3 +1,5 @@
+#include "Commands.h"
+#include "ResultsCommand.h"  // with Commands.h: the two tools' exit statuses side by side
 #include "ScenarioBuilders.h"
 #include "ScenarioSource.h"
 #include "ScenarioToolFixture.h"
@@ -157,15 +159,18 @@ TEST_F(ScenarioToolTest, ArgumentsAndMissingFiles)
         std::string message;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"", 2, "Usage: quil-scenario COMMAND ARGUMENTS"},
-             {"frobnicate x", 2, "quil-scenario: unknown command \"frobnicate\""},
-             {"compile only.yaml", 2, "quil-scenario: expected 2 arguments, got 1\nUsage: quil-scenario compile [--media DIR] SOURCE.yaml OUTPUT"},
-             {"dump --verbose x.app", 2, "quil-scenario: unknown option \"--verbose\""},
-             {"check a b", 2, "quil-scenario: expected 1 argument, got 2"},
-             {"compile missing.yaml out.app", 1, "quil-scenario: missing.yaml: no such file"},
-             {"dump missing.app", 1, "Could not open file."},
-             {"check missing.app", 1, "Could not open file."},
-             {"check missing.yaml", 1, "quil-scenario: missing.yaml: no such file"},
+             {"", kExitUsage, "Usage: quil-scenario COMMAND ARGUMENTS"},
+             {"frobnicate x", kExitUsage, "quil-scenario: unknown command \"frobnicate\""},
+             {"compile only.yaml", kExitUsage, "quil-scenario: expected 2 arguments, got 1\nUsage: quil-scenario compile [--media DIR] SOURCE.yaml OUTPUT"},
+             {"dump --verbose x.app", kExitUsage, "quil-scenario: unknown option \"--verbose\""},
+             {"check a b", kExitUsage, "quil-scenario: expected 1 argument, got 2"},
+             {"compile missing.yaml out.app", kExitFailed, "quil-scenario: missing.yaml: no such file"},
+             {"dump missing.app", kExitFailed, "Could not open file."},
+             {"check missing.app", kExitFailed, "Could not open file."},
+             {"check missing.yaml", kExitFailed, "quil-scenario: missing.yaml: no such file"},
+             {"route a.yaml b.yaml", kExitUsage, "quil-scenario: expected 1 argument, got 2"},
+             {"route missing.yaml", kExitFailed, "quil-scenario: missing.yaml: no such file"},
+             {"route --crop Kale x.yaml", kExitUsage, "quil-scenario: unknown crop \"Kale\""},
          }) {
         ToolRun run = Run(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments;

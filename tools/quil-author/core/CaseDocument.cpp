@@ -182,8 +182,8 @@ std::string NewCaseSource(const CropType& crop, const std::string& fileName)
 
 std::string WithCropLine(const std::string& source, const CropType& crop)
 {
-    // After the comments that open the source, before its first key.
-    std::size_t at = 0;
+    // After the comments that open the source, before its first key; after a byte order mark.
+    std::size_t at = source.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (at < source.size() && (source[at] == '#' || source[at] == '\n' || source[at] == '\r')) {
         std::size_t next = source.find('\n', at);
         if (next == std::string::npos) {
@@ -199,7 +199,8 @@ std::string WithCropLine(const std::string& source, const CropType& crop)
     return source.substr(0, at) + line + source.substr(at);
 }
 
-std::string PictureNameFor(const std::string& original, const std::filesystem::path& folder)
+std::string PictureNameFor(const std::string& original, const std::filesystem::path& folder,
+                           const std::string& extension)
 {
     std::string stem = std::filesystem::path(original).stem().string();
     std::string name;
@@ -214,13 +215,13 @@ std::string PictureNameFor(const std::string& original, const std::filesystem::p
         name.pop_back();
     if (name.empty())
         name = "picture";
-    const std::size_t room = kFileNameLength - 4 - 4;  // ".bmp" and a number
+    const std::size_t room = kFileNameLength - extension.size() - 5;  // the extension and "_" and a number
     if (name.size() > room)
         name.resize(room);
     std::error_code error;
-    std::string candidate = name + ".bmp";
+    std::string candidate = name + extension;
     for (int n = 2; std::filesystem::exists(folder / candidate, error) && n < 10000; ++n)
-        candidate = name + "_" + std::to_string(n) + ".bmp";
+        candidate = name + "_" + std::to_string(n) + extension;
     return candidate;
 }
 

@@ -79,6 +79,8 @@ std::string WithCropLine(const std::string& source, const CropType& crop);
 
 // A name for a picture imported from original, within what the scenario file
 // holds and a trainee's file system takes, that names no file in folder.
-std::string PictureNameFor(const std::string& original, const std::filesystem::path& folder);
+// A clip keeps its extension, lower-cased (".avi").
+std::string PictureNameFor(const std::string& original, const std::filesystem::path& folder,
+                           const std::string& extension = ".bmp");
 
 }  // namespace quil

@@ -626,11 +626,74 @@ SourceEdit ReplaceScalar(std::string_view source, const Walk& walk,
     return {Replace(source, from, to, WithNewline(with, text.Newline())), ""};
 }
 
-SourceEdit Checked(SourceEdit edit, const std::function<bool(std::string_view)>& readsBack)
+// Whether two trees hold the same, but for the node at ignored and the
+// records that lead to it (made or taken out along its way).
+bool SameExcept(const YAML::Node& a, const YAML::Node& b, const std::vector<Step>& ignored, std::size_t depth,
+                bool onPath)
+{
+    if (onPath && depth == ignored.size())
+        return true;
+    if (a.Type() != b.Type())
+        return onPath && (a.IsNull() || b.IsNull());
+    if (a.IsScalar())
+        return a.Scalar() == b.Scalar() && a.Tag() == b.Tag();
+    const Step* step = onPath ? &ignored[depth] : nullptr;
+    if (a.IsMap()) {
+        std::map<std::string, YAML::Node> left;
+        std::map<std::string, YAML::Node> right;
+        for (const auto& pair : a)
+            left.emplace(pair.first.Scalar(), pair.second);
+        for (const auto& pair : b)
+            right.emplace(pair.first.Scalar(), pair.second);
+        for (const auto& [key, value] : left) {
+            const bool along = step && step->index < 0 && step->key == key;
+            auto other = right.find(key);
+            if (other == right.end()) {
+                if (!along)
+                    return false;
+            } else if (!SameExcept(value, other->second, ignored, depth + 1, along)) {
+                return false;
+            }
+        }
+        for (const auto& [key, value] : right)
+            if (!left.contains(key) && !(step && step->index < 0 && step->key == key))
+                return false;
+        return true;
+    }
+    if (a.IsSequence()) {
+        std::vector<YAML::Node> left(a.begin(), a.end());
+        std::vector<YAML::Node> right(b.begin(), b.end());
+        const long at = step ? step->index : -1;
+        if (at >= 0 && left.size() == right.size() + 1 && static_cast<std::size_t>(at) < left.size()) {
+            left.erase(left.begin() + at);
+        } else if (at >= 0 && right.size() == left.size() + 1 && static_cast<std::size_t>(at) < right.size()) {
+            right.erase(right.begin() + at);
+        } else if (left.size() != right.size()) {
+            return false;
+        } else if (at >= 0 && static_cast<std::size_t>(at) < left.size()) {
+            for (std::size_t i = 0; i < left.size(); ++i)
+                if (!SameExcept(left[i], right[i], ignored, depth + 1, static_cast<long>(i) == at))
+                    return false;
+            return true;
+        }
+        for (std::size_t i = 0; i < left.size(); ++i)
+            if (!SameExcept(left[i], right[i], ignored, depth + 1, false))
+                return false;
+        return true;
+    }
+    return true;
+}
+
+// The edit reads back as asked, and changes nothing but the field at path.
+SourceEdit Checked(SourceEdit edit, std::string_view original, std::string_view path,
+                   const std::function<bool(std::string_view)>& readsBack)
 {
     if (!edit.Done())
         return edit;
-    if (!Load(edit.source) || !readsBack(edit.source))
+    std::optional<YAML::Node> before = Load(original);
+    std::optional<YAML::Node> after = Load(edit.source);
+    std::optional<std::vector<Step>> ignored = ParsePath(path);
+    if (!before || !after || !ignored || !readsBack(edit.source) || !SameExcept(*before, *after, *ignored, 0, true))
         return Refused("the source would not read back as edited; change it in a text editor");
     return edit;
 }
@@ -648,12 +711,14 @@ SourceEdit SetLeaf(std::string_view source, std::string_view path, const LeafWri
     Walk walk = WalkPath(*root, *steps);
     SourceEdit edit = walk.Found() == steps->size() ? ReplaceScalar(source, walk, scalar)
                                                      : Insert(source, walk, *steps, leaf);
-    return Checked(std::move(edit), readsBack);
+    return Checked(std::move(edit), source, path, readsBack);
 }
 
 }  // namespace
 
-std::optional<std::string> SourceTextAt(std::string_view source, std::string_view path)
+namespace {
+
+std::optional<std::string> SourceTextAtBare(std::string_view source, std::string_view path)
 {
     std::optional<std::vector<Step>> steps = ParsePath(path);
     std::optional<YAML::Node> root = Load(source);
@@ -668,14 +733,14 @@ std::optional<std::string> SourceTextAt(std::string_view source, std::string_vie
     return value.text;
 }
 
-bool SourceHas(std::string_view source, std::string_view path)
+bool SourceHasBare(std::string_view source, std::string_view path)
 {
     std::optional<std::vector<Step>> steps = ParsePath(path);
     std::optional<YAML::Node> root = Load(source);
     return steps && root && WalkPath(*root, *steps).Found() == steps->size();
 }
 
-std::size_t SourceListSize(std::string_view source, std::string_view path)
+std::size_t SourceListSizeBare(std::string_view source, std::string_view path)
 {
     std::optional<std::vector<Step>> steps = ParsePath(path);
     std::optional<YAML::Node> root = Load(source);
@@ -685,24 +750,24 @@ std::size_t SourceListSize(std::string_view source, std::string_view path)
     return walk.Found() == steps->size() && walk.nodes.back().IsSequence() ? walk.nodes.back().size() : 0;
 }
 
-SourceEdit SetSourceText(std::string_view source, std::string_view path, std::string_view text)
+SourceEdit SetSourceTextBare(std::string_view source, std::string_view path, std::string_view text)
 {
     const std::string wanted(text);
     return SetLeaf(
         source, path, TextLeaf(wanted),
         [&](std::size_t start, std::size_t indent, bool flow) { return ScalarFor(source, start, wanted, indent, flow); },
-        [&](std::string_view edited) { return SourceTextAt(edited, path) == wanted; });
+        [&](std::string_view edited) { return SourceTextAtBare(edited, path) == wanted; });
 }
 
-SourceEdit SetSourceNumber(std::string_view source, std::string_view path, int value)
+SourceEdit SetSourceNumberBare(std::string_view source, std::string_view path, int value)
 {
     const std::string wanted = std::to_string(value);
     return SetLeaf(
         source, path, NumberLeaf(value), [&](std::size_t, std::size_t, bool) { return " " + wanted; },
-        [&](std::string_view edited) { return SourceTextAt(edited, path) == wanted; });
+        [&](std::string_view edited) { return SourceTextAtBare(edited, path) == wanted; });
 }
 
-SourceEdit RemoveSource(std::string_view source, std::string_view path)
+SourceEdit RemoveSourceBare(std::string_view source, std::string_view path)
 {
     std::optional<std::vector<Step>> steps = ParsePath(path);
     std::optional<YAML::Node> root = Load(source);
@@ -722,7 +787,7 @@ SourceEdit RemoveSource(std::string_view source, std::string_view path)
     if (steps->back().index >= 0) {
         // The last element goes with its list, which may not stand empty.
         if (parent.size() == 1)
-            return RemoveSource(source, parentPath);
+            return RemoveSourceBare(source, parentPath);
         const YAML::Node& element = walk.nodes.back();
         std::size_t dash = MarkOf(element);
         while (dash > 0 && text.At(dash) != '-')
@@ -758,10 +823,10 @@ SourceEdit RemoveSource(std::string_view source, std::string_view path)
             edit.source = Replace(source, MarkOf(key), next, "");
         }
     }
-    const std::size_t before = steps->back().index >= 0 ? SourceListSize(source, parentPath) : 0;
-    return Checked(std::move(edit), [&](std::string_view edited) {
-        return steps->back().index >= 0 ? SourceListSize(edited, parentPath) + 1 == before
-                                        : !SourceHas(edited, path);
+    const std::size_t before = steps->back().index >= 0 ? SourceListSizeBare(source, parentPath) : 0;
+    return Checked(std::move(edit), source, path, [&](std::string_view edited) {
+        return steps->back().index >= 0 ? SourceListSizeBare(edited, parentPath) + 1 == before
+                                        : !SourceHasBare(edited, path);
     });
 }
 
@@ -777,7 +842,7 @@ SourceEdit AppendElement(std::string_view source, std::string_view listPath,
     std::optional<YAML::Node> root = Load(source);
     if (!steps || steps->empty() || !root)
         return Refused("no such list");
-    const std::size_t count = SourceListSize(source, listPath);
+    const std::size_t count = SourceListSizeBare(source, listPath);
     Walk walk = WalkPath(*root, *steps);
     const Text text(source);
     SourceEdit edit;
@@ -813,13 +878,13 @@ SourceEdit AppendElement(std::string_view source, std::string_view listPath,
         };
         edit = Insert(source, walk, *steps, list);
     }
-    return Checked(std::move(edit),
-                   [&](std::string_view edited) { return SourceListSize(edited, listPath) == count + 1; });
+    return Checked(std::move(edit), source, std::string(listPath) + "[" + std::to_string(count) + "]",
+                   [&](std::string_view edited) { return SourceListSizeBare(edited, listPath) == count + 1; });
 }
 
 }  // namespace
 
-SourceEdit AppendSourceElement(std::string_view source, std::string_view listPath, const std::vector<NewField>& fields)
+SourceEdit AppendSourceElementBare(std::string_view source, std::string_view listPath, const std::vector<NewField>& fields)
 {
     const NewTree element = TreeOf(fields);
     return AppendElement(
@@ -827,7 +892,7 @@ SourceEdit AppendSourceElement(std::string_view source, std::string_view listPat
         [&] { return "{" + FlowEntries(element) + "}"; });
 }
 
-SourceEdit AppendSourceText(std::string_view source, std::string_view listPath, std::string_view text)
+SourceEdit AppendSourceTextBare(std::string_view source, std::string_view listPath, std::string_view text)
 {
     const std::string value(text);
     SourceEdit edit = AppendElement(
@@ -835,11 +900,73 @@ SourceEdit AppendSourceText(std::string_view source, std::string_view listPath, 
         [&](std::size_t column) { return Blanks(column) + "-" + TextScalar(value, static_cast<int>(column + 2)); },
         [&] { return DoubleQuoted(value); });
     if (edit.Done()) {
-        const std::size_t count = SourceListSize(edit.source, listPath);
-        if (SourceTextAt(edit.source, std::string(listPath) + "[" + std::to_string(count - 1) + "]") != value)
+        const std::size_t count = SourceListSizeBare(edit.source, listPath);
+        if (SourceTextAtBare(edit.source, std::string(listPath) + "[" + std::to_string(count - 1) + "]") != value)
             return Refused("the source would not read back as edited; change it in a text editor");
     }
     return edit;
+}
+
+}  // namespace
+
+// A byte order mark stays where it is; the edits work on what follows it, as
+// the YAML reader reads it.
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view Body(std::string_view source)
+{
+    return source.starts_with(kByteOrderMark) ? source.substr(kByteOrderMark.size()) : source;
+}
+
+SourceEdit WithMark(std::string_view source, SourceEdit edit)
+{
+    if (edit.Done() && source.starts_with(kByteOrderMark))
+        edit.source.insert(0, kByteOrderMark);
+    return edit;
+}
+
+}  // namespace
+
+std::optional<std::string> SourceTextAt(std::string_view source, std::string_view path)
+{
+    return SourceTextAtBare(Body(source), path);
+}
+
+bool SourceHas(std::string_view source, std::string_view path)
+{
+    return SourceHasBare(Body(source), path);
+}
+
+std::size_t SourceListSize(std::string_view source, std::string_view path)
+{
+    return SourceListSizeBare(Body(source), path);
+}
+
+SourceEdit SetSourceText(std::string_view source, std::string_view path, std::string_view text)
+{
+    return WithMark(source, SetSourceTextBare(Body(source), path, text));
+}
+
+SourceEdit SetSourceNumber(std::string_view source, std::string_view path, int value)
+{
+    return WithMark(source, SetSourceNumberBare(Body(source), path, value));
+}
+
+SourceEdit RemoveSource(std::string_view source, std::string_view path)
+{
+    return WithMark(source, RemoveSourceBare(Body(source), path));
+}
+
+SourceEdit AppendSourceElement(std::string_view source, std::string_view listPath, const std::vector<NewField>& fields)
+{
+    return WithMark(source, AppendSourceElementBare(Body(source), listPath, fields));
+}
+
+SourceEdit AppendSourceText(std::string_view source, std::string_view listPath, std::string_view text)
+{
+    return WithMark(source, AppendSourceTextBare(Body(source), listPath, text));
 }
 
 }  // namespace quil
