@@ -169,19 +169,19 @@ std::size_t ReadFloor(const fs::path& folder)
     return total;
 }
 
-void ReadAndClassClassFolder(benchmark::State& state)
+// read reads the class and says whether it came whole; the floor reads the
+// same files in the same iterations.
+template <class Read>
+void ReadBesideFloor(benchmark::State& state, Read read)
 {
     const fs::path& folder = Folder().Path();
     quil::bench::TimeBesideFloor(
         state,
         [&] {
             const auto start = quil::bench::Clock::now();
-            quil::ScenarioLibrary scenarios;
-            quil::ClassReading reading = quil::ReadClassFolder(folder, scenarios);
-            benchmark::DoNotOptimize(reading);
+            const bool whole = read(folder);
             const double seconds = quil::bench::SecondsSince(start);
-            if (reading.results.size() != kResults || !reading.unread.empty() ||
-                !reading.results[7].HasClues() || !reading.results[7].clues.problem.empty())
+            if (!whole)
                 state.SkipWithError("the class was not read and classed whole");
             return seconds;
         },
@@ -192,30 +192,31 @@ void ReadAndClassClassFolder(benchmark::State& state)
         });
 }
 
+void ReadAndClassClassFolder(benchmark::State& state)
+{
+    ReadBesideFloor(state, [](const fs::path& folder) {
+        quil::ScenarioLibrary scenarios;
+        quil::ClassReading reading = quil::ReadClassFolder(folder, scenarios);
+        benchmark::DoNotOptimize(reading);
+        return reading.results.size() == kResults && reading.unread.empty() && reading.results[7].HasClues() &&
+               reading.results[7].clues.problem.empty();
+    });
+}
+
 BENCHMARK(ReadAndClassClassFolder)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // The same as the window reads it: each report's summary only.
 void ReadClassFolderSummaries(benchmark::State& state)
 {
-    const fs::path& folder = Folder().Path();
-    quil::bench::TimeBesideFloor(
-        state,
-        [&] {
-            const auto start = quil::bench::Clock::now();
-            quil::ClassFolderReader reader(folder, quil::ScenarioLibrary{});
-            reader.Refresh();
-            benchmark::DoNotOptimize(reader.Results());
-            const double seconds = quil::bench::SecondsSince(start);
-            if (reader.Results().size() != kResults || !reader.Unread().empty() ||
-                !reader.Results().begin()->second->HasClues() || !reader.Results().begin()->second->clues.Classed())
-                state.SkipWithError("the class was not read and classed whole");
-            return seconds;
-        },
-        [&] {
-            const auto start = quil::bench::Clock::now();
-            benchmark::DoNotOptimize(ReadFloor(folder));
-            return quil::bench::SecondsSince(start);
-        });
+    ReadBesideFloor(state, [](const fs::path& folder) {
+        quil::ClassFolderReader reader(folder, quil::ScenarioLibrary{});
+        reader.Refresh();
+        benchmark::DoNotOptimize(reader.Results());
+        if (reader.Results().size() != kResults || !reader.Unread().empty())
+            return false;
+        const quil::ClassResult& first = *reader.Results().begin()->second;
+        return first.HasClues() && first.clues.Classed();
+    });
 }
 
 BENCHMARK(ReadClassFolderSummaries)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
