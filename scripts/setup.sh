@@ -27,6 +27,9 @@ packages=(
   # A light window manager for the test of window placement and focus.
   openbox
   fonts-dejavu-core
+  # The accessibility bus and its Python client for the screen-reader test,
+  # and Qt's translation tools (lupdate, lrelease).
+  at-spi2-core python3-pyatspi dbus dbus-daemon qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 missing=()

@@ -117,9 +117,9 @@ def map_picture():
 
 def main():
     save([
-        ('pm_leaf.bmp', leaf_picture()),
-        ('pm_conidia.rle', conidia_picture()),
-        ('pm_map.bmp', map_picture()),
+        ('spm_leaf.bmp', leaf_picture()),
+        ('spm_conidia.rle', conidia_picture()),
+        ('spm_map.bmp', map_picture()),
     ])
 
 

@@ -108,6 +108,7 @@ void QuilWindow::ShowStartup()
     if (backdrop_) {
         auto* window = AdoptChild(std::make_unique<StartupPictureWindow>(
             this, Platform().DataDirectory() + "/" + picture));
+        window->description = kMainCaption;
         if (static_cast<StartupPictureWindow*>(window)->Loaded() && window->Create())
             StartTimer(*window, kStartupPictureTimer, kStartupPictureMilliseconds);
         else

@@ -44,6 +44,7 @@ void QuilWindow::ResetToNoScenario()
     ResetWindowState();
     ShutDownScenarioWindows();
     // The sponsor's logo belongs to the scenario given up.
+    description.clear();
     ReplaceGraphics({});
     SetMenu(LoadMenuResource(kMainMenu));
     SetCaption(kMainCaption);
@@ -159,9 +160,13 @@ void QuilWindow::PruneMenus()
 
 void QuilWindow::ShowScenarioGraphics()
 {
+    description.clear();
     ReplaceGraphics({});
+    // The case's pictures are read out as the case's phrase.
+    const std::string phrase = DecodeText(scenario->phrase);
     if (scenario->startupImage != kNotYetSelected) {
         auto* picture = AdoptChild(std::make_unique<ScenarioPictureWindow>(this, scenario->startupImage));
+        picture->description = phrase;
         if (!static_cast<ScenarioPictureWindow*>(picture)->Loaded() || !picture->Create())
             picture->Destroy();
     }
@@ -173,6 +178,7 @@ void QuilWindow::ShowScenarioGraphics()
     const TRect client = ClientRect();
     const int x = client.x + (client.width - logo->width) / 2;
     const int y = client.y + client.height - logo->height - Platform().ScreenMetrics().fullScreenClientHeight / 40;
+    description = phrase;
     AddGraphic(TGraphic{*logo, x, y});
 }
 

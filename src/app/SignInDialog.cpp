@@ -66,4 +66,9 @@ void SignInDialog::Ok()
     TDialog::Ok();
 }
 
+void SignInDialog::EvClose()
+{
+    Ok();
+}
+
 }  // namespace quil

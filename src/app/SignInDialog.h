@@ -1,6 +1,7 @@
 #pragma once
 // The sign-in: the trainee's name and student number. There is no Cancel
-// button; Escape leaves both empty and start-up goes on.
+// button; Escape leaves both empty and start-up goes on. The close box is
+// taken as OK, so that it never signs in with empty fields.
 
 #include <string>
 
@@ -18,6 +19,8 @@ inline constexpr int kSignInFieldLength = 50;  // 51 characters with the termina
 class SignInDialog : public TDialog {
 public:
     SignInDialog(TWindow* parent, SignInBuffer& buffer);
+
+    void EvClose() override;
 
 protected:
     void Ok() override;

@@ -43,7 +43,7 @@ void EnterSolutionMenu(CaseHost& host)
         return;
     host.SaveResultsWithName();
     if (!state.scenario->solutionAvailable) {
-        ShowMessage(&window, "Solution and Debriefing Information have not be made available!",
+        ShowMessage(&window, "Solution and Debriefing Information have not been made available!",
                     "Solution Unavailable");
         return;
     }

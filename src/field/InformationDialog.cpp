@@ -34,7 +34,9 @@ bool InformationDialog::HandleCommand(int commandId)
 {
     switch (commandId) {
     case kHelpButton: Platform().ShowHelp(kHelpFile, helpKeyword_); return true;
-    case kShowPictureButton: ShowPicture(*this, buffer_.pictureFile, Caption()); return true;
+    case kShowPictureButton:
+        ShowPicture(*this, buffer_.pictureFile, Caption(), Caption() + ": " + buffer_.text);
+        return true;
     case kShowVideoButton: PlayVideo(Parent(), buffer_.videoFile); return true;
     default: return CentredDialog::HandleCommand(commandId);
     }

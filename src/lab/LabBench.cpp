@@ -22,9 +22,10 @@ void LabBench::TransferIn()
 
 void LabBench::EvNotify(int controlId, TNotification notification)
 {
-    // Space opens the selected entry again from the keyboard, as a press on
-    // it does with the mouse: a list of one entry has no other row to go to.
-    if (notification != TNotification::SelectionChange && notification != TNotification::Space)
+    // A press on an entry opens it, and Enter or Space from the keyboard;
+    // the arrow keys only move to another entry, past the ones between.
+    if (notification != TNotification::Press && notification != TNotification::Space &&
+        notification != TNotification::Enter)
         return;
     if (controlId == kCollectedObjectsList)
         OpenObject(Control(controlId)->SelectedText());

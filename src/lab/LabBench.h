@@ -1,6 +1,7 @@
 #pragma once
-// The laboratory's modeless list of what was collected. Selecting an entry
-// opens the procedures for that plant part, the soil or that insect.
+// The laboratory's modeless list of what was collected. A click, Enter or
+// Space on an entry opens the procedures for that plant part, the soil or
+// that insect; the arrow keys only move between entries.
 
 #include <functional>
 

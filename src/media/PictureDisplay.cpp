@@ -22,7 +22,8 @@ void ReportToOwner(TWindow& owner, const char* message)
 
 }  // namespace
 
-void ShowPicture(TWindow& owner, const std::string& fileName, const std::string& caption)
+void ShowPicture(TWindow& owner, const std::string& fileName, const std::string& caption,
+                 const std::string& description)
 {
     TWaitCursor wait;
     if (!MediaFileFound(&owner, fileName))
@@ -37,6 +38,7 @@ void ShowPicture(TWindow& owner, const std::string& fileName, const std::string&
     }
 
     auto picture = std::make_unique<PictureWindow>(&owner, fileName, caption);
+    picture->description = description.empty() ? caption : description;
     if (!picture->Loaded()) {
         ReportToOwner(owner, kCouldNotDisplay);
         return;

@@ -13,6 +13,8 @@ inline constexpr const char* kGifViewer = "gif.exe";
 // Returns once the picture window or the viewer is started, or after an
 // error message. The picture window belongs to the owner and closes with it
 // at the latest.
-void ShowPicture(TWindow& owner, const std::string& fileName, const std::string& caption);
+// The description is what a screen reader reads for the picture.
+void ShowPicture(TWindow& owner, const std::string& fileName, const std::string& caption,
+                 const std::string& description = {});
 
 }  // namespace quil

@@ -17,8 +17,10 @@ namespace quil {
 
 class TDialog;
 
-// Space: the Space key on a list's current row, which is its selection then.
-enum class TNotification { SelectionChange, DoubleClick, Space, FocusLost };
+// Space and Enter: that key on a list's current row, which is its selection
+// then. Press: a left-button press on a row, after the selection change it
+// makes, so that a list can tell a pick by the mouse from a move by the keys.
+enum class TNotification { SelectionChange, DoubleClick, Space, FocusLost, Press, Enter };
 
 class TControl {
 public:

@@ -43,6 +43,7 @@ struct TControlTemplate {
     bool disabled = false;
     bool notify = true;      // list boxes report selection changes and double clicks
     bool centred = false;    // statics
+    bool path = false;       // statics: one line cut in its middle, shown whole on demand
 };
 
 struct TDialogTemplate {

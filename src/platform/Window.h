@@ -100,6 +100,10 @@ public:
 
     TWindowStyle style;
     TRect initialRect;  // where and how big the window is made
+    // What the window's picture shows, in words, for a trainee who cannot
+    // see it; empty when it shows none. Set before the window is made, or
+    // followed by Invalidate.
+    std::string description;
 
     // Input routed back from the platform.
     void EvCommand(int commandId);

@@ -1,6 +1,8 @@
 #pragma once
 // Numbers of dialog resources and of the controls that code addresses.
 
+#include <cstddef>
+
 namespace quil {
 
 inline constexpr int IDOK_CONTROL = 1;
@@ -121,6 +123,9 @@ inline constexpr int kReferralPrice = 4341;
 inline constexpr int kTestForAllButton = 222;
 inline constexpr int kReferralResultsView = 2322;
 inline constexpr int kReferralPriceLength = 6;
+// The characters of a test's name that the referral list shows on one line;
+// a longer name wraps onto the next.
+inline constexpr std::size_t kReferralNameShown = 90;
 // A view that shows its text uncut: every result of an order is shown.
 inline constexpr int kWholeText = 0;
 // Printing: the abort dialog's formatted texts and the printer list.

@@ -35,21 +35,27 @@ constexpr ReferralTexts kReferrals[] = {
 
 TDialogTemplate ReferralDialog(const ReferralTexts& texts)
 {
+    // Text of a name takes about three dialog units a character (four are
+    // the widest average), with room for the "*" and a scroll bar: a name of
+    // kReferralNameShown characters fits one line, and the dialog still fits
+    // a 1024-pixel screen at one and a half times the size.
+    constexpr int kListWidth = static_cast<int>(kReferralNameShown) * 3 + 16;
+    constexpr int kButtons = 8 + kListWidth + 6;
     TDialogTemplate d;
     d.id = texts.id;
     d.caption = texts.caption;
-    d.width = 220;
+    d.width = kButtons + 40 + 6;
     d.height = 170;
     d.controls = {
-        Label(texts.instruction, 8, 6, 204, 16),
-        Label(texts.listLabel, 8, 26, 160),
-        List(kReferralList, 8, 36, 160, 100),
-        Button(kTestForAllButton, "Test for All", 174, 36, 40),
+        Label(texts.instruction, 8, 6, d.width - 16, 16),
+        Label(texts.listLabel, 8, 26, kListWidth),
+        List(kReferralList, 8, 36, kListWidth, 100),
+        Button(kTestForAllButton, "Test for All", kButtons, 36, 40),
         Label("Total Cost", 8, 144, 40),
         View(kReferralPrice, 50, 142, 40, 12, kReferralPriceLength),
-        Button(IDOK_CONTROL, "OK", 174, 100, 40, 14, true),
-        Button(IDCANCEL_CONTROL, "Cancel", 174, 118, 40),
-        Button(kHelpButton, "Help", 174, 136, 40),
+        Button(IDOK_CONTROL, "OK", kButtons, 100, 40, 14, true),
+        Button(IDCANCEL_CONTROL, "Cancel", kButtons, 118, 40),
+        Button(kHelpButton, "Help", kButtons, 136, 40),
     };
     return d;
 }
@@ -136,19 +142,20 @@ void AddLabDialogs(std::vector<TDialogTemplate>& dialogs)
         d.id = kFungiDialog;
         d.caption = "Show Fungi";
         d.width = 220;
-        d.height = 124;
+        d.height = 132;
+        // The margin above the label is the dialog's usual one, as below.
         d.controls = {
-            Button(kExamineFungusButton, "Examine Fungus", 8, 10, 96),
-            Button(kPathogenicityButton, "Pathogenicity", 8, 30, 96),
-            Label("Send away for ...", 116, 2, 96),
-            Button(kFungusResistanceButton, "Resistance Testing  >>", 116, 12, 96),
-            Button(kFungusIdentificationButton, "Identification", 116, 32, 96),
-            Button(kNextFungusButton, "Next Fungus  >>", 116, 58, 96),
-            Button(kPreviousFungusButton, "<<  Previous Fungus", 116, 78, 96),
-            Label("Fungus Number ", 8, 62, 60),
-            Label("1", 70, 62, 24, 8, kFungusNumberStatic),
-            Button(IDOK_CONTROL, "OK", 40, 102, 50, 14, true),
-            Button(kHelpButton, "Help", 130, 102, 50, 14),
+            Button(kExamineFungusButton, "Examine Fungus", 8, 18, 96),
+            Button(kPathogenicityButton, "Pathogenicity", 8, 38, 96),
+            Label("Send away for ...", 116, 8, 96),
+            Button(kFungusResistanceButton, "Resistance Testing  >>", 116, 18, 96),
+            Button(kFungusIdentificationButton, "Identification", 116, 38, 96),
+            Button(kNextFungusButton, "Next Fungus  >>", 116, 66, 96),
+            Button(kPreviousFungusButton, "<<  Previous Fungus", 116, 86, 96),
+            Label("Fungus Number ", 8, 70, 60),
+            Label("1", 70, 70, 24, 8, kFungusNumberStatic),
+            Button(IDOK_CONTROL, "OK", 40, 110, 50, 14, true),
+            Button(kHelpButton, "Help", 130, 110, 50, 14),
         };
         dialogs.push_back(d);
     }

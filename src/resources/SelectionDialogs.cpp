@@ -47,6 +47,7 @@ TDialogTemplate ListDialog()
     d.height = 172;
     TControlTemplate phrase = Edit(kSelectedScenarioEdit, 8, 132, 164, 12, 24);
     TControlTemplate directory = Label("", 184, 18, 100, 24, kCurrentDirectoryStatic);
+    directory.path = true;
     d.controls = {
         Label("Select the Scenario you wish to load", 8, 8, 164),
         List(kScenarioList, 8, 18, 164, 100),

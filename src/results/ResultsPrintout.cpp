@@ -21,8 +21,15 @@ bool StartsCharacter(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-// Breaks a UTF-8 text after every `width` characters; an empty text is one
-// empty line.
+bool IsBlank(char byte)
+{
+    return byte == ' ' || byte == '\t';
+}
+
+// Breaks a UTF-8 text into lines of at most `width` characters, at the last
+// blank that keeps a line within the width; a word longer than the width
+// alone is broken after `width` characters. The blanks at a break are not
+// printed. An empty text is one empty line.
 void AddBroken(std::vector<std::string>& lines, const std::string& text, std::size_t width)
 {
     std::size_t start = 0;
@@ -32,8 +39,23 @@ void AddBroken(std::vector<std::string>& lines, const std::string& text, std::si
             do
                 ++end;
             while (end < text.size() && !StartsCharacter(text[end]));
+        std::size_t next = end;
+        if (end < text.size()) {
+            std::size_t blank = end;
+            while (blank > start && !IsBlank(text[blank]))
+                --blank;
+            std::size_t word = start;
+            while (word < blank && IsBlank(text[word]))
+                ++word;
+            if (IsBlank(text[blank]) && word < blank)
+                end = next = blank;
+            while (end > start && IsBlank(text[end - 1]))
+                --end;
+            while (next < text.size() && IsBlank(text[next]))
+                ++next;
+        }
         lines.push_back(text.substr(start, end - start));
-        start = end;
+        start = next;
     } while (start < text.size());
 }
 

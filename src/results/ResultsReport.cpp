@@ -71,21 +71,26 @@ std::string ComposeReportFeedback(const TraineeSession& session)
     auto item = [scenario](int commandId) -> const InfoItem* {
         return scenario != nullptr ? FindCommandItem(*scenario, commandId) : nullptr;
     };
+    const bool withheld = scenario != nullptr && !scenario->solutionAvailable;
+    auto text = [withheld](const InfoItem& item) -> const std::string& {
+        static const std::string kWithheld = kWithheldText;
+        return withheld ? kWithheld : item.text;
+    };
 
     std::string feedback = "SOLUTION AND FEEDBACK\n\nTHE SOLUTION IS:\n\n";
     const InfoItem* solution = item(cmd::SolutionItem);
-    feedback += solution != nullptr ? solution->text : "SOLUTION NOT ENTERED!";
+    feedback += solution != nullptr ? text(*solution) : "SOLUTION NOT ENTERED!";
     feedback += "\n\n";
     if (const InfoItem* general = item(cmd::GeneralFeedbackItem))
-        feedback += "GENERAL DEBRIEFING\n\n" + general->text + "\n\n";
+        feedback += "GENERAL DEBRIEFING\n\n" + text(*general) + "\n\n";
     feedback += "POINTS TO NOTE";
     if (scenario != nullptr)
         feedback += CollectPointsToNote(*scenario, kReportPointSeparator);
     if (const InfoItem* route = item(cmd::OptimalRouteItem))
-        feedback += "\n\nOptimal Route\n\n" + route->text + "\n\n";
+        feedback += "\n\nOptimal Route\n\n" + text(*route) + "\n\n";
     // No line feeds of its own: without an optimal route it runs on after the last point.
     if (const InfoItem* action = item(cmd::RecommendedActionItem))
-        feedback += "Recommended Action\n\n" + action->text + "\n\n";
+        feedback += "Recommended Action\n\n" + text(*action) + "\n\n";
     return feedback;
 }
 

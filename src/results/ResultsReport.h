@@ -10,8 +10,14 @@
 
 namespace quil {
 
+// What stands in place of each text of the solution and feedback section
+// when the scenario withholds its solution: the file sits in the trainee's
+// folder, so it must not hand over what the program refuses to show.
+inline constexpr const char* kWithheldText = "Withheld by the author of this case.";
+
 // The solution and feedback section that closes the report, with line feeds.
-// A session without a scenario has no solution, feedback or points.
+// A session without a scenario has no solution, feedback or points; one
+// whose scenario withholds the solution keeps the headings and the points.
 std::string ComposeReportFeedback(const TraineeSession& session);
 
 // The whole report exactly as written, dated with the given local time. Every

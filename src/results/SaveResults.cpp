@@ -20,6 +20,12 @@ bool FileExists(const std::string& name)
     return std::filesystem::exists(std::filesystem::symlink_status(name, error));
 }
 
+// A "/" would put the file in another folder and ".." reach above this one.
+bool NamesAnotherFolder(const std::string& name)
+{
+    return name.find('/') != std::string::npos || name.find("..") != std::string::npos;
+}
+
 void ReportSaveFailure(TWindow* owner)
 {
     ShowMessage(owner, "Could not save file.", "Error");
@@ -30,7 +36,8 @@ void ReportSaveFailure(TWindow* owner)
 ResultsNameDialog::ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write)
     : TDialog(parent, DialogTemplate(kResultsNameDialog)), fileName_(fileName), write_(std::move(write))
 {
-    // No close box: OK, or the keyboard's cancel key, are the only ways out.
+    // No close box: OK, or the keyboard's cancel key after the question,
+    // are the only ways out.
     style.systemMenu = false;
 }
 
@@ -51,6 +58,11 @@ void ResultsNameDialog::Ok()
         ShowMessage(this, "A filename must be entered for saving results.", "Please Note", TIcon::None);
         return;
     }
+    if (NamesAnotherFolder(name)) {
+        ShowMessage(this, "The results are saved in the current folder: the name may not hold \"/\" or \"..\".",
+                    "Please Note", TIcon::None);
+        return;
+    }
     if (FileExists(name + kResultsExtension)) {
         ShowMessage(this, kNameTaken, "Please Note", TIcon::None);
         return;
@@ -62,6 +74,14 @@ void ResultsNameDialog::Ok()
         return;
     }
     TDialog::Ok();
+}
+
+void ResultsNameDialog::Cancel()
+{
+    // The whole case's work would be lost without a word.
+    if (ShowMessage(this, "Leave without saving your results?", "Please Note", TIcon::Question, TButtons::YesNo) ==
+        IDYES)
+        TDialog::Cancel();
 }
 
 void SaveResultsWithName(TWindow* owner, const TraineeSession& session, ResultsState& state)

@@ -29,6 +29,8 @@ void SaveResultsUnderNumber(TWindow* owner, TraineeSession& session, ResultsStat
 // Asks for the name and writes the file before it closes: a name that is
 // taken when the file is put in place keeps the dialog open like one taken
 // before. Closed by OK, the dialog leaves the outcome in Written or Failed.
+// Escape gives the results up only once the trainee has said so. The name
+// is a file in the current folder: one that leads elsewhere is refused.
 class ResultsNameDialog : public TDialog {
 public:
     using Writer = std::function<FilePlacement(const std::string& fileName)>;
@@ -36,11 +38,15 @@ public:
     ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write);
 
     FilePlacement Outcome() const { return outcome_; }
+    // The dialog offers no close box, but a window manager may draw one:
+    // its request asks as Escape does.
+    void EvClose() override { Cancel(); }
 
 protected:
     void TransferIn() override;
     void TransferOut() override;
     void Ok() override;
+    void Cancel() override;
 
 private:
     std::string& fileName_;

@@ -20,6 +20,8 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$shots/install.log" 2>
 prefix="$stage/usr"
 for file in bin/quillomar bin/gif.exe bin/quil-scenario bin/quil-results \
     share/quillomar/data/quil.hlp share/quillomar/data/quil1.rle share/quillomar/data/quil2.rle \
+    share/quillomar/data/quil_es.hlp share/quillomar/data/translations/quillomar_es.qm \
+    share/quillomar/scenarios/es/frijol-antracnosis.leg \
     share/quillomar/scenarios/apple-scab.app \
     share/applications/quillomar.desktop share/applications/quil-results.desktop \
     share/icons/hicolor/scalable/apps/quillomar.svg share/icons/hicolor/scalable/apps/quil-results.svg \

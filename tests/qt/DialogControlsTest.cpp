@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "ControlsDialog.h"
+#include "platform/qt/ControlWidgets.h"
 #include "QtTestSupport.h"
 
 namespace quil::testing {
@@ -221,7 +222,7 @@ TEST_F(DialogControlsTest, ListPicksReachTheControlAndTheHandler)
     ClickRow(list, 1);
     EXPECT_EQ(Control(kList).Selection(), 1);
     Settle();
-    EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::SelectionChange});
+    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::Press}));
 
     dialog.notifications.clear();
     // Far enough from the click before, so that it is not part of the double click.
@@ -229,7 +230,8 @@ TEST_F(DialogControlsTest, ListPicksReachTheControlAndTheHandler)
     DoubleClickRow(list, 0);
     Settle();
     EXPECT_EQ(Control(kList).Selection(), 0);
-    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::DoubleClick}));
+    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::Press,
+                                                   TNotification::DoubleClick}));
 }
 
 TEST_F(DialogControlsTest, ClickingTheRowTheProgramSelectedPicksIt)
@@ -242,7 +244,7 @@ TEST_F(DialogControlsTest, ClickingTheRowTheProgramSelectedPicksIt)
     ClickRow(Of<QListWidget>(kList), 0);
     Settle();
     EXPECT_EQ(Control(kList).Selection(), 0);
-    EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::SelectionChange});
+    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::Press}));
 }
 
 // A pick may open a dialog whose nested loop takes the mouse release; the
@@ -262,7 +264,10 @@ TEST_F(DialogControlsTest, EveryClickOnARowPicksItWhateverBecameOfTheRelease)
     ClickRow(list, 0);
     Settle();
     EXPECT_EQ(Control(kList).Selection(), 0);
-    EXPECT_EQ(NotificationsOf(kList), std::vector<TNotification>(3, TNotification::SelectionChange));
+    std::vector<TNotification> picks;
+    for (int i = 0; i < 3; ++i)
+        picks.insert(picks.end(), {TNotification::SelectionChange, TNotification::Press});
+    EXPECT_EQ(NotificationsOf(kList), picks);
 }
 
 TEST_F(DialogControlsTest, SpaceReportsTheRowUnderTheCursor)
@@ -275,8 +280,46 @@ TEST_F(DialogControlsTest, SpaceReportsTheRowUnderTheCursor)
     QTest::keyClick(&list, Qt::Key_Space);
     Settle();
     EXPECT_EQ(Control(kList).Selection(), 1);
-    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::SelectionChange,
-                                                   TNotification::Space}));
+    EXPECT_EQ(NotificationsOf(kList), (std::vector{TNotification::SelectionChange, TNotification::Press,
+                                                   TNotification::SelectionChange, TNotification::Space}));
+}
+
+// A bench opens what is pressed, Entered or Spaced, not what the arrow keys
+// pass: a move is a selection change alone, and Enter on the row reached is
+// Enter alone.
+TEST_F(DialogControlsTest, ArrowKeysOnlySelectAndEnterReportsTheRowReached)
+{
+    for (const char* row : {"Leaves", "Stems", "Roots"})
+        Control(kList).AddString(row);
+    auto& list = Of<QListWidget>(kList);
+    list.setFocus(Qt::TabFocusReason);
+    list.setCurrentRow(0);
+    // As on the bench, which has no button to take Enter after the list.
+    Of<QPushButton>(1).setDefault(false);
+    Settle();
+    dialog.notifications.clear();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(NotificationsOf(kList), std::vector<TNotification>(2, TNotification::SelectionChange));
+    dialog.notifications.clear();
+    QTest::keyClick(&list, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Control(kList).Selection(), 2);
+    EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::Enter});
+}
+
+// A row longer than the list wraps, so that its end, where a mark stands,
+// stays in sight.
+TEST_F(DialogControlsTest, ALongRowWrapsAndKeepsItsEnd)
+{
+    Control(kList).AddString("Resistance to the dicarboximide fungicides at the field rate and twice that rate*");
+    Control(kList).AddString("Stems");
+    Settle();
+    auto& list = Of<QListWidget>(kList);
+    const QRect row = list.visualItemRect(list.item(0));
+    EXPECT_LE(row.width(), list.viewport()->width());
+    EXPECT_GT(row.height(), list.visualItemRect(list.item(1)).height()) << "more than one line";
 }
 
 // A window given the keyboard hands it to its first control that takes it,
@@ -445,6 +488,25 @@ TEST_F(DialogControlsTest, NothingReachesADialogAfterItHasGone)
     dialog.Destroy();
     Settle();
     EXPECT_TRUE(dialog.notifications.empty());
+}
+
+// A long folder keeps its start and its end in sight; the whole path is
+// there for the mouse and a screen reader.
+TEST(PathLabelTest, ALongPathLosesItsMiddleAndIsWholeOnDemand)
+{
+    const QString path = "/home/trainee/Quillomar/courses/2026/crop-protection/week-seven/orchard-cases";
+    PathLabel label;
+    label.show();
+    label.resize(label.fontMetrics().horizontalAdvance(path) / 2, 20);
+    label.SetPath(path);
+    EXPECT_TRUE(label.text().startsWith("/home")) << label.text().toStdString();
+    EXPECT_TRUE(label.text().endsWith("orchard-cases")) << label.text().toStdString();
+    EXPECT_LT(label.text().size(), path.size());
+    EXPECT_EQ(label.toolTip(), path);
+    EXPECT_EQ(label.accessibleName(), path);
+    label.resize(label.fontMetrics().horizontalAdvance(path) + 20, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label.text(), path) << "widened, the whole path shows";
 }
 
 }  // namespace

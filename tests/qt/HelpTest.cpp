@@ -1,6 +1,7 @@
 // The help viewer: the help file opened at a keyword's section, usable while
 // a modal dialog is up, closed from the keyboard and when told to quit.
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include "ControlsDialog.h"
 #include "QtTestSupport.h"
 #include "platform/qt/HelpViewer.h"
+#include "platform/qt/QtSystem.h"
 
 namespace quil::testing {
 namespace {
@@ -116,6 +118,41 @@ TEST(HelpWithoutFile, SaysSoAndShowsNothing)
     EXPECT_TRUE(said.contains("quil.hlp"));
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->windowTitle() == kHelpCaption && widget->isVisible());
+}
+
+// Closed by a button of its own too, for a mouse without a close box.
+TEST_F(HelpTest, ItsCloseButtonClosesIt)
+{
+    platform.ShowHelp("quil.hlp", "The Contents");
+    ASSERT_TRUE(WaitFor([] { return HelpWindow() != nullptr; }));
+    auto* buttons = HelpWindow()->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_TRUE(WaitFor([] { return HelpWindow() == nullptr; }));
+    platform.QuitHelp("quil.hlp");
+}
+
+TEST(PlaceBesideTest, ThePlaceCoversNothingOfTheWindowWhereTheAreaAllows)
+{
+    const QRect area(0, 0, 1024, 768);
+    const QSize size(300, 200);
+    const struct {
+        const char* name;
+        QRect beside;
+        QRect expected;
+    } cases[] = {
+        {"to the right, level with it", {100, 100, 400, 300}, {500, 100, 300, 200}},
+        {"to the left when the right is short", {500, 100, 400, 300}, {200, 100, 300, 200}},
+        {"below when neither side has room", {100, 100, 800, 300}, {100, 400, 300, 200}},
+        {"above when below is short too", {100, 400, 800, 300}, {100, 200, 300, 200}},
+        {"level as near as the area allows", {100, 650, 400, 100}, {500, 568, 300, 200}},
+        {"in the middle when nothing fits", {50, 50, 900, 650}, {362, 284, 300, 200}},
+        {"in the middle without a window", {}, {362, 284, 300, 200}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBeside(size, c.beside, area), c.expected) << c.name;
 }
 
 }  // namespace

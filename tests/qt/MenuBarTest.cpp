@@ -210,8 +210,7 @@ TEST_F(MenuBarTest, AltAndALetterInAModelessWindowOpenTheOwnersMenu)
     EXPECT_EQ(Bar().activeAction()->menu()->activeAction()->text(), "&Collected Items") << "ready for Enter";
     // Closed without a choice, the menu gives the keyboard back to the bench.
     Bar().activeAction()->menu()->hide();
-    Settle();
-    EXPECT_EQ(QApplication::activeWindow(), &benchWidget);
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &benchWidget; }));
     bench.Destroy();
 }
 

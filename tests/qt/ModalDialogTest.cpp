@@ -155,7 +155,9 @@ TEST_F(ModalDialogTest, TheCropTypeIsChosenWithArrowsAndEnter)
     EXPECT_EQ(selection, expected);
 }
 
-TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
+// A window manager may draw a close box all the same: its request asks, as
+// Escape does, before the results are given up.
+TEST_F(ModalDialogTest, ADialogWithoutACloseBoxAsksWhenTheWindowManagerCloses)
 {
     std::string name;
     bool written = false;
@@ -167,10 +169,12 @@ TEST_F(ModalDialogTest, ADialogWithoutACloseBoxStaysWhenTheWindowManagerAsks)
     bool closeButton = true;
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
         closeButton = shown.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        WhenModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         shown.close();
         QTimer::singleShot(50, &shown, [&] {
             stayed = shown.isVisible();
-            QTest::keyClick(&shown, Qt::Key_Escape);  // the keyboard's cancel key still ends it
+            WhenModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+            QTest::keyClick(&shown, Qt::Key_Escape);
         });
     });
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
@@ -284,7 +288,7 @@ TEST_F(ModalDialogTest, TheCoreSeesItsRealSizeAndCentresIt)
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
         seen = dialog.WindowRect();
         shownFrame = shown.frameGeometry();
-        shown.close();
+        QTest::keyClick(&shown, Qt::Key_Escape);
     });
     dialog.Execute();
     // Far more pixels than dialog units, and all of them on the screen.

@@ -2,6 +2,8 @@
 // comes back in the core's terms, the close box and timers reach the
 // window, and a window may end itself inside its own handler.
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -107,6 +109,28 @@ TEST_F(WindowTest, GeometryComesBackAsItWasGiven)
     window.MoveWindow(wanted);
     Settle();
     EXPECT_EQ(window.WindowRect(), wanted) << "once shown, with its frame";
+}
+
+// Un-maximised, a main window comes back where the window manager kept its
+// earlier place, which may lie above the screen: its caption must be reachable.
+TEST_F(WindowTest, AMainWindowComesBackOnTheScreen)
+{
+    RecordingWindow window;
+    ASSERT_TRUE(window.Create());
+    Settle();
+    QWidget& widget = WidgetOf(window);
+    widget.move(-30, -40);
+    Settle();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(widget.frameGeometry().top(), area.top());
+    EXPECT_GE(widget.frameGeometry().left(), area.left());
+
+    RecordingWindow owned(&window, "Owned");
+    ASSERT_TRUE(owned.Create());
+    Settle();
+    WidgetOf(owned).move(-30, -40);
+    Settle();
+    EXPECT_LT(WidgetOf(owned).frameGeometry().top(), area.top()) << "only the main window is moved";
 }
 
 TEST_F(WindowTest, TheClientAreaLiesBelowTheMenuBar)

@@ -245,6 +245,14 @@ ScriptedDialog& ScriptedDialog::Paste(int controlId, const std::string& utf8)
 ScriptedDialog& ScriptedDialog::PressEnter(int controlId)
 {
     TControl& control = Control(controlId);
+    if (control.Kind() == TControlKind::ListBox) {
+        EXPECT_GE(control.Selection(), 0) << "list " << controlId << " has no current row";
+        dialog_.EvNotify(controlId, TNotification::Enter);
+        for (const auto& c : dialog_.Controls())
+            if (IsOpen() && c->Kind() == TControlKind::PushButton && c->Definition().defaultButton)
+                return Press(c->Id());
+        return *this;
+    }
     if (control.TakesEnterKey()) {
         control.TypeChar('\r');
         return *this;
@@ -304,15 +312,35 @@ ScriptedDialog& ScriptedDialog::Select(int listId, int row)
     return *this;
 }
 
-ScriptedDialog& ScriptedDialog::SelectText(int listId, const std::string& text)
+int ScriptedDialog::RowOf(int listId, const std::string& text)
 {
     const auto rows = Control(listId).Rows();
     auto found = std::find(rows.begin(), rows.end(), text);
     if (found == rows.end()) {
         ADD_FAILURE() << "list " << listId << " has no row " << Quote(text);
-        return *this;
+        return -1;
     }
-    return Select(listId, static_cast<int>(found - rows.begin()));
+    return static_cast<int>(found - rows.begin());
+}
+
+ScriptedDialog& ScriptedDialog::SelectText(int listId, const std::string& text)
+{
+    const int row = RowOf(listId, text);
+    return row < 0 ? *this : Select(listId, row);
+}
+
+ScriptedDialog& ScriptedDialog::Click(int listId, int row)
+{
+    Select(listId, row);
+    if (IsOpen())
+        dialog_.EvNotify(listId, TNotification::Press);
+    return *this;
+}
+
+ScriptedDialog& ScriptedDialog::ClickText(int listId, const std::string& text)
+{
+    const int row = RowOf(listId, text);
+    return row < 0 ? *this : Click(listId, row);
 }
 
 ScriptedDialog& ScriptedDialog::DoubleClick(int listId, int row)

@@ -32,13 +32,15 @@ public:
     ScriptedDialog& Type(int controlId, const std::string& utf8);
     // Pastes text at the end of an edit, through its filter, cut to fit.
     ScriptedDialog& Paste(int controlId, const std::string& utf8);
-    ScriptedDialog& PressEnter(int controlId);  // Enter with the focus in that control
+    ScriptedDialog& PressEnter(int controlId);  // Enter with the focus in that control (a list: its current row)
     ScriptedDialog& Press(int buttonId);        // a click on a push button
     ScriptedDialog& PressEscape();
     ScriptedDialog& PressCloseBox();            // a close request from the window manager
     ScriptedDialog& Check(int buttonId);        // a click on a radio button or check box
-    ScriptedDialog& Select(int listId, int row);
+    ScriptedDialog& Select(int listId, int row);  // as the arrow keys do
     ScriptedDialog& SelectText(int listId, const std::string& row);
+    ScriptedDialog& Click(int listId, int row);   // a press on the row: selected, then pressed
+    ScriptedDialog& ClickText(int listId, const std::string& row);
     ScriptedDialog& DoubleClick(int listId, int row);
     ScriptedDialog& PressSpace(int listId);  // Space on the list's current row
     ScriptedDialog& LoseFocus(int controlId);
@@ -54,6 +56,8 @@ public:
     int Changes(int controlId) const;
 
 private:
+    int RowOf(int listId, const std::string& text);  // -1, and a failure, when there is none
+
     ScriptedPlatform& platform_;
     TDialog& dialog_;
 };

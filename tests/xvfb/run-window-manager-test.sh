@@ -12,10 +12,7 @@ source "$(dirname "$0")/xvfb-lib.sh"
 command -v openbox >/dev/null || { echo "missing openbox"; exit 77; }
 
 start_display
-openbox >"$shots/openbox-$test_name.log" 2>&1 &
-manager_pid=$!
-trap 'kill "$manager_pid" 2>/dev/null || true; cleanup' EXIT
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "the window manager did not start"
+start_window_manager
 
 start_and_sign_in "$build/scenarios"
 main=$(find_window "Quillomar for Crop Protection")

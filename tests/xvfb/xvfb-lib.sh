@@ -45,6 +45,15 @@ start_display() {
   wait_for 10 xwininfo -root || { echo "Xvfb does not answer on $DISPLAY"; exit 1; }
 }
 
+# Starts openbox on the display, as on a trainee's desktop (exit 77 without it).
+start_window_manager() {
+  command -v openbox >/dev/null || { echo "missing openbox"; exit 77; }
+  openbox >"$shots/openbox-$test_name.log" 2>&1 &
+  manager_pid=$!
+  trap 'kill "$manager_pid" 2>/dev/null || true; cleanup' EXIT
+  wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "the window manager did not start"
+}
+
 # A visible window with exactly this name.
 find_window() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .

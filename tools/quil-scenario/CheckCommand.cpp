@@ -145,15 +145,8 @@ int RunCheck(const std::vector<std::string>& arguments)
         crop = crop ? crop : source.crop;
         if (source.parsed && !crop && source.cropLine == 0)
             findings.push_back(UnknownCrop(true));
-        if (source.parsed) {
-            for (Finding& finding : CheckScenario(*source.scenario, media, crop)) {
-                finding.line = source.LineOf(finding.path);
-                findings.push_back(std::move(finding));
-            }
-            if (crop)
-                for (Finding& finding : CheckRoute(source, *crop))
-                    findings.push_back(std::move(finding));
-        }
+        for (Finding& finding : CheckSource(source, media, crop))
+            findings.push_back(std::move(finding));
         NameForTutor(findings, *source.scenario, crop);
     } else {
         std::unique_ptr<Scenario> scenario = CreateScenario();

@@ -81,17 +81,6 @@ std::filesystem::path FolderOf(const std::filesystem::path& path)
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-RouteSummary SummaryOf(const PlayedRoute& played, const std::string& outputPath)
-{
-    RouteSummary summary;
-    summary.cost = played.total;
-    const std::string fileName = std::filesystem::path(outputPath).filename().string();
-    for (const RouteClue& clue : played.clues)
-        if (clue.obtained)
-            summary.expected.push_back({clue.index, ClueSiteName(clue.site, fileName)});
-    return summary;
-}
-
 }  // namespace
 
 int RunCompile(const std::vector<std::string>& arguments)
@@ -157,7 +146,8 @@ int RunCompile(const std::vector<std::string>& arguments)
     }
     std::error_code error;
     if (crop && !source.route.steps.empty()) {
-        const RouteSummary summary = SummaryOf(PlayRoute(*source.scenario, *crop, source.route.steps), outputPath);
+        const RouteSummary summary = SummaryOfRoute(PlayRoute(*source.scenario, *crop, source.route.steps),
+                                                    std::filesystem::path(outputPath).filename().string());
         if (!ReplaceFileAtomically(summaryPath, FormatRouteSummary(summary))) {
             std::cerr << "quil-scenario: " << summaryPath << ": cannot be written: " << FileErrorText(errno) << '\n';
             return kExitFailed;

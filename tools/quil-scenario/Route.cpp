@@ -614,4 +614,14 @@ PlayedRoute PlayRoute(const Scenario& scenario, const CropType& crop, const std:
     return played;
 }
 
+RouteSummary SummaryOfRoute(const PlayedRoute& played, const std::string& scenarioFileName)
+{
+    RouteSummary summary;
+    summary.cost = played.total;
+    for (const RouteClue& clue : played.clues)
+        if (clue.obtained)
+            summary.expected.push_back({clue.index, ClueSiteName(clue.site, scenarioFileName)});
+    return summary;
+}
+
 }  // namespace quil

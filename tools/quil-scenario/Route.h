@@ -38,6 +38,7 @@
 #include "CropMenus.h"
 #include "Finding.h"
 #include "debrief/PointsToNote.h"
+#include "results/RouteSummary.h"
 #include "scenario/Scenario.h"
 
 namespace YAML {
@@ -89,5 +90,9 @@ RouteSource ReadRouteNode(const YAML::Node& node, int keyLine, std::vector<Findi
 // Plays the steps, in order, on a copy of the scenario as a trainee of the
 // crop would take them; a step that cannot be taken is left out and named.
 PlayedRoute PlayRoute(const Scenario& scenario, const CropType& crop, const std::vector<RouteStep>& steps);
+
+// What the class results grade by: the route's cost and the clues it
+// obtains, named as for the scenario file of that name.
+RouteSummary SummaryOfRoute(const PlayedRoute& played, const std::string& scenarioFileName);
 
 }  // namespace quil

@@ -13,6 +13,7 @@
 #include "TutorNames.h"
 #include "debrief/PointsToNote.h"
 #include "resources/CommandIds.h"
+#include "resources/DialogIds.h"
 #include "scenario/TextDecoding.h"
 #include "ScenarioSchema.h"
 
@@ -85,6 +86,9 @@ public:
         if (text.size() > MaximumLength(kind))
             Report(Severity::Error, TooLong(text, MaximumLength(kind)), kind == TextKind::Phrase,
                    kind == TextKind::Phrase);
+        if (kind == TextKind::EntryName && ShownLength(text) > kReferralNameShown)
+            Report(Severity::Warning, "is " + std::to_string(ShownLength(text)) + " characters long; the referral list "
+                                          "shows " + std::to_string(kReferralNameShown) + " on one line and wraps the rest");
         if (kind == TextKind::Phrase && text.empty())
             Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
         if (const char* problem = StorageProblem(kind, text))
@@ -284,6 +288,22 @@ std::vector<Finding> CheckRoute(const ScenarioSource& source, const CropType& cr
     return findings;
 }
 
+std::vector<Finding> CheckSource(const ScenarioSource& source, const std::optional<std::filesystem::path>& mediaFolder,
+                                 const CropType* crop)
+{
+    std::vector<Finding> findings;
+    if (!source.parsed)
+        return findings;
+    for (Finding& finding : CheckScenario(*source.scenario, mediaFolder, crop)) {
+        finding.line = source.LineOf(finding.path);
+        findings.push_back(std::move(finding));
+    }
+    if (crop)
+        for (Finding& finding : CheckRoute(source, *crop))
+            findings.push_back(std::move(finding));
+    return findings;
+}
+
 std::vector<Finding> CompileProblems(const ScenarioSource& source,
                                      const std::optional<std::filesystem::path>& mediaFolder, const CropType* crop)
 {
@@ -293,14 +313,8 @@ std::vector<Finding> CompileProblems(const ScenarioSource& source,
             problems.push_back(finding);
     if (!source.parsed)
         return problems;
-    for (Finding& finding : CheckScenario(*source.scenario, mediaFolder, crop)) {
-        if (finding.severity != Severity::Error)
-            continue;
-        finding.line = source.LineOf(finding.path);
-        problems.push_back(std::move(finding));
-    }
-    if (crop)
-        for (Finding& finding : CheckRoute(source, *crop))
+    for (Finding& finding : CheckSource(source, mediaFolder, crop))
+        if (finding.severity == Severity::Error)
             problems.push_back(std::move(finding));
     return problems;
 }

@@ -33,6 +33,11 @@ std::vector<Finding> CheckRoute(const ScenarioSource& source, const CropType& cr
 // Why compiling the source would write nothing: every error that check
 // reports in it, with their lines. Pictures and videos are looked for in
 // mediaFolder, or judged by their names only without one.
+// What check finds in a parsed source's scenario and route, each at its
+// line in the source: the checks of the scenario, then the route's steps.
+std::vector<Finding> CheckSource(const ScenarioSource& source, const std::optional<std::filesystem::path>& mediaFolder,
+                                 const CropType* crop);
+
 std::vector<Finding> CompileProblems(const ScenarioSource& source,
                                      const std::optional<std::filesystem::path>& mediaFolder = std::nullopt,
                                      const CropType* crop = nullptr);

@@ -1,5 +1,7 @@
 #include "platform/qt/ControlWidgets.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "platform/Dialog.h"
 #include "platform/qt/DialogLayout.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/QuilIcon.h"
 
 namespace quil {
@@ -21,10 +25,10 @@ namespace {
 
 QLabel* MakeLabel(const TControlTemplate& definition, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = definition.path ? new PathLabel(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment((definition.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setWordWrap(WrapsText(definition));
+    label->setWordWrap(WrapsText(definition) && !definition.path);
     return label;
 }
 
@@ -41,6 +45,10 @@ QWidget* MakeEdit(const TControlTemplate& definition, ControlLookup control, QWi
     if (!definition.multiLine)
         return new FilteredLineEdit(std::move(control), readOnly, parent);
     auto* edit = new FilteredTextEdit(std::move(control), readOnly, parent);
+    // The style's one-pixel frame loses lines at a fractional scale (1.5);
+    // a border of the widget's own keeps all four at every scale.
+    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(dark); }"
+                                       "QPlainTextEdit:focus { border: 1px solid palette(highlight); }"));
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return edit;
@@ -131,7 +139,72 @@ void PickList::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && onEnter && currentRow() >= 0) {
+        // Reported like Space; the dialog's default button, if any, still
+        // takes the key after the list.
+        pressing_ = true;
+        setCurrentRow(currentRow());
+        pressing_ = false;
+        onEnter(currentRow());
+    }
     QListWidget::keyPressEvent(event);
+}
+
+void PathLabel::SetPath(const QString& path)
+{
+    path_ = path;
+    setToolTip(path);
+    setAccessibleName(path);
+    Elide();
+}
+
+void PathLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Elide();
+}
+
+void PathLabel::Elide()
+{
+    setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, std::max(1, contentsRect().width())));
+}
+
+namespace {
+
+// A list view asks its rows' size without a width, so they would never
+// wrap: measured against the list's width instead.
+class WrappingRows : public QStyledItemDelegate {
+public:
+    explicit WrappingRows(QListView& list) : QStyledItemDelegate(&list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row(option);
+        row.rect = QRect(0, 0, list_.viewport()->width(), 1 << 16);
+        return QStyledItemDelegate::sizeHint(row, index).boundedTo(QSize(row.rect.width(), row.rect.height()));
+    }
+
+private:
+    QListView& list_;
+};
+
+}  // namespace
+
+// A row wider than the list wraps instead of losing its end, where a mark
+// such as a referral's "*" stands.
+static QWidget* MakeList(QWidget* parent)
+{
+    auto* list = new PickList(parent);
+    // As for the multi-line edits: every frame line at a fractional scale.
+    list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(dark); }"
+                                       "QListWidget:focus { border: 1px solid palette(highlight); }"));
+    list->setItemDelegate(new WrappingRows(*list));
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    return list;
 }
 
 QWidget* MakeControlWidget(const TControlTemplate& definition, ControlLookup control, QWidget* parent)
@@ -139,7 +212,7 @@ QWidget* MakeControlWidget(const TControlTemplate& definition, ControlLookup con
     switch (definition.kind) {
     case TControlKind::Static: return MakeLabel(definition, parent);
     case TControlKind::Edit: return MakeEdit(definition, std::move(control), parent);
-    case TControlKind::ListBox: return new PickList(parent);
+    case TControlKind::ListBox: return MakeList(parent);
     case TControlKind::ComboBox: return new QComboBox(parent);
     case TControlKind::PushButton: return MakePushButton(definition, parent);
     case TControlKind::RadioButton: return MakeRadioButton(parent);
@@ -154,8 +227,15 @@ void ShowControlState(QWidget& widget, const TControl& control)
 {
     const QSignalBlocker blocker(widget);
     widget.setEnabled(control.IsEnabled());
-    const QString text = ToQt(control.Text());
-    if (auto* label = qobject_cast<QLabel*>(&widget); label && control.Kind() == TControlKind::Static) {
+    // The template's own words are shown translated; words the core put in
+    // later (a case's, a total) as they are.
+    const bool ownWords = control.Text() == control.Definition().text;
+    const QString text = ownWords && control.Kind() != TControlKind::Edit
+                             ? Translated(context::kDialog, control.Text())
+                             : ToQt(control.Text());
+    if (auto* path = dynamic_cast<PathLabel*>(&widget)) {
+        path->SetPath(text);
+    } else if (auto* label = qobject_cast<QLabel*>(&widget); label && control.Kind() == TControlKind::Static) {
         label->setText(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
         if (line->text() != text)

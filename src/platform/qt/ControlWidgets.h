@@ -2,6 +2,7 @@
 // One widget for each kind of control, and the widget brought in line with
 // its control's state (text, enabled, check mark, rows, selection).
 
+#include <QLabel>
 #include <QListWidget>
 #include <QRect>
 
@@ -22,6 +23,7 @@ public:
 
     std::function<void(int row)> onRowPressed;
     std::function<void(int row)> onSpace;
+    std::function<void(int row)> onEnter;
     // A press is being handled: its selection change is reported as the press.
     bool Pressing() const { return pressing_; }
 
@@ -31,6 +33,24 @@ protected:
 
 private:
     bool pressing_ = false;
+};
+
+// A folder's path on one line: a long one loses its middle, not its start
+// or its end, and is whole in the tooltip and for a screen reader.
+class PathLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void SetPath(const QString& path);
+    const QString& Path() const { return path_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Elide();
+
+    QString path_;
 };
 
 struct TControlTemplate;

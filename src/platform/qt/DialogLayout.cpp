@@ -10,6 +10,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 
 namespace quil {
 
@@ -26,7 +27,7 @@ QSize TextNeed(const TControlTemplate& definition, const QWidget& widget, const 
     const QStyle& style = *widget.style();
     // A label is measured as written, "&" included, so a label that keeps it
     // (one with no control after it) still fits.
-    const QString literal = ToQt(definition.text);
+    const QString literal = Translated(context::kDialog, definition.text);
     const QString text = WithoutMnemonics(literal);
     switch (definition.kind) {
     case TControlKind::Static:

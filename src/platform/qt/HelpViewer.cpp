@@ -1,5 +1,8 @@
 #include "platform/qt/HelpViewer.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,14 +35,20 @@ bool HelpViewer::Show(const QString& path, const QString& keyword)
         return false;
     if (!window_) {
         window_ = new QWidget(nullptr, Qt::Window);
-        window_->setWindowTitle(QString::fromUtf8(kHelpCaption));
+        window_->setWindowTitle(QCoreApplication::translate("Caption", kHelpCaption));
         auto* layout = new QVBoxLayout(window_);
         layout->setContentsMargins(0, 0, 0, 0);
         browser_ = new QTextBrowser(window_);
         layout->addWidget(browser_);
-        QRect place(QPoint(), kHelpWindowSize);
-        place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-        window_->setGeometry(place);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window_);
+        buttons->setContentsMargins(8, 0, 8, 8);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, window_, &QWidget::close);
+        layout->addWidget(buttons);
+        // Beside the window the trainee asked from, so that it stays in sight.
+        const QWidget* asking = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                  : QApplication::activeWindow();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        window_->setGeometry(PlaceBeside(kHelpWindowSize, asking ? asking->frameGeometry() : QRect(), area));
         // Closed from the keyboard as well as by its close box.
         for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
             auto* shortcut = new QShortcut(keys, window_);

@@ -9,7 +9,7 @@
 
 namespace quil {
 
-inline constexpr const char* kHelpCaption = "Quillomar Help";
+inline constexpr const char* kHelpCaption = QT_TRANSLATE_NOOP("Caption", "Quillomar Help");
 
 class HelpViewer {
 public:

@@ -11,6 +11,7 @@
 
 #include "platform/Menu.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 
 namespace quil {
 
@@ -27,11 +28,11 @@ void AddItems(Target& target, const TMenu& menu, QObject* context, const Command
         if (item.separator) {
             target.addSeparator();
         } else if (item.IsPopup()) {
-            QMenu* popup = target.addMenu(ToQt(item.text));
+            QMenu* popup = target.addMenu(Translated(context::kMenu, item.text));
             popup->setEnabled(!item.greyed);
             AddItems(*popup, *item.popup, context, onCommand);
         } else {
-            QAction* action = target.addAction(ToQt(item.text));
+            QAction* action = target.addAction(Translated(context::kMenu, item.text));
             action->setEnabled(!item.greyed);
             action->setCheckable(item.checked);
             action->setChecked(item.checked);

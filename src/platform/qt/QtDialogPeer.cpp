@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogLayout.h"
 #include "platform/qt/MenuBar.h"
@@ -126,6 +127,11 @@ void QuilDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     RaiseWindow(*this);
+    // A modal dialog takes the keyboard, also when a window beside its owner
+    // (the lab bench, the collected items) asked for it a moment before:
+    // without it the keys go to a window the dialog blocks.
+    if (isModal())
+        activateWindow();
 }
 
 void QuilDialog::closeEvent(QCloseEvent* event)
@@ -154,14 +160,18 @@ bool QuilDialog::OpenOwnersMenu(const QKeyEvent& event)
     owner->activateWindow();
     QAction* action = OpenMenuForAltKey(*bar, event);
     // Back here once the menu is done, unless what it chose holds the
-    // keyboard itself.
+    // keyboard itself. The chosen command is queued behind the menu's
+    // closing: the keyboard comes back only after it has run, so that a
+    // dialog it opens keeps the keyboard.
     if (QMenu* menu = action->menu()) {
         QPointer<QuilDialog> self(this);
         QObject::connect(menu, &QMenu::aboutToHide, this, [self] {
             QTimer::singleShot(0, self, [self] {
-                if (self && self->isVisible() && !QApplication::activeModalWidget() &&
-                    !QApplication::activePopupWidget())
-                    self->activateWindow();
+                QTimer::singleShot(0, self, [self] {
+                    if (self && self->isVisible() && !QApplication::activeModalWidget() &&
+                        !QApplication::activePopupWidget())
+                        self->activateWindow();
+                });
             });
         }, Qt::SingleShotConnection);
     }
@@ -197,7 +207,7 @@ QtDialogPeer::~QtDialogPeer()
         else if (auto* plain = dynamic_cast<FilteredTextEdit*>(control))
             plain->Detach();
         else if (auto* list = dynamic_cast<PickList*>(control))
-            list->onRowPressed = list->onSpace = nullptr;
+            list->onRowPressed = list->onSpace = list->onEnter = nullptr;
     }
 }
 
@@ -219,6 +229,7 @@ void QtDialogPeer::BuildControls()
         placed.push_back({&definition, widget});
     }
     GiveLabelsTheirBuddies();
+    NameControls();
     const DialogScale scale = FitScale(BaseScale(dialogWidget_->fontMetrics()), placed);
     for (int index = 0; index < static_cast<int>(controls_.size()); ++index) {
         const TControlTemplate& d = *placed[index].definition;
@@ -251,6 +262,14 @@ void QtDialogPeer::GiveLabelsTheirBuddies()
             }
         }
     }
+}
+
+void QtDialogPeer::NameControls()
+{
+    std::vector<const TControlTemplate*> definitions;
+    for (const auto& control : dialog_.Controls())
+        definitions.push_back(&control->Definition());
+    NameControlsByLabels(definitions, controls_, dialogWidget_->windowTitle());
 }
 
 void QtDialogPeer::ConnectViewScrolling()
@@ -323,8 +342,12 @@ void QtDialogPeer::Connect(int index)
             if (!picked.isEmpty() && !list->Pressing())
                 pick(list->row(picked.front()), TNotification::SelectionChange);
         });
-        list->onRowPressed = [pick](int row) { pick(row, TNotification::SelectionChange); };
+        list->onRowPressed = [pick](int row) {
+            pick(row, TNotification::SelectionChange);
+            pick(row, TNotification::Press);
+        };
         list->onSpace = [pick](int row) { pick(row, TNotification::Space); };
+        list->onEnter = [pick](int row) { pick(row, TNotification::Enter); };
         QObject::connect(list, &QListWidget::itemDoubleClicked, guard, [this, index, list](QListWidgetItem* item) {
             if (TControl* control = ControlAt(index))
                 control->SetSelectionFromPlatform(list->row(item));
@@ -432,6 +455,12 @@ void QtDialogPeer::CloseRequested()
     Deliver([](TWindow& window) { window.EvClose(); });
 }
 
+void QtDialogPeer::SetCaption(const std::string& caption)
+{
+    QtPeer::SetCaption(caption);
+    NameControls();  // a control without a label is named by the caption
+}
+
 TRect QtDialogPeer::ClientRect() const
 {
     return {0, 0, dialogWidget_->width(), dialogWidget_->height()};
@@ -440,9 +469,20 @@ TRect QtDialogPeer::ClientRect() const
 void QtDialogPeer::ControlChanged(int controlId)
 {
     const auto& controls = dialog_.Controls();
-    for (std::size_t index = 0; index < controls.size() && index < controls_.size(); ++index)
-        if (controls[index]->Id() == controlId)
-            ShowControlState(*controls_[index], *controls[index]);
+    bool relabel = false;
+    for (std::size_t index = 0; index < controls.size() && index < controls_.size(); ++index) {
+        if (controls[index]->Id() != controlId)
+            continue;
+        ShowControlState(*controls_[index], *controls[index]);
+        const TControlKind kind = controls[index]->Kind();
+        relabel = relabel || kind == TControlKind::Static;
+        // A total or a list of collected items that changes is told, so that
+        // the trainee hears the cost rise.
+        if (kind == TControlKind::Static || kind == TControlKind::ListBox)
+            AnnounceValueChange(*controls_[index]);
+    }
+    if (relabel)
+        NameControls();
 }
 
 QWidget* QtDialogPeer::ControlWidgetById(int controlId) const

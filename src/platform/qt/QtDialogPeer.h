@@ -48,6 +48,7 @@ public:
     ~QtDialogPeer() override;
 
     TRect ClientRect() const override;
+    void SetCaption(const std::string& caption) override;
     void MenuChanged() override {}
     void ContentsChanged() override {}
     void ControlChanged(int controlId) override;
@@ -72,6 +73,7 @@ protected:
 private:
     void BuildControls();
     void GiveLabelsTheirBuddies();
+    void NameControls();
     void Connect(int index);
     void ConnectViewScrolling();
     void Notify(int index, TNotification notification);

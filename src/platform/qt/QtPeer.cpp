@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "platform/qt/NoteIcon.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 #include "resources/Icons.h"
 
 namespace quil {
@@ -21,10 +24,19 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             peer_.LinkToOwner();
+            if (peer_.focusOnShow_) {
+                peer_.focusOnShow_ = false;
+                peer_.widget_->activateWindow();
+            }
+        }
+        if (event->type() == QEvent::WindowActivate)
+            peer_.Activated();
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             peer_.FrameKnown();
+        if (event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange)
+            peer_.KeepCaptionOnScreen();
         return false;
     }
 
@@ -82,7 +94,7 @@ void QtPeer::Realise()
     widget_->setWindowFlags(flags);
     if (style.icon == kNoteIcon)
         widget_->setWindowIcon(NoteIcon());
-    widget_->setWindowTitle(ToQt(window_.Caption()));
+    widget_->setWindowTitle(Translated(context::kCaption, window_.Caption()));
     widget_->setEnabled(window_.IsEnabled());
 
     platform_.ShowLater(this);
@@ -106,9 +118,25 @@ void QtPeer::LinkToOwner()
         widget_->windowHandle()->setTransientParent(NativeWindow(*owner));
 }
 
+void QtPeer::Activated()
+{
+    // Captionless pictures are left alone: no dialog blocks them.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == widget_->window() || !window_.style.caption)
+        return;
+    const QWindow* own = widget_->window()->windowHandle();
+    if (own && modal->windowHandle() && modal->windowHandle()->isAncestorOf(own, QWindow::IncludeTransients))
+        return;
+    QPointer<QWidget> dialog(modal);
+    QTimer::singleShot(0, modal, [dialog] {
+        if (dialog && dialog == QApplication::activeModalWidget() && !dialog->isActiveWindow())
+            dialog->activateWindow();
+    });
+}
+
 void QtPeer::SetCaption(const std::string& caption)
 {
-    widget_->setWindowTitle(ToQt(caption));
+    widget_->setWindowTitle(Translated(context::kCaption, caption));
 }
 
 void QtPeer::Show(TShow how)
@@ -150,11 +178,18 @@ void QtPeer::SetFocus()
     // While a dialog runs, the keyboard stays with it.
     QWidget* modal = QApplication::activeModalWidget();
     const QWindow* own = widget_->window()->windowHandle();
-    if (modal && modal != widget_->window() &&
+    // A window of the dialog's own (a finding's picture) takes the keyboard,
+    // also before it is first shown and linked to the dialog.
+    bool ownedByModal = false;
+    for (const TWindow* owner = window_.Parent(); owner && modal && !ownedByModal; owner = owner->Parent())
+        ownedByModal = QtPlatform::WidgetOf(owner) == modal;
+    if (modal && modal != widget_->window() && !ownedByModal &&
         !(own && modal->windowHandle() && modal->windowHandle()->isAncestorOf(own, QWindow::IncludeTransients))) {
         modal->activateWindow();
         return;
     }
+    if (!widget_->isVisible())
+        focusOnShow_ = true;
     widget_->activateWindow();
     // The keyboard goes to a control that takes it, such as a list of the
     // window, rather than to the window itself, where the arrows do nothing.
@@ -225,6 +260,19 @@ void QtPeer::FrameKnown()
     wantedCentre_.reset();
     if (!shift.isNull())
         widget_->move(widget_->frameGeometry().topLeft() + shift);
+}
+
+void QtPeer::KeepCaptionOnScreen()
+{
+    if (window_.Parent() || !window_.style.caption || !widget_->isVisible() ||
+        (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = widget_->frameGeometry();
+    const QPoint at(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)),
+                    std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+    if (at != frame.topLeft())
+        widget_->move(at);
 }
 
 TRect QtPeer::Rect() const

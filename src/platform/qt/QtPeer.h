@@ -64,15 +64,22 @@ private:
     // the window is moved so that its outer rectangle has the centre the
     // core gave it.
     void FrameKnown();
+    // The main window, restored from maximised by the window manager, may
+    // come back with its caption above the screen: brought back onto it.
+    void KeepCaptionOnScreen();
     // Makes the owner's widget this one's transient parent as it is shown,
     // so that it stays above its owner and modal loops block the right
     // windows.
     void LinkToOwner();
+    // A window that a running dialog blocks was given the keyboard (by the
+    // window manager, or by a menu closing): the dialog takes it back.
+    void Activated();
 
     QPointer<QWidget> widget_;
     std::unique_ptr<QObject> guard_;
     std::unique_ptr<QObject> frameWatcher_;
     std::optional<QPoint> wantedCentre_;
+    bool focusOnShow_ = false;  // SetFocus came before the first showing
 };
 
 }  // namespace quil

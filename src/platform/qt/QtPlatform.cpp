@@ -17,6 +17,7 @@
 
 #include "files/ProgramFolders.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/HelpViewer.h"
 #include "platform/qt/MediaCommands.h"
 #include "platform/qt/ProgramStarter.h"
@@ -27,6 +28,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextEditor.h"
 #include "platform/qt/QtWindowPeer.h"
+#include "platform/qt/Translation.h"
 
 namespace quil {
 
@@ -78,6 +80,8 @@ QtPlatform::QtPlatform(std::string dataDirectory)
 {
     // The core decides when the program ends, not the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
+    InstallTranslations(QString::fromStdString(DataDirectory()) + QStringLiteral("/translations"));
     SetPlatform(this);
 }
 
@@ -152,8 +156,10 @@ int QtPlatform::ExecuteDialog(TDialog& dialog)
 int QtPlatform::MessageBox(TWindow* owner, const std::string& text, const std::string& caption, TIcon icon,
                            TButtons buttons)
 {
-    QMessageBox box(BoxIcon(icon), ToQt(caption), ToQt(text), BoxButtons(buttons));
+    QMessageBox box(BoxIcon(icon), Translated(context::kMessage, caption), Translated(context::kMessage, text),
+                    BoxButtons(buttons));
     box.setTextFormat(Qt::PlainText);
+    DescribeMessageIcon(box);
     box.setDefaultButton(buttons == TButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     ShowPendingWindows();
     MakeModalFor(box, owner);
@@ -247,8 +253,10 @@ void QtPlatform::SetWaitCursor(bool on)
 void QtPlatform::ShowHelp(const std::string& helpFile, const std::string& keyword)
 {
     const QString name = QString::fromStdString(helpFile);
-    const QString path =
-        QDir::isAbsolutePath(name) ? name : QDir(QString::fromStdString(DataDirectory())).filePath(name);
+    // The help in the desktop's language when the program brings it.
+    const QString path = LocalisedFile(
+        QDir::isAbsolutePath(name) ? name : QDir(QString::fromStdString(DataDirectory())).filePath(name),
+        QLocale::system());
     if (!help_)
         help_ = std::make_unique<HelpViewer>();
     if (!help_->Show(path, QString::fromStdString(keyword)))

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace quil {
 
 namespace {
@@ -65,6 +67,30 @@ QWindow* NativeWindow(QWidget& widget)
 {
     widget.winId();
     return widget.windowHandle();
+}
+
+QRect PlaceBeside(const QSize& size, const QRect& beside, const QRect& area)
+{
+    QRect place(QPoint(), size);
+    place.moveCenter(area.center());
+    if (!beside.isValid())
+        return place;
+    // Level with it where the area allows, else as near as it does.
+    auto within = [](int at, int length, int from, int to) {
+        return std::clamp(at, from, std::max(from, to - length + 1));
+    };
+    const int top = within(beside.top(), size.height(), area.top(), area.bottom());
+    const int left = within(beside.left(), size.width(), area.left(), area.right());
+    const QRect candidates[] = {
+        {QPoint(beside.right() + 1, top), size},
+        {QPoint(beside.left() - size.width(), top), size},
+        {QPoint(left, beside.bottom() + 1), size},
+        {QPoint(left, beside.top() - size.height()), size},
+    };
+    for (const QRect& candidate : candidates)
+        if (area.contains(candidate))
+            return candidate;
+    return place;
 }
 
 }  // namespace quil

@@ -3,6 +3,7 @@
 // pixels, and bringing a window to the top.
 
 #include <QPointer>
+#include <QRect>
 
 class QWidget;
 class QWindow;
@@ -21,5 +22,10 @@ void RaiseWindow(QWidget& window);
 void KeepAbove(QWidget& window, QPointer<QWindow> owner);
 // The native window of a widget, made now if need be.
 QWindow* NativeWindow(QWidget& widget);
+
+// Where a window of this size goes so that it covers nothing of `beside`:
+// to its right, its left, below or above it, whichever first fits in the
+// area; else, or without `beside`, in the area's middle.
+QRect PlaceBeside(const QSize& size, const QRect& beside, const QRect& area);
 
 }  // namespace quil

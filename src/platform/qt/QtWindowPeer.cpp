@@ -11,9 +11,12 @@
 #include <memory>
 
 #include "graphics/GWindow.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/QtBitmap.h"
 #include "platform/qt/QtSystem.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/Translation.h"
 
 namespace quil {
 
@@ -211,6 +214,9 @@ void QtWindowPeer::MenuChanged()
     if (bar_) {
         layout_->setMenuBar(nullptr);
         bar_->hide();
+        // Out of the window at once, so that a screen reader never finds an
+        // old bar beside the new one while a nested loop defers the delete.
+        bar_->setParent(nullptr);
         bar_->deleteLater();
         bar_ = nullptr;
     }
@@ -223,9 +229,27 @@ void QtWindowPeer::MenuChanged()
     layout_->setMenuBar(bar_);
 }
 
+void QtWindowPeer::SetCaption(const std::string& caption)
+{
+    QtPeer::SetCaption(caption);
+    DescribeContents();
+}
+
 void QtWindowPeer::ContentsChanged()
 {
     area_->Sync();
+    DescribeContents();
+}
+
+void QtWindowPeer::DescribeContents()
+{
+    // A window without a caption (the start-up pictures) is named by what
+    // it shows.
+    const QString description = Translated(context::kCaption, window_.description);
+    const QString caption = top_->windowTitle();
+    DescribePicture(*area_, caption.isEmpty() ? description : caption, description);
+    if (caption.isEmpty() && top_->accessibleName() != description)
+        top_->setAccessibleName(description);
 }
 
 }  // namespace quil

@@ -56,6 +56,7 @@ public:
     ~QtWindowPeer() override;
 
     TRect ClientRect() const override;
+    void SetCaption(const std::string& caption) override;
     void MenuChanged() override;
     void ContentsChanged() override;
     void ControlChanged(int) override {}
@@ -68,6 +69,9 @@ public:
     ClientArea& Area() const { return *area_; }
 
 private:
+    // The picture's words for a screen reader.
+    void DescribeContents();
+
     TopLevelWidget* top_;
     QVBoxLayout* layout_;
     ClientArea* area_;

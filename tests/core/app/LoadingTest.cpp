@@ -711,6 +711,7 @@ TEST_F(SponsorGraphics, ALaterScenarioWithoutGraphicsShowsNoLogo)
     auto plain = AppleScenario("Plain");
     Write(*plain, "t.app");
     platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) { d.PressEscape(); });
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDYES);
     ExpectType(kApples);
     ExpectList("Plain");
     ExpectInitialInformation();
@@ -749,10 +750,11 @@ TEST_F(Loading, ExitWithAScenarioLoadedOffersTheResultsFirst)
     platform.ExpectMessage("Do you really want to exit Quillomar?", "Exit", IDYES);
     platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) {
         d.PressCloseBox();
-        EXPECT_TRUE(d.IsOpen()) << "the name dialog has no close box";
+        EXPECT_TRUE(d.IsOpen()) << "a close box a window manager draws asks first";
         d.Press(IDOK_CONTROL);
         d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL);
     });
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDNO);
     platform.ExpectMessage("A filename must be entered for saving results.", "Please Note").WithIcon(TIcon::None);
     platform.ExpectHelpQuit();
     Choose(cmd::Exit);

@@ -29,7 +29,6 @@ struct Sample {
 const Sample kSamples[] = {
     {"apple-scab.app", 170, "Apples Scenario"},
     {"potato-late-blight.pot", 175, "Potato Scenario"},
-    {"potato-manure-herbicide.pot", 175, "Potato Scenario"},
     {"strawberry-spider-mite.str", 176, "Strawberry Scenario"},
     {"strawberry-powdery-mildew.str", 176, "Strawberry Scenario"},
     {"cereal-take-all.crl", 171, "Cereal Scenario"},
@@ -52,6 +51,11 @@ const Sample kSamples[] = {
     {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
     {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
     {"wheat-yellow-rust.crl", 171, "Cereal Scenario"},
+    {"apple-blossom-frost.app", 170, "Apples Scenario"},
+    {"pumpkin-powdery-mildew.cur", 179, "Curcurbit Scenario"},
+    {"plum-june-drop.tre", 173, "Tree Crop Scenario"},
+    {"potato-verticillium-wilt.pot", 175, "Potato Scenario"},
+    {"bean-manure-herbicide.leg", 178, "Legume Scenario"},
 };
 
 std::string ReadFile(const fs::path& path)

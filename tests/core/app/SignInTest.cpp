@@ -167,6 +167,26 @@ TEST_F(SignIn, FieldsHoldFiftyCharacters)
     EXPECT_EQ(window->session->studentNumber, std::string(50, '1'));
 }
 
+// The close box would otherwise sign in with nothing, and the report would
+// carry an empty name and number.
+TEST_F(SignIn, TheCloseBoxIsRefusedWithEmptyFieldsAndSignsInWithFilledOnes)
+{
+    platform.ExpectDialog(kSignInDialog, std::nullopt, [](ScriptedDialog& d) {
+        d.PressCloseBox();
+        EXPECT_TRUE(d.IsOpen());
+        d.Type(kTraineeNameEdit, "Ann").PressCloseBox();
+        EXPECT_TRUE(d.IsOpen());
+        d.Type(kStudentNumberEdit, "42").PressCloseBox();
+        EXPECT_FALSE(d.IsOpen());
+    });
+    for (int i = 0; i < 2; ++i)
+        platform.ExpectMessage("A name and student number must be entered.", "Please Note!");
+    Start();
+    EXPECT_EQ(window->session->traineeName, "Ann");
+    EXPECT_EQ(window->session->studentNumber, "42");
+    platform.ExpectScriptDone();
+}
+
 TEST_F(SignIn, EscapeLeavesBothEmptyAndStartUpGoesOn)
 {
     platform.ExpectDialog(kSignInDialog, std::nullopt, [](ScriptedDialog& d) {

@@ -91,7 +91,7 @@ protected:
 
     void ExpectUnavailable()
     {
-        platform.ExpectMessage("Solution and Debriefing Information have not be made available!",
+        platform.ExpectMessage("Solution and Debriefing Information have not been made available!",
                                "Solution Unavailable")
             .WithIcon(TIcon::Exclamation)
             .WithButtons(TButtons::Ok);
@@ -240,10 +240,16 @@ TEST_F(Solution, AnsweringNoKeepsTheFieldAndTheSavedResults)
 TEST_F(Solution, AFailedSaveStillOpensTheSolutionAndAnotherScenarioDoesNotAskAgain)
 {
     Load(*DebriefedScenario());
-    ExpectSave("no/dir");
+    // A current folder that is gone takes no file, also from root.
+    const std::filesystem::path folder = std::filesystem::current_path();
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(folder / "gone");
+    ExpectSave("ann");
     platform.ExpectMessage("Could not save file.", "Error").WithIcon(TIcon::Exclamation);
     ExpectQuestion(IDYES);
     Choose(cmd::ShowSolution);
+    std::filesystem::current_path(folder);
     EXPECT_EQ(window->results.saved, 0);
     EXPECT_EQ(DescribeMenu(MenuBar()), kSolutionMenuBar);
     Choose(cmd::AnotherScenario);

@@ -179,6 +179,7 @@ TEST_F(LabEntry, QuittingTheProgramFromTheLabStillWorks)
     ASSERT_NE(Bench(), nullptr);
     platform.ExpectMessage("Do you really want to exit Quillomar?", "Exit", IDYES);
     platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) { d.PressEscape(); });
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDYES);
     platform.ExpectHelpQuit();
     window->EvClose();
     EXPECT_TRUE(platform.quitRequested);

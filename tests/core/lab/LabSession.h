@@ -65,10 +65,10 @@ protected:
 
     LabBench* Bench() const { return dynamic_cast<LabBench*>(window->labWindow); }
 
-    // Selects a bench row; the script holds what the selection opens.
+    // Clicks a bench row; the script holds what the click opens.
     void Select(int list, const std::string& row)
     {
-        ScriptedDialog(platform, *Bench()).SelectText(list, row);
+        ScriptedDialog(platform, *Bench()).ClickText(list, row);
         platform.FlushDeletedWindows();
     }
 

@@ -115,6 +115,19 @@ TEST_F(PlantPartProcedures, SpaceOnTheSelectedEntryOpensItsProceduresAgain)
     EXPECT_TRUE(window->IsEnabled());
 }
 
+// The arrow keys pass over the entries without opening any; Enter opens the
+// one they came to.
+TEST_F(PlantPartProcedures, ArrowKeysOnlyMoveAndEnterOpens)
+{
+    ASSERT_GE(Bench()->Control(kCollectedObjectsList)->Count(), 2);
+    ScriptedDialog bench(platform, *Bench());
+    bench.Select(kCollectedObjectsList, 1).Select(kCollectedObjectsList, 0);
+    platform.ExpectScriptDone();  // no procedures opened on the way
+    ExpectProcedures([](ScriptedDialog& d) { d.Press(IDOK_CONTROL); });
+    bench.PressEnter(kCollectedObjectsList);
+    platform.ExpectScriptDone();
+}
+
 TEST_F(PlantPartProcedures, APartWithOnlyFungiOffersOnlyTheAgarPlates)
 {
     ExpectProcedures([](ScriptedDialog& d) {

@@ -319,6 +319,7 @@ TEST_F(NotepadTest, ExitingTheProgramAsksForTheNotes)
     Editor().Type("notes");
     platform.ExpectMessage("Do you really want to exit Quillomar?", "Exit", IDYES);
     platform.ExpectDialog(kResultsNameDialog, std::nullopt, [](ScriptedDialog& d) { d.PressEscape(); });
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDYES);
     platform.ExpectHelpQuit();
     ExpectChangedQuestion("Untitled file has changed.  Save?", IDCANCEL);
     Choose(cmd::Exit);

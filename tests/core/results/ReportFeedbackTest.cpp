@@ -62,6 +62,23 @@ const FeedbackCase kCases[] = {
     {"recommended action without optimal route or points runs on after the heading",
      [](Scenario& s) { AddCommandItem(s, 629, "Spray."); },
      std::string(kHead) + "SOLUTION NOT ENTERED!\n\nPOINTS TO NOTERecommended Action\n\nSpray.\n\n"},
+    {"a withheld solution keeps the headings and the points, each text one line",
+     [](Scenario& s) {
+         s.solutionAvailable = 0;
+         AddCommandItem(s, 625, "Apple scab.");
+         AddCommandItem(s, 630, "Scab spreads\nin wet springs.");
+         AddCommandItem(s, 626, "Look, then microscope.");
+         AddCommandItem(s, 629, "Spray.");
+         TwoPoints(s);
+     },
+     std::string(kHead) +
+         "Withheld by the author of this case.\n\nGENERAL DEBRIEFING\n\nWithheld by the author of this case."
+         "\n\nPOINTS TO NOTE\n\nYou looked at the leaves.\n\nYou never cut into the leaves."
+         "\n\nOptimal Route\n\nWithheld by the author of this case.\n\nRecommended Action\n\n"
+         "Withheld by the author of this case.\n\n"},
+    {"a withheld solution that was never entered is still not entered",
+     [](Scenario& s) { s.solutionAvailable = 0; },
+     std::string(kHead) + "SOLUTION NOT ENTERED!\n\nPOINTS TO NOTE"},
     {"optimal route without recommended action",
      [](Scenario& s) { AddCommandItem(s, 626, "Look first."); },
      std::string(kHead) + "SOLUTION NOT ENTERED!\n\nPOINTS TO NOTE\n\nOptimal Route\n\nLook first.\n\n"},

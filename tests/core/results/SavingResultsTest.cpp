@@ -32,7 +32,7 @@ protected:
 
     void ExpectUnavailable()
     {
-        platform.ExpectMessage("Solution and Debriefing Information have not be made available!",
+        platform.ExpectMessage("Solution and Debriefing Information have not been made available!",
                                "Solution Unavailable");
     }
 
@@ -86,25 +86,85 @@ TEST_F(SavingResults, TheNameHoldsEightCharacters)
 
 TEST_F(SavingResults, AFailedNameIsOfferedAgainAtTheNextTrigger)
 {
+    // A current folder that is gone refuses every new file, also to root.
+    const fs::path folder = fs::current_path();
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(folder / "gone");
     ExpectName([](ScriptedDialog& d) {
         EXPECT_EQ(d.Text(kResultsNameEdit), "");
-        d.Type(kResultsNameEdit, "no/dir").Press(IDOK_CONTROL);
+        d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL);
     });
     platform.ExpectMessage("Could not save file.", "Error").WithIcon(TIcon::Exclamation);
     ExpectUnavailable();
     Choose(cmd::ShowSolution);
     EXPECT_EQ(window->results.saved, 0);
+    fs::current_path(folder);
     ExpectName([](ScriptedDialog& d) {
-        EXPECT_EQ(d.Text(kResultsNameEdit), "no/dir");
-        d.Control(kResultsNameEdit).SetText("");
-        d.Type(kResultsNameEdit, "nodir").Press(IDOK_CONTROL);
+        EXPECT_EQ(d.Text(kResultsNameEdit), "ann");
+        d.Press(IDOK_CONTROL);
     });
     ExpectUnavailable();
     Choose(cmd::ShowSolution);
     EXPECT_EQ(window->results.saved, 1);
-    EXPECT_TRUE(fs::exists("nodir.qlm"));
+    EXPECT_TRUE(fs::exists("ann.qlm"));
     ExpectUnavailable();  // saved: no third question
     Choose(cmd::ShowSolution);
+    platform.ExpectScriptDone();
+}
+
+// The name is a file in the trainee's folder: one that reaches another folder
+// is refused in the dialog, before anything is written.
+TEST_F(SavingResults, ANameThatLeadsToAnotherFolderIsRefused)
+{
+    fs::create_directory("sub");
+    const char* refused[] = {"../esc", "sub/ann", "/tmp/x", "..", "a..b"};
+    ExpectName([&](ScriptedDialog& d) {
+        for (const char* name : refused) {
+            d.Control(kResultsNameEdit).SetText("");
+            d.Type(kResultsNameEdit, name).Press(IDOK_CONTROL);
+            EXPECT_TRUE(d.IsOpen()) << name;
+        }
+        d.Control(kResultsNameEdit).SetText("");
+        d.Type(kResultsNameEdit, "ann.b").Press(IDOK_CONTROL);
+    });
+    for (std::size_t i = 0; i < std::size(refused); ++i)
+        platform.ExpectMessage(
+                    "The results are saved in the current folder: the name may not hold \"/\" or \"..\".",
+                    "Please Note")
+            .WithIcon(TIcon::None)
+            .WithButtons(TButtons::Ok);
+    ExpectUnavailable();
+    Choose(cmd::ShowSolution);
+    EXPECT_FALSE(fs::exists("../esc.qlm"));
+    EXPECT_FALSE(fs::exists("sub/ann.qlm"));
+    EXPECT_FALSE(fs::exists("....qlm"));
+    EXPECT_TRUE(fs::exists("ann.b.qlm"));
+    platform.ExpectScriptDone();
+}
+
+// Escape would lose the whole case's result without a word: it asks first,
+// and No goes back to the name as typed.
+TEST_F(SavingResults, EscapeAsksBeforeTheResultsAreGivenUp)
+{
+    ExpectName([](ScriptedDialog& d) {
+        d.Type(kResultsNameEdit, "ann").PressEscape();
+        EXPECT_TRUE(d.IsOpen()) << "No returns to the name";
+        EXPECT_EQ(d.Text(kResultsNameEdit), "ann");
+        d.PressCloseBox();  // one a window manager draws all the same
+        EXPECT_TRUE(d.IsOpen());
+        d.PressEscape();
+        EXPECT_FALSE(d.IsOpen());
+    });
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDNO)
+        .WithIcon(TIcon::Question)
+        .WithButtons(TButtons::YesNo);
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDNO);
+    platform.ExpectMessage("Leave without saving your results?", "Please Note", IDYES);
+    ExpectUnavailable();
+    Choose(cmd::ShowSolution);
+    EXPECT_EQ(window->results.saved, 0);
+    EXPECT_FALSE(fs::exists("ann.qlm"));
     platform.ExpectScriptDone();
 }
 

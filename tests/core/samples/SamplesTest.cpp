@@ -126,11 +126,19 @@ const std::array kSamples = {
     SampleCase{"watermelon-fusarium-wilt.cur", "Wilting watermelon vines", &kCommonMenu, 1, 0,
                "Fusarium oxysporum f. sp. niveum", 1, "fon_plant.bmp"},
     SampleCase{"strawberry-powdery-mildew.str", "Cupped strawberry leaves", &kStrawberryMenu, 0, 0,
-               "Podosphaera aphanis", 0, "pm_leaf.bmp"},
-    SampleCase{"potato-manure-herbicide.pot", "Twisted potato shoots", &kPotatoMenu, 1, 0,
-               "aminopyralid", 0, "amp_leaves.bmp"},
+               "Podosphaera aphanis", 0, "spm_leaf.bmp"},
     SampleCase{"cotton-wilt-root-knot.cot", "Yellow, wilting cotton", &kCottonMenu, 1, 0,
                "Meloidogyne incognita", 0, "fwrk_leaf.bmp"},
+    SampleCase{"apple-blossom-frost.app", "Apple blossom dying", &kApplesMenu, 1, 0, "Spring frost", 4,
+               "frost_flowers.bmp"},
+    SampleCase{"pumpkin-powdery-mildew.cur", "White dust on pumpkins", &kCommonMenu, 1, 0, "Podosphaera xanthii",
+               0, "pm_leaf.bmp"},
+    SampleCase{"plum-june-drop.tre", "Plums dropping in June", &kTreeCropMenu, 1, 0, "June drop", 5,
+               "plum_fruitlets.bmp"},
+    SampleCase{"potato-verticillium-wilt.pot", "Potatoes dying early", &kPotatoMenu, 1, 0, "Verticillium dahliae",
+               0, "vw_leaf.bmp"},
+    SampleCase{"bean-manure-herbicide.leg", "Twisted French beans", &kLegumeMenu, 0, 0, "aminopyralid", 0,
+               "amp_leaves.bmp"},
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -483,15 +491,32 @@ const std::vector<RouteLessons> kRoutes = {
      &kStrawberryMenu,
      {"white felty growth beneath and purple blotches above", "conidia in chains, with fibrosin bodies",
       "0.3 spider mites a leaflet", "the achenes standing proud", "not the work of the strawberry tarsonemid mite"}},
-    {"potato-manure-herbicide.pot",
-     &kPotatoMenu,
-     {"fern-like, strap-shaped young leaflets", "found aminopyralid in the young leaves", "rule out blackleg",
-      "must not be kept for seed", "grasses unharmed, in the manured beds only", "bought-in horse manure"}},
     {"cotton-wilt-root-knot.cot",
      &kCottonMenu,
      {"wilting that does not recover overnight", "continuous dark brown discolouration of the wood",
       "grew Fusarium oxysporum and no Verticillium", "named race 1", "galls of root-knot nematode on the roots",
       "named Meloidogyne incognita"}},
+    {"apple-blossom-frost.app",
+     &kApplesMenu,
+     {"typical picture of frost at bloom", "killed the part that becomes the fruit", "no sign of fire blight",
+      "frost injury, which strikes leaves and flowers alike", "points to the weather", "not a pathogen"}},
+    {"pumpkin-powdery-mildew.cur",
+     &kCommonMenu,
+     {"the mark of powdery mildew, not of downy mildew", "conidia with fibrosin bodies", "makes the handles wither",
+      "the rinds are clean"}},
+    {"plum-june-drop.tre",
+     &kTreeCropMenu,
+     {"the normal June drop", "no larva and no rot", "the trees shed the fruitlets themselves",
+      "the trees still carry a big crop", "so the trees are not sick"}},
+    {"potato-verticillium-wilt.pot",
+     &kPotatoMenu,
+     {"the mark of a vascular wilt", "a light brown ring in the vascular tissue",
+      "verticillate conidiophores and dark microsclerotia", "so not blackleg", "stem-end browning",
+      "the rotation must lengthen"}},
+    {"bean-manure-herbicide.leg",
+     &kLegumeMenu,
+     {"the mark of a growth-regulator herbicide", "found aminopyralid in the young leaves",
+      "point to a hormone-type herbicide"}},
 };
 
 void PrintTo(const RouteLessons& route, std::ostream* out)
@@ -702,7 +727,7 @@ protected:
         if (available)
             platform.ExpectMessage("Enter the solution menu?", "Solution", IDYES);
         else
-            platform.ExpectMessage("Solution and Debriefing Information have not be made available!",
+            platform.ExpectMessage("Solution and Debriefing Information have not been made available!",
                                    "Solution Unavailable");
         Choose(cmd::ShowSolution);
         platform.ExpectScriptDone();
@@ -812,7 +837,7 @@ private:
             inside(d);
             d.Press(IDOK_CONTROL);
         });
-        ScriptedDialog(platform, *Bench()).SelectText(list, row);
+        ScriptedDialog(platform, *Bench()).ClickText(list, row);
         platform.FlushDeletedWindows();
     }
 

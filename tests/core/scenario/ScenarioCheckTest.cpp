@@ -144,7 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"CommandAnsweredTwice",
                   Source("Lettuce", "  - {commandId: 628, text: Again.}\n", ""),
                   ":9: error: command 628 \"Initial Scenario Information\" > commandId: command 628 is answered already by the 1st command item: this "
-                  "item is never shown"}),
+                  "item is never shown"},
+        CheckCase{"ReferralNameLongerThanTheListShows",
+                  Source("Lettuce", "",
+                         "parts:\n  - look: {text: a}\n    nutrients:\n      entries:\n        - {name: " +
+                             std::string(91, 'n') + ", response: Low}\n"),
+                  ":13: warning: Leaves > nutrients > test 1 > name: is 91 characters long; the referral list "
+                  "shows 90 on one line and wraps the rest"},
+        CheckCase{"ReferralNameTheListShowsWhole",
+                  Source("Lettuce", "",
+                         "parts:\n  - look: {text: a}\n    nutrients:\n      entries:\n        - {name: " +
+                             std::string(90, 'n') + ", response: Low}\n"),
+                  ""}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

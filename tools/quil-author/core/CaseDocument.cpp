@@ -84,18 +84,11 @@ void CaseDocument::Reload()
 {
     loaded_ = LoadScenarioSource(source_);
     findings_ = loaded_.findings;
-    if (loaded_.parsed) {
-        std::optional<std::filesystem::path> media;
-        if (!folder_.empty())
-            media = folder_;
-        for (Finding& finding : CheckScenario(*loaded_.scenario, media, loaded_.crop)) {
-            finding.line = loaded_.LineOf(finding.path);
-            findings_.push_back(std::move(finding));
-        }
-        if (loaded_.crop)
-            for (Finding& finding : CheckRoute(loaded_, *loaded_.crop))
-                findings_.push_back(std::move(finding));
-    }
+    std::optional<std::filesystem::path> media;
+    if (!folder_.empty())
+        media = folder_;
+    for (Finding& finding : CheckSource(loaded_, media, loaded_.crop))
+        findings_.push_back(std::move(finding));
     SortByLine(findings_);
     outline_ = loaded_.crop && loaded_.parsed ? BuildOutline(*loaded_.scenario, *loaded_.crop, source_) : OutlineNode{};
 }
@@ -153,13 +146,8 @@ std::optional<std::string> CaseDocument::RouteSummaryText(const std::string& out
 {
     if (!loaded_.crop || loaded_.route.steps.empty())
         return std::nullopt;
-    const PlayedRoute played = PlayRoute(*loaded_.scenario, *loaded_.crop, loaded_.route.steps);
-    RouteSummary summary;
-    summary.cost = played.total;
-    for (const RouteClue& clue : played.clues)
-        if (clue.obtained)
-            summary.expected.push_back({clue.index, ClueSiteName(clue.site, outputFileName)});
-    return FormatRouteSummary(summary);
+    return FormatRouteSummary(
+        SummaryOfRoute(PlayRoute(*loaded_.scenario, *loaded_.crop, loaded_.route.steps), outputFileName));
 }
 
 std::vector<std::string> CaseDocument::MediaNames() const

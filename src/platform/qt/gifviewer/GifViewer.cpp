@@ -1,5 +1,7 @@
 #include "platform/qt/gifviewer/GifViewer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,11 +14,24 @@ namespace {
 
 constexpr QSize kSmallestWindow(240, 120);
 
+// The viewer's window is a frame to a screen reader, not a bare scroll area.
+QAccessibleInterface* ViewerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("quil::GifViewer") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 GifViewer::GifViewer(const QString& file, const QString& caption) : file_(file), picture_(new QLabel)
 {
+    static const bool installed = (QAccessible::installFactory(ViewerAccessible), true);
+    (void)installed;
     setWindowTitle(caption);
+    // The picture read as the words it was shown with.
+    picture_->setAccessibleName(caption);
+    picture_->setAccessibleDescription(caption);
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);
     setWidget(picture_);

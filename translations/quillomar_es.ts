@@ -1,0 +1,2451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Quillomar</source>
+        <translation>Quillomar</translation>
+    </message>
+    <message>
+        <source>The Quillomar icon</source>
+        <translation>El icono de Quillomar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>About Quillomar</source>
+        <translation>Acerca de Quillomar</translation>
+    </message>
+    <message>
+        <source>Apples Scenario</source>
+        <translation>Escenario de manzano</translation>
+    </message>
+    <message>
+        <source>Banana Scenario</source>
+        <translation>Escenario de banano</translation>
+    </message>
+    <message>
+        <source>Berry Scenario</source>
+        <translation>Escenario de frutos rojos</translation>
+    </message>
+    <message>
+        <source>Brassica Scenario</source>
+        <translation>Escenario de brásicas</translation>
+    </message>
+    <message>
+        <source>Bulb Scenario</source>
+        <translation>Escenario de cultivos de bulbo</translation>
+    </message>
+    <message>
+        <source>Cereal Scenario</source>
+        <translation>Escenario de cereales</translation>
+    </message>
+    <message>
+        <source>Collected Items</source>
+        <translation>Muestras recogidas</translation>
+    </message>
+    <message>
+        <source>Cost of Procedure</source>
+        <translation>Coste del procedimiento</translation>
+    </message>
+    <message>
+        <source>Cotton Scenario</source>
+        <translation>Escenario de algodón</translation>
+    </message>
+    <message>
+        <source>Curcurbit Scenario</source>
+        <translation>Escenario de cucurbitáceas</translation>
+    </message>
+    <message>
+        <source>Current Status</source>
+        <translation>Situación actual</translation>
+    </message>
+    <message>
+        <source>Enter User File Name</source>
+        <translation>Nombre del archivo de resultados</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Evaluación</translation>
+    </message>
+    <message>
+        <source>Flower Scenario</source>
+        <translation>Escenario de flores</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Insect Procedures</source>
+        <translation>Procedimientos para insectos</translation>
+    </message>
+    <message>
+        <source>Item Collected</source>
+        <translation>Muestra recogida</translation>
+    </message>
+    <message>
+        <source>Legume Scenario</source>
+        <translation>Escenario de leguminosas</translation>
+    </message>
+    <message>
+        <source>Lettuce Scenario</source>
+        <translation>Escenario de lechuga</translation>
+    </message>
+    <message>
+        <source>Other Crop Scenario</source>
+        <translation>Escenario de otro cultivo</translation>
+    </message>
+    <message>
+        <source>Peanut Scenario</source>
+        <translation>Escenario de maní</translation>
+    </message>
+    <message>
+        <source>Pineapple Scenario</source>
+        <translation>Escenario de piña</translation>
+    </message>
+    <message>
+        <source>Potato Scenario</source>
+        <translation>Escenario de papa</translation>
+    </message>
+    <message>
+        <source>Preliminary Diagnosis</source>
+        <translation>Diagnóstico preliminar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Procedure Result</source>
+        <translation>Resultado del procedimiento</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <translation>Procedimientos</translation>
+    </message>
+    <message>
+        <source>Quillomar for Windows</source>
+        <translation>Quillomar para Windows</translation>
+    </message>
+    <message>
+        <source>Referral Results</source>
+        <translation>Resultados de los envíos</translation>
+    </message>
+    <message>
+        <source>Root Crop Scenario</source>
+        <translation>Escenario de cultivos de raíz</translation>
+    </message>
+    <message>
+        <source>Scenario Credits</source>
+        <translation>Créditos del escenario</translation>
+    </message>
+    <message>
+        <source>Scenario List</source>
+        <translation>Lista de escenarios</translation>
+    </message>
+    <message>
+        <source>Select Bacteria</source>
+        <translation>Seleccionar bacterias</translation>
+    </message>
+    <message>
+        <source>Select Fungi</source>
+        <translation>Seleccionar hongos</translation>
+    </message>
+    <message>
+        <source>Select Fungicide </source>
+        <translation>Seleccionar fungicida </translation>
+    </message>
+    <message>
+        <source>Select Insecticide</source>
+        <translation>Seleccionar insecticida</translation>
+    </message>
+    <message>
+        <source>Select Nutrients</source>
+        <translation>Seleccionar nutrientes</translation>
+    </message>
+    <message>
+        <source>Select Pesticides</source>
+        <translation>Seleccionar plaguicidas</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Seleccionar impresora</translation>
+    </message>
+    <message>
+        <source>Select Scenario Type</source>
+        <translation>Seleccionar tipo de escenario</translation>
+    </message>
+    <message>
+        <source>Select Viruses</source>
+        <translation>Seleccionar virus</translation>
+    </message>
+    <message>
+        <source>Show Fungi</source>
+        <translation>Mostrar hongos</translation>
+    </message>
+    <message>
+        <source>Show Insects</source>
+        <translation>Mostrar insectos</translation>
+    </message>
+    <message>
+        <source>Soil Nematode Extraction Methods</source>
+        <translation>Métodos de extracción de nematodos del suelo</translation>
+    </message>
+    <message>
+        <source>Soil Procedures</source>
+        <translation>Procedimientos para el suelo</translation>
+    </message>
+    <message>
+        <source>Strawberry Scenario</source>
+        <translation>Escenario de fresa</translation>
+    </message>
+    <message>
+        <source>Sugar Cane Scenario</source>
+        <translation>Escenario de caña de azúcar</translation>
+    </message>
+    <message>
+        <source>Tree Crop Scenario</source>
+        <translation>Escenario de frutales</translation>
+    </message>
+    <message>
+        <source>Final Diagnosis</source>
+        <translation>Diagnóstico final</translation>
+    </message>
+    <message>
+        <source>Quillomar Notepad</source>
+        <translation>Bloc de notas de Quillomar</translation>
+    </message>
+    <message>
+        <source>Quillomar for Crop Protection</source>
+        <translation>Quillomar para la protección de cultivos</translation>
+    </message>
+    <message>
+        <source>Quillomar Help</source>
+        <translation>Ayuda de Quillomar</translation>
+    </message>
+    <message>
+        <source>Another Scenario</source>
+        <translation>Otro escenario</translation>
+    </message>
+    <message>
+        <source>Ask About</source>
+        <translation>Preguntar sobre</translation>
+    </message>
+    <message>
+        <source>Ask Grower about</source>
+        <translation>Preguntar al agricultor sobre</translation>
+    </message>
+    <message>
+        <source>Ask Neighbour</source>
+        <translation>Preguntar al vecino</translation>
+    </message>
+    <message>
+        <source>Changes in Management</source>
+        <translation>Cambios en el manejo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Recoger</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cultivation</source>
+        <translation>Labores de cultivo</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Cut Into</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Debriefing</source>
+        <translation>Evaluación</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Disease Management</source>
+        <translation>Manejo de enfermedades</translation>
+    </message>
+    <message>
+        <source>Drainage</source>
+        <translation>Drenaje</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Examine Achenes</source>
+        <translation>Examinar aquenios</translation>
+    </message>
+    <message>
+        <source>Examine Base</source>
+        <translation>Examinar base</translation>
+    </message>
+    <message>
+        <source>Examine Berry</source>
+        <translation>Examinar baya</translation>
+    </message>
+    <message>
+        <source>Examine Bolls</source>
+        <translation>Examinar cápsulas</translation>
+    </message>
+    <message>
+        <source>Examine Branches</source>
+        <translation>Examinar ramas</translation>
+    </message>
+    <message>
+        <source>Examine Bulb</source>
+        <translation>Examinar bulbo</translation>
+    </message>
+    <message>
+        <source>Examine Corms/Rhizomes</source>
+        <translation>Examinar cormos/rizomas</translation>
+    </message>
+    <message>
+        <source>Examine Crown</source>
+        <translation>Examinar corona</translation>
+    </message>
+    <message>
+        <source>Examine Florets</source>
+        <translation>Examinar flósculos</translation>
+    </message>
+    <message>
+        <source>Examine Flower</source>
+        <translation>Examinar flor</translation>
+    </message>
+    <message>
+        <source>Examine Flowers</source>
+        <translation>Examinar flores</translation>
+    </message>
+    <message>
+        <source>Examine Fruit</source>
+        <translation>Examinar fruto</translation>
+    </message>
+    <message>
+        <source>Examine Head</source>
+        <translation>Examinar cabeza</translation>
+    </message>
+    <message>
+        <source>Examine Inflorescence</source>
+        <translation>Examinar inflorescencia</translation>
+    </message>
+    <message>
+        <source>Examine Leaves</source>
+        <translation>Examinar hojas</translation>
+    </message>
+    <message>
+        <source>Examine Nodules</source>
+        <translation>Examinar nódulos</translation>
+    </message>
+    <message>
+        <source>Examine Nuts</source>
+        <translation>Examinar frutos secos</translation>
+    </message>
+    <message>
+        <source>Examine Petioles</source>
+        <translation>Examinar pecíolos</translation>
+    </message>
+    <message>
+        <source>Examine Pods</source>
+        <translation>Examinar vainas</translation>
+    </message>
+    <message>
+        <source>Examine Pseudostems</source>
+        <translation>Examinar pseudotallos</translation>
+    </message>
+    <message>
+        <source>Examine Roots</source>
+        <translation>Examinar raíces</translation>
+    </message>
+    <message>
+        <source>Examine Runners</source>
+        <translation>Examinar estolones</translation>
+    </message>
+    <message>
+        <source>Examine Seeds</source>
+        <translation>Examinar semillas</translation>
+    </message>
+    <message>
+        <source>Examine Sett</source>
+        <translation>Examinar esqueje</translation>
+    </message>
+    <message>
+        <source>Examine Sett Roots</source>
+        <translation>Examinar raíces del esqueje</translation>
+    </message>
+    <message>
+        <source>Examine Shoot</source>
+        <translation>Examinar brote</translation>
+    </message>
+    <message>
+        <source>Examine Shoot Roots</source>
+        <translation>Examinar raíces del brote</translation>
+    </message>
+    <message>
+        <source>Examine Soil</source>
+        <translation>Examinar suelo</translation>
+    </message>
+    <message>
+        <source>Examine Stems</source>
+        <translation>Examinar tallos</translation>
+    </message>
+    <message>
+        <source>Examine Suckers</source>
+        <translation>Examinar hijuelos</translation>
+    </message>
+    <message>
+        <source>Examine Tiller</source>
+        <translation>Examinar macollo</translation>
+    </message>
+    <message>
+        <source>Examine Tillers</source>
+        <translation>Examinar macollos</translation>
+    </message>
+    <message>
+        <source>Examine Tubers</source>
+        <translation>Examinar tubérculos</translation>
+    </message>
+    <message>
+        <source>Examine Weeds</source>
+        <translation>Examinar malezas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Exit Lab</source>
+        <translation>Salir del laboratorio</translation>
+    </message>
+    <message>
+        <source>Exit Notepad</source>
+        <translation>Salir del bloc de notas</translation>
+    </message>
+    <message>
+        <source>Exit Quillomar</source>
+        <translation>Salir de Quillomar</translation>
+    </message>
+    <message>
+        <source>Feedback Help</source>
+        <translation>Ayuda de la evaluación</translation>
+    </message>
+    <message>
+        <source>Fertiliser Applicator</source>
+        <translation>Abonadora</translation>
+    </message>
+    <message>
+        <source>Fertilizer</source>
+        <translation>Fertilizantes</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Fungicides</source>
+        <translation>Fungicidas</translation>
+    </message>
+    <message>
+        <source>Grower Diagnosis</source>
+        <translation>Diagnóstico del agricultor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Herbicides</source>
+        <translation>Herbicidas</translation>
+    </message>
+    <message>
+        <source>History of Problem</source>
+        <translation>Historia del problema</translation>
+    </message>
+    <message>
+        <source>Insect Management</source>
+        <translation>Manejo de insectos</translation>
+    </message>
+    <message>
+        <source>Insect Traps</source>
+        <translation>Trampas de insectos</translation>
+    </message>
+    <message>
+        <source>Insecticides</source>
+        <translation>Insecticidas</translation>
+    </message>
+    <message>
+        <source>Insects</source>
+        <translation>Insectos</translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Riego</translation>
+    </message>
+    <message>
+        <source>Land Use History</source>
+        <translation>Historial de uso del suelo</translation>
+    </message>
+    <message>
+        <source>Load Scenario</source>
+        <translation>Cargar escenario</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Observar</translation>
+    </message>
+    <message>
+        <source>Neighbours&apos; Crops</source>
+        <translation>Cultivos de los vecinos</translation>
+    </message>
+    <message>
+        <source>Nematicides</source>
+        <translation>Nematicidas</translation>
+    </message>
+    <message>
+        <source>Nematodes</source>
+        <translation>Nematodos</translation>
+    </message>
+    <message>
+        <source>Notepad Help</source>
+        <translation>Ayuda del bloc de notas</translation>
+    </message>
+    <message>
+        <source>Optimal Route</source>
+        <translation>Ruta óptima</translation>
+    </message>
+    <message>
+        <source>Other Observations</source>
+        <translation>Otras observaciones</translation>
+    </message>
+    <message>
+        <source>Past Weather</source>
+        <translation>Tiempo pasado</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Phone Grower</source>
+        <translation>Llamar al agricultor</translation>
+    </message>
+    <message>
+        <source>Plant Damage</source>
+        <translation>Daño en las plantas</translation>
+    </message>
+    <message>
+        <source>Print Results</source>
+        <translation>Imprimir resultados</translation>
+    </message>
+    <message>
+        <source>Quantitative Assessment</source>
+        <translation>Evaluación cuantitativa</translation>
+    </message>
+    <message>
+        <source>Recommended Action</source>
+        <translation>Acción recomendada</translation>
+    </message>
+    <message>
+        <source>Research Weather</source>
+        <translation>Consultar el tiempo</translation>
+    </message>
+    <message>
+        <source>Running Totals</source>
+        <translation>Totales acumulados</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Seed Drill</source>
+        <translation>Sembradora</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Seleccionar impresora</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Solution and Feedback</source>
+        <translation>Solución y evaluación</translation>
+    </message>
+    <message>
+        <source>Sprayer</source>
+        <translation>Pulverizador</translation>
+    </message>
+    <message>
+        <source>Symptom Distribution</source>
+        <translation>Distribución de síntomas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Variety/Cultivar/Source</source>
+        <translation>Variedad/cultivar/origen</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Weed Management</source>
+        <translation>Manejo de malezas</translation>
+    </message>
+    <message>
+        <source>Weeds</source>
+        <translation>Malezas</translation>
+    </message>
+    <message>
+        <source>About This Scenario</source>
+        <translation>Acerca de este escenario</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Preguntar</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Go Lab</source>
+        <translation>Ir al laboratorio</translation>
+    </message>
+    <message>
+        <source>Initial Scenario Information</source>
+        <translation>Información inicial del escenario</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Laboratorio</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>Bloc de notas</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar solución</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>%s</source>
+        <translation>%s</translation>
+    </message>
+    <message>
+        <source>&amp;Printer and port</source>
+        <translation>&amp;Impresora y puerto</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;  Previous Fungus</source>
+        <translation>&lt;&lt;  Hongo anterior</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;  Previous Insect</source>
+        <translation>&lt;&lt;  Insecto anterior</translation>
+    </message>
+    <message>
+        <source>A training simulator for the diagnosis of pest and disease problems in crops.</source>
+        <translation>Un simulador de formación para el diagnóstico de plagas y enfermedades de los cultivos.</translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation>Agradecimientos</translation>
+    </message>
+    <message>
+        <source>Actions Performed:</source>
+        <translation>Acciones realizadas:</translation>
+    </message>
+    <message>
+        <source>Agar Plates</source>
+        <translation>Placas de agar</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Manzanas</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Bacteria</source>
+        <translation>Bacterias</translation>
+    </message>
+    <message>
+        <source>Bacterial Tests</source>
+        <translation>Pruebas bacterianas</translation>
+    </message>
+    <message>
+        <source>Baiting</source>
+        <translation>Cebos</translation>
+    </message>
+    <message>
+        <source>Bananas</source>
+        <translation>Bananos</translation>
+    </message>
+    <message>
+        <source>Berry Crops</source>
+        <translation>Frutos rojos</translation>
+    </message>
+    <message>
+        <source>Brassicas</source>
+        <translation>Brásicas</translation>
+    </message>
+    <message>
+        <source>Bulb Crops</source>
+        <translation>Cultivos de bulbo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Centrifuge-Floatation</source>
+        <translation>Centrifugación-flotación</translation>
+    </message>
+    <message>
+        <source>Cereal</source>
+        <translation>Cereales</translation>
+    </message>
+    <message>
+        <source>Change Directory</source>
+        <translation>Cambiar de carpeta</translation>
+    </message>
+    <message>
+        <source>Click on an item to look at the results of applying different procedures</source>
+        <translation>Haga clic en una muestra para ver los resultados de aplicarle distintos procedimientos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Collect Insect </source>
+        <translation>Recoger insecto </translation>
+    </message>
+    <message>
+        <source>Collected Insects</source>
+        <translation>Insectos recogidos</translation>
+    </message>
+    <message>
+        <source>Collected Objects</source>
+        <translation>Objetos recogidos</translation>
+    </message>
+    <message>
+        <source>Cost of Procedure ($):</source>
+        <translation>Coste del procedimiento ($):</translation>
+    </message>
+    <message>
+        <source>Costs so far:  $</source>
+        <translation>Costes hasta ahora:  $</translation>
+    </message>
+    <message>
+        <source>Cotton</source>
+        <translation>Algodón</translation>
+    </message>
+    <message>
+        <source>Curcurbit</source>
+        <translation>Cucurbitáceas</translation>
+    </message>
+    <message>
+        <source>Current Directory:</source>
+        <translation>Carpeta actual:</translation>
+    </message>
+    <message>
+        <source>Designed with crop protection tutors and their trainees.</source>
+        <translation>Diseñado con profesores de protección de cultivos y sus estudiantes.</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Double click on bacteria you want tested for in the plant part</source>
+        <translation>Haga doble clic en las bacterias que desea buscar en la parte de la planta</translation>
+    </message>
+    <message>
+        <source>Double click on fungi you want baited for in the soil</source>
+        <translation>Haga doble clic en los hongos que desea atrapar con cebos en el suelo</translation>
+    </message>
+    <message>
+        <source>Double click on fungicides you want tested for resistance to</source>
+        <translation>Haga doble clic en los fungicidas cuya resistencia desea probar</translation>
+    </message>
+    <message>
+        <source>Double click on insecticides you want the insect tested against.</source>
+        <translation>Haga doble clic en los insecticidas frente a los que desea probar el insecto.</translation>
+    </message>
+    <message>
+        <source>Double click on nutrients you want tested for in the plant part</source>
+        <translation>Haga doble clic en los nutrientes que desea analizar en la parte de la planta</translation>
+    </message>
+    <message>
+        <source>Double click on pesticide residues you want the sample tested for ...</source>
+        <translation>Haga doble clic en los residuos de plaguicidas que desea analizar en la muestra ...</translation>
+    </message>
+    <message>
+        <source>Double click on viruses you want tested for in the plant part</source>
+        <translation>Haga doble clic en los virus que desea buscar en la parte de la planta</translation>
+    </message>
+    <message>
+        <source>Examine</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Examine Fungus</source>
+        <translation>Examinar hongo</translation>
+    </message>
+    <message>
+        <source>Examine Insect</source>
+        <translation>Examinar insecto</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Fungi</source>
+        <translation>Hongos</translation>
+    </message>
+    <message>
+        <source>Fungicide</source>
+        <translation>Fungicida</translation>
+    </message>
+    <message>
+        <source>Fungus Number </source>
+        <translation>Hongo número </translation>
+    </message>
+    <message>
+        <source>General Crop</source>
+        <translation>Cultivo general</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Humidity Chambers</source>
+        <translation>Cámaras húmedas</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Insect Number </source>
+        <translation>Insecto número </translation>
+    </message>
+    <message>
+        <source>Insect Rearing</source>
+        <translation>Cría de insectos</translation>
+    </message>
+    <message>
+        <source>Insecticide</source>
+        <translation>Insecticida</translation>
+    </message>
+    <message>
+        <source>Item Collected</source>
+        <translation>Muestra recogida</translation>
+    </message>
+    <message>
+        <source>Justification</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Lab Procedures</source>
+        <translation>Análisis de laboratorio</translation>
+    </message>
+    <message>
+        <source>Legume</source>
+        <translation>Leguminosas</translation>
+    </message>
+    <message>
+        <source>Lettuce</source>
+        <translation>Lechuga</translation>
+    </message>
+    <message>
+        <source>Made by the Quillomar project team.</source>
+        <translation>Hecho por el equipo del proyecto Quillomar.</translation>
+    </message>
+    <message>
+        <source>Microscope</source>
+        <translation>Microscopio</translation>
+    </message>
+    <message>
+        <source>Modified Baermann Funnel</source>
+        <translation>Embudo de Baermann modificado</translation>
+    </message>
+    <message>
+        <source>Nematode Extraction</source>
+        <translation>Extracción de nematodos</translation>
+    </message>
+    <message>
+        <source>Next Fungus  &gt;&gt;</source>
+        <translation>Hongo siguiente  &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Next Insect  &gt;&gt;</source>
+        <translation>Insecto siguiente  &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nutrient/pH Analysis</source>
+        <translation>Análisis de nutrientes/pH</translation>
+    </message>
+    <message>
+        <source>Nutrients</source>
+        <translation>Nutrientes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Pathogenicity</source>
+        <translation>Patogenicidad</translation>
+    </message>
+    <message>
+        <source>Peanuts</source>
+        <translation>Maní</translation>
+    </message>
+    <message>
+        <source>Pest Identification</source>
+        <translation>Identificación de la plaga</translation>
+    </message>
+    <message>
+        <source>Pesticide Residue</source>
+        <translation>Residuos de plaguicidas</translation>
+    </message>
+    <message>
+        <source>Pesticides</source>
+        <translation>Plaguicidas</translation>
+    </message>
+    <message>
+        <source>Pineapples</source>
+        <translation>Piñas</translation>
+    </message>
+    <message>
+        <source>Plant Nutrient Analysis</source>
+        <translation>Análisis de nutrientes de la planta</translation>
+    </message>
+    <message>
+        <source>Please enter the name that you wish your results for this scenario to be saved under.  A maximum of 8 characters may be entered.</source>
+        <translation>Introduzca el nombre con el que desea guardar sus resultados de este escenario.  Puede introducir un máximo de 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Introduzca su nombre</translation>
+    </message>
+    <message>
+        <source>Please enter your student number</source>
+        <translation>Introduzca su número de estudiante</translation>
+    </message>
+    <message>
+        <source>Potatoes</source>
+        <translation>Papas</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Quillomar for Crop Protection</source>
+        <translation>Quillomar para la protección de cultivos</translation>
+    </message>
+    <message>
+        <source>Recommendation</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <source>Referrals</source>
+        <translation>Envíos a laboratorio externo</translation>
+    </message>
+    <message>
+        <source>Resistance Testing</source>
+        <translation>Pruebas de resistencia</translation>
+    </message>
+    <message>
+        <source>Resistance Testing  &gt;&gt;</source>
+        <translation>Pruebas de resistencia  &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Root Crops</source>
+        <translation>Cultivos de raíz</translation>
+    </message>
+    <message>
+        <source>Sample Insect</source>
+        <translation>Insecto de muestra</translation>
+    </message>
+    <message>
+        <source>Select the Scenario you wish to load</source>
+        <translation>Seleccione el escenario que desea cargar</translation>
+    </message>
+    <message>
+        <source>Selected Scenario</source>
+        <translation>Escenario seleccionado</translation>
+    </message>
+    <message>
+        <source>Send away for ...</source>
+        <translation>Enviar a analizar ...</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Show Picture</source>
+        <translation>Mostrar imagen</translation>
+    </message>
+    <message>
+        <source>Show Video</source>
+        <translation>Mostrar vídeo</translation>
+    </message>
+    <message>
+        <source>Strawberries</source>
+        <translation>Fresas</translation>
+    </message>
+    <message>
+        <source>Sugar Cane</source>
+        <translation>Caña de azúcar</translation>
+    </message>
+    <message>
+        <source>Test for All</source>
+        <translation>Analizar todo</translation>
+    </message>
+    <message>
+        <source>The results of your referrals are given below</source>
+        <translation>Los resultados de sus envíos se muestran a continuación</translation>
+    </message>
+    <message>
+        <source>This procedure will incur</source>
+        <translation>Este procedimiento supondrá</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <source>Tree Crops</source>
+        <translation>Frutales</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>Virus Testing</source>
+        <translation>Pruebas de virus</translation>
+    </message>
+    <message>
+        <source>Viruses</source>
+        <translation>Virus</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>a cost of  $</source>
+        <translation>un coste de  $</translation>
+    </message>
+    <message>
+        <source>connected to %s</source>
+        <translation>conectada a %s</translation>
+    </message>
+    <message>
+        <source>on the %s </source>
+        <translation>en %s </translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;About Quillomar</source>
+        <translation>&amp;Acerca de Quillomar</translation>
+    </message>
+    <message>
+        <source>&amp;Another Scenario ...</source>
+        <translation>&amp;Otro escenario ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ask About ...</source>
+        <translation>&amp;Preguntar sobre ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ask Grower about ...</source>
+        <translation>Preguntar al &amp;agricultor sobre ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ask Neighbour</source>
+        <translation>Preguntar al &amp;vecino</translation>
+    </message>
+    <message>
+        <source>&amp;Changes in Management</source>
+        <translation>&amp;Cambios en el manejo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cultivation</source>
+        <translation>&amp;Labores de cultivo</translation>
+    </message>
+    <message>
+        <source>&amp;Cut	Shift+Del</source>
+        <translation>&amp;Cortar	Mayús+Supr</translation>
+    </message>
+    <message>
+        <source>&amp;Debriefing</source>
+        <translation>&amp;Evaluación</translation>
+    </message>
+    <message>
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Eliminar	Supr</translation>
+    </message>
+    <message>
+        <source>&amp;Disease Management</source>
+        <translation>&amp;Manejo de enfermedades</translation>
+    </message>
+    <message>
+        <source>&amp;Drainage</source>
+        <translation>&amp;Drenaje</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Achenes...</source>
+        <translation>&amp;Examinar aquenios...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Base...</source>
+        <translation>&amp;Examinar base...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Berry...</source>
+        <translation>&amp;Examinar baya...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Bolls...</source>
+        <translation>&amp;Examinar cápsulas...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Branches...</source>
+        <translation>&amp;Examinar ramas...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Bulb...</source>
+        <translation>&amp;Examinar bulbo...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Corms/Rhizomes...</source>
+        <translation>&amp;Examinar cormos/rizomas...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Crown...</source>
+        <translation>&amp;Examinar corona...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Florets...</source>
+        <translation>&amp;Examinar flósculos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Flower...</source>
+        <translation>&amp;Examinar flor...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Flowers...</source>
+        <translation>&amp;Examinar flores...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Fruit...</source>
+        <translation>&amp;Examinar fruto...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Head...</source>
+        <translation>&amp;Examinar cabeza...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Inflorescence...</source>
+        <translation>&amp;Examinar inflorescencia...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Leaves...</source>
+        <translation>&amp;Examinar hojas...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Nodules...</source>
+        <translation>&amp;Examinar nódulos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Nuts...</source>
+        <translation>&amp;Examinar frutos secos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Petioles...</source>
+        <translation>&amp;Examinar pecíolos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Pods...</source>
+        <translation>&amp;Examinar vainas...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Pseudostems...</source>
+        <translation>&amp;Examinar pseudotallos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Roots...</source>
+        <translation>&amp;Examinar raíces...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Runners...</source>
+        <translation>&amp;Examinar estolones...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Seeds...</source>
+        <translation>&amp;Examinar semillas...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Sett Roots...</source>
+        <translation>&amp;Examinar raíces del esqueje...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Sett...</source>
+        <translation>&amp;Examinar esqueje...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Shoot Roots...</source>
+        <translation>&amp;Examinar raíces del brote...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Shoot...</source>
+        <translation>&amp;Examinar brote...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Soil...</source>
+        <translation>Examinar &amp;suelo...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Stems...</source>
+        <translation>&amp;Examinar tallos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Suckers...</source>
+        <translation>&amp;Examinar hijuelos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Tiller...</source>
+        <translation>&amp;Examinar macollo...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Tillers...</source>
+        <translation>&amp;Examinar macollos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Tubers...</source>
+        <translation>&amp;Examinar tubérculos...</translation>
+    </message>
+    <message>
+        <source>&amp;Examine Weeds...</source>
+        <translation>&amp;Examinar malezas...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Notepad</source>
+        <translation>&amp;Salir del bloc de notas</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Quillomar</source>
+        <translation>&amp;Salir de Quillomar</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback Help</source>
+        <translation>&amp;Ayuda de la evaluación</translation>
+    </message>
+    <message>
+        <source>&amp;Fertiliser Applicator</source>
+        <translation>&amp;Abonadora</translation>
+    </message>
+    <message>
+        <source>&amp;Fertilizer</source>
+        <translation>&amp;Fertilizantes</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Fungicides</source>
+        <translation>&amp;Fungicidas</translation>
+    </message>
+    <message>
+        <source>&amp;Grower Diagnosis</source>
+        <translation>&amp;Diagnóstico del agricultor</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Herbicides</source>
+        <translation>&amp;Herbicidas</translation>
+    </message>
+    <message>
+        <source>&amp;History of Problem</source>
+        <translation>&amp;Historia del problema</translation>
+    </message>
+    <message>
+        <source>&amp;Insect Management</source>
+        <translation>Manejo de &amp;insectos</translation>
+    </message>
+    <message>
+        <source>&amp;Insect Traps</source>
+        <translation>&amp;Trampas de insectos</translation>
+    </message>
+    <message>
+        <source>&amp;Insecticides</source>
+        <translation>&amp;Insecticidas</translation>
+    </message>
+    <message>
+        <source>&amp;Irrigation</source>
+        <translation>&amp;Riego</translation>
+    </message>
+    <message>
+        <source>&amp;Land Use History</source>
+        <translation>Historial de &amp;uso del suelo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Scenario</source>
+        <translation>&amp;Cargar escenario</translation>
+    </message>
+    <message>
+        <source>&amp;Neighbours&apos; Crops</source>
+        <translation>Cultivos de los &amp;vecinos</translation>
+    </message>
+    <message>
+        <source>&amp;Nematicides</source>
+        <translation>&amp;Nematicidas</translation>
+    </message>
+    <message>
+        <source>&amp;Nematodes</source>
+        <translation>&amp;Nematodos</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad Help</source>
+        <translation>&amp;Ayuda del bloc de notas</translation>
+    </message>
+    <message>
+        <source>&amp;Optimal Route</source>
+        <translation>&amp;Ruta óptima</translation>
+    </message>
+    <message>
+        <source>&amp;Other Observations ...</source>
+        <translation>&amp;Otras observaciones ...</translation>
+    </message>
+    <message>
+        <source>&amp;Past Weather</source>
+        <translation>&amp;Tiempo pasado</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Shift+Ins</source>
+        <translation>&amp;Pegar	Mayús+Insert</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Grower</source>
+        <translation>&amp;Llamar al agricultor</translation>
+    </message>
+    <message>
+        <source>&amp;Plant Damage</source>
+        <translation>&amp;Daño en las plantas</translation>
+    </message>
+    <message>
+        <source>&amp;Print Results</source>
+        <translation>&amp;Imprimir resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Quantitative Assessment</source>
+        <translation>&amp;Evaluación cuantitativa</translation>
+    </message>
+    <message>
+        <source>&amp;Recommended Action</source>
+        <translation>&amp;Acción recomendada</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Seed Drill</source>
+        <translation>&amp;Sembradora</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Solution and Feedback</source>
+        <translation>&amp;Solución y evaluación</translation>
+    </message>
+    <message>
+        <source>&amp;Sprayer</source>
+        <translation>&amp;Pulverizador</translation>
+    </message>
+    <message>
+        <source>&amp;Symptom Distribution</source>
+        <translation>&amp;Distribución de síntomas</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Alt+BkSp</source>
+        <translation>&amp;Deshacer	Alt+Retroceso</translation>
+    </message>
+    <message>
+        <source>&amp;Variety/Cultivar/Source</source>
+        <translation>&amp;Variedad/cultivar/origen</translation>
+    </message>
+    <message>
+        <source>&amp;Weather</source>
+        <translation>&amp;Tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Weed Management</source>
+        <translation>Manejo de &amp;malezas</translation>
+    </message>
+    <message>
+        <source>&amp;Weeds</source>
+        <translation>&amp;Malezas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All	Ctrl+Del</source>
+        <translation>&amp;Borrar todo	Ctrl+Supr</translation>
+    </message>
+    <message>
+        <source>C&amp;opy	Ins</source>
+        <translation>C&amp;opiar	Insert</translation>
+    </message>
+    <message>
+        <source>Collect...</source>
+        <translation>Recoger...</translation>
+    </message>
+    <message>
+        <source>Cut Into</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Exit Lab</source>
+        <translation>Salir del laboratorio</translation>
+    </message>
+    <message>
+        <source>Insects...</source>
+        <translation>Insectos...</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Observar</translation>
+    </message>
+    <message>
+        <source>Research Weather</source>
+        <translation>Consultar el tiempo</translation>
+    </message>
+    <message>
+        <source>Running Totals</source>
+        <translation>Totales acumulados</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>Guardar &amp;como ...</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Seleccionar impresora</translation>
+    </message>
+    <message>
+        <source>&amp;About This Scenario</source>
+        <translation>Acerca de &amp;este escenario</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>A&amp;cción</translation>
+    </message>
+    <message>
+        <source>&amp;Ask</source>
+        <translation>&amp;Preguntar</translation>
+    </message>
+    <message>
+        <source>&amp;Collected Items</source>
+        <translation>&amp;Muestras recogidas</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnosis</source>
+        <translation>&amp;Diagnóstico</translation>
+    </message>
+    <message>
+        <source>&amp;Final Diagnosis</source>
+        <translation>Diagnóstico &amp;final</translation>
+    </message>
+    <message>
+        <source>&amp;Go Lab</source>
+        <translation>&amp;Ir al laboratorio</translation>
+    </message>
+    <message>
+        <source>&amp;Initial Scenario Information</source>
+        <translation>&amp;Información inicial del escenario</translation>
+    </message>
+    <message>
+        <source>&amp;Lab</source>
+        <translation>&amp;Laboratorio</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad</source>
+        <translation>&amp;Bloc de notas</translation>
+    </message>
+    <message>
+        <source>&amp;Running Totals</source>
+        <translation>&amp;Totales acumulados</translation>
+    </message>
+    <message>
+        <source>&amp;Show Solution</source>
+        <translation>&amp;Mostrar solución</translation>
+    </message>
+    <message>
+        <source>&amp;Solution</source>
+        <translation>&amp;Solución</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>A filename must be entered for saving results.</source>
+        <translation>Debe indicar un nombre de archivo para guardar los resultados.</translation>
+    </message>
+    <message>
+        <source>A final diagnosis has not been entered!</source>
+        <translation>¡No se ha introducido un diagnóstico final!</translation>
+    </message>
+    <message>
+        <source>A name and student number must be entered.</source>
+        <translation>Debe introducir un nombre y un número de estudiante.</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Recogida</translation>
+    </message>
+    <message>
+        <source>Could not create window</source>
+        <translation>No se pudo crear la ventana</translation>
+    </message>
+    <message>
+        <source>Could not open file.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>No se pudo guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit Quillomar?</source>
+        <translation>¿Seguro que desea salir de Quillomar?</translation>
+    </message>
+    <message>
+        <source>Enter the solution menu?</source>
+        <translation>¿Pasar al menú de la solución?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Failure to Print.  Retry.</source>
+        <translation>Fallo al imprimir.  Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>File Changed</source>
+        <translation>Archivo modificado</translation>
+    </message>
+    <message>
+        <source>No fungi entered</source>
+        <translation>No se han introducido hongos</translation>
+    </message>
+    <message>
+        <source>No information entered</source>
+        <translation>No se ha introducido información</translation>
+    </message>
+    <message>
+        <source>No information entered.</source>
+        <translation>No se ha introducido información.</translation>
+    </message>
+    <message>
+        <source>No items have been collected.</source>
+        <translation>No se ha recogido ninguna muestra.</translation>
+    </message>
+    <message>
+        <source>No items were selected for analysis.</source>
+        <translation>No se seleccionó nada para analizar.</translation>
+    </message>
+    <message>
+        <source>No more fungi</source>
+        <translation>No hay más hongos</translation>
+    </message>
+    <message>
+        <source>No more insects can be collected.</source>
+        <translation>No se pueden recoger más insectos.</translation>
+    </message>
+    <message>
+        <source>Please Note</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Please Note!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Please note</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>Print file could not be deleted.</source>
+        <translation>No se pudo borrar el archivo de impresión.</translation>
+    </message>
+    <message>
+        <source>Printer Error</source>
+        <translation>Error de la impresora</translation>
+    </message>
+    <message>
+        <source>Show Fungi</source>
+        <translation>Mostrar hongos</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Soil cannot be collected.</source>
+        <translation>No se puede recoger suelo.</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Solution Unavailable</source>
+        <translation>Solución no disponible</translation>
+    </message>
+    <message>
+        <source>This file already exists.  Overwrite?</source>
+        <translation>El archivo ya existe.  ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>This file already exists. Choose another name.</source>
+        <translation>El archivo ya existe. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>This is the first fungus</source>
+        <translation>Este es el primer hongo</translation>
+    </message>
+    <message>
+        <source>This is the first insect.</source>
+        <translation>Este es el primer insecto.</translation>
+    </message>
+    <message>
+        <source>This is the last insect.</source>
+        <translation>Este es el último insecto.</translation>
+    </message>
+    <message>
+        <source>Too many clocks or timers!</source>
+        <translation>¡Demasiados relojes o temporizadores!</translation>
+    </message>
+    <message>
+        <source>You have already collected the soil.</source>
+        <translation>Ya ha recogido el suelo.</translation>
+    </message>
+    <message>
+        <source>You have already collected this insect</source>
+        <translation>Ya ha recogido este insecto</translation>
+    </message>
+    <message>
+        <source>You have already collected this item.</source>
+        <translation>Ya ha recogido esta muestra.</translation>
+    </message>
+    <message>
+        <source>Failure to Print.  Retry.
+
+</source>
+        <translation>Fallo al imprimir.  Vuelva a intentarlo.
+
+</translation>
+    </message>
+    <message>
+        <source>Leave without saving your results?</source>
+        <translation>¿Salir sin guardar sus resultados?</translation>
+    </message>
+    <message>
+        <source>Solution and Debriefing Information have not been made available!</source>
+        <translation>¡La solución y la información de evaluación no están disponibles!</translation>
+    </message>
+    <message>
+        <source>The results are saved in the current folder: the name may not hold &quot;/&quot; or &quot;..&quot;.</source>
+        <translation>Los resultados se guardan en la carpeta actual: el nombre no puede contener &quot;/&quot; ni &quot;..&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>1 result</source>
+        <translation>1 resultado</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 resultados</translation>
+    </message>
+    <message>
+        <source> · actions: mean %1, spread ±%2 (%3 to %4)</source>
+        <translation> · acciones: media %1, dispersión ±%2 (de %3 a %4)</translation>
+    </message>
+    <message>
+        <source> · costs: mean $ %1, spread ±%2 ($ %3 to $ %4)</source>
+        <translation> · costes: media $ %1, dispersión ±%2 (de $ %3 a $ %4)</translation>
+    </message>
+    <message>
+        <source>Cost ($)</source>
+        <translation>Coste ($)</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Resumen de la clase</translation>
+    </message>
+    <message>
+        <source>No result files were read.</source>
+        <translation>No se leyó ningún archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Estudiante</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source> · the route: %1 expected clues, $ %2</source>
+        <translation> · la ruta: %1 pistas esperadas, $ %2</translation>
+    </message>
+    <message>
+        <source> · route not known</source>
+        <translation> · ruta desconocida</translation>
+    </message>
+    <message>
+        <source> · %1 not in the chart (no route or no scenario)</source>
+        <translation> · %1 fuera del gráfico (sin ruta o sin escenario)</translation>
+    </message>
+    <message>
+        <source> · %1 not classed, left out of the chart and the means</source>
+        <translation> · %1 sin clasificar, fuera del gráfico y de las medias</translation>
+    </message>
+    <message>
+        <source>%1 of %2 expected, $ %3: %4</source>
+        <translation>%1 de %2 esperadas, $ %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: cost against expected clues obtained</source>
+        <translation>%1: coste frente a pistas esperadas obtenidas</translation>
+    </message>
+    <message>
+        <source>One trainee</source>
+        <translation>Un estudiante</translation>
+    </message>
+    <message>
+        <source>%1 on one point</source>
+        <translation>%1 en un mismo punto</translation>
+    </message>
+    <message>
+        <source>The route: $ %1</source>
+        <translation>La ruta: $ %1</translation>
+    </message>
+    <message>
+        <source>Expected clues obtained (of %1)</source>
+        <translation>Pistas esperadas obtenidas (de %1)</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Printed: %2</source>
+        <translation>Carpeta: %1
+Impreso: %2</translation>
+    </message>
+    <message>
+        <source>%1: obtained by %2 of %3</source>
+        <translation>%1: obtenida por %2 de %3</translation>
+    </message>
+    <message>
+        <source>Expected clues:
+%1</source>
+        <translation>Pistas esperadas:
+%1</translation>
+    </message>
+    <message>
+        <source>Expected clues</source>
+        <translation>Pistas esperadas</translation>
+    </message>
+    <message>
+        <source>Over route</source>
+        <translation>Sobre la ruta</translation>
+    </message>
+    <message>
+        <source>Final diagnosis</source>
+        <translation>Diagnóstico final</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Missed expected clues</source>
+        <translation>Pistas esperadas omitidas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Files and folders that could not be read</source>
+        <translation>Archivos y carpetas que no se pudieron leer</translation>
+    </message>
+    <message>
+        <source>Expected clues obtained: %1 of %2</source>
+        <translation>Pistas esperadas obtenidas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Unneeded tests: %1 ($ %2)</source>
+        <translation>Análisis innecesarios: %1 ($ %2)</translation>
+    </message>
+    <message>
+        <source>Cost over the route: $ %1</source>
+        <translation>Coste sobre la ruta: $ %1</translation>
+    </message>
+    <message>
+        <source>Expected clues the report cannot tell: %1</source>
+        <translation>Pistas esperadas que el informe no permite saber: %1</translation>
+    </message>
+    <message>
+        <source>obtained</source>
+        <translation>obtenida</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>omitida</translation>
+    </message>
+    <message>
+        <source>not told by the report</source>
+        <translation>el informe no lo dice</translation>
+    </message>
+    <message>
+        <source>Result files (.qlm) are never written. Choose another name.</source>
+        <translation>Los archivos de resultados (.qlm) nunca se escriben. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Final diagnosis marked: %1</source>
+        <translation>Diagnóstico final calificado: %1</translation>
+    </message>
+    <message>
+        <source>Important clues</source>
+        <translation>Pistas importantes</translation>
+    </message>
+    <message>
+        <source> (expected)</source>
+        <translation> (esperada)</translation>
+    </message>
+    <message>
+        <source> (not needed)</source>
+        <translation> (innecesario)</translation>
+    </message>
+</context>
+<context>
+    <name>quil::ClassTableModel</name>
+    <message>
+        <source>No unneeded test</source>
+        <translation>Ningún análisis innecesario</translation>
+    </message>
+    <message>
+        <source>Unneeded: %1</source>
+        <translation>Innecesario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quil::ReportDialog</name>
+    <message>
+        <source>Report: %1 (%2)</source>
+        <translation>Informe: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Important clues: %1</source>
+        <translation>Pistas importantes: %1</translation>
+    </message>
+    <message>
+        <source>The clues are classed against the case&apos;s scenario file, %1, which was found but cannot be used (%2).</source>
+        <translation>Las pistas se clasifican según el archivo de escenario del caso, %1, que se encontró pero no se puede usar (%2).</translation>
+    </message>
+    <message>
+        <source>The scenario marks no important clue.</source>
+        <translation>El escenario no marca ninguna pista importante.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Archivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>Scenario: %1 (%2)</source>
+        <translation>Escenario: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Scenario: %1</source>
+        <translation>Escenario: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>The report cannot be read now: %1</source>
+        <translation>El informe no se puede leer ahora: %1</translation>
+    </message>
+    <message>
+        <source>Important clues</source>
+        <translation>Pistas importantes</translation>
+    </message>
+    <message>
+        <source>The clues are classed against the case&apos;s scenario file, %1. It is neither beside the result file, nor in a folder above it up to the folder opened, nor in a scenario folder added with File, Add Scenario Folder, nor among the installed samples: add the folder that holds it.</source>
+        <translation>Las pistas se clasifican según el archivo de escenario del caso, %1. No está junto al archivo de resultados, ni en una carpeta superior hasta la carpeta abierta, ni en una carpeta de escenarios añadida con Archivo, Añadir carpeta de escenarios, ni entre los ejemplos instalados: añada la carpeta que lo contiene.</translation>
+    </message>
+    <message>
+        <source>Important clues: not classed</source>
+        <translation>Pistas importantes: sin clasificar</translation>
+    </message>
+    <message>
+        <source>Not classed: %1. The scenario was changed after the report was written, or the report is cut off.</source>
+        <translation>Sin clasificar: %1. El escenario cambió después de escribirse el informe, o el informe está cortado.</translation>
+    </message>
+    <message>
+        <source>Expected clues obtained: %1 of %2</source>
+        <translation>Pistas esperadas obtenidas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Important clues obtained: %1 of %2 (route not known)</source>
+        <translation>Pistas importantes obtenidas: %1 de %2 (ruta desconocida)</translation>
+    </message>
+    <message>
+        <source>expected, </source>
+        <translation>esperada, </translation>
+    </message>
+    <message>
+        <source>not needed, </source>
+        <translation>innecesario, </translation>
+    </message>
+    <message>
+        <source>%1 — %2%3</source>
+        <translation>%1 — %2%3</translation>
+    </message>
+    <message>
+        <source> ($ %1)</source>
+        <translation> ($ %1)</translation>
+    </message>
+    <message>
+        <source>Attempt %1 of %2</source>
+        <translation>Intento %1 de %2</translation>
+    </message>
+    <message>
+        <source>Final diagnosis mark</source>
+        <translation>Nota del diagnóstico final</translation>
+    </message>
+    <message>
+        <source>Not marked</source>
+        <translation>Sin calificar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Partly right</source>
+        <translation>Parcialmente correcto</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>Mark comment</source>
+        <translation>Comentario de la nota</translation>
+    </message>
+    <message>
+        <source>Final diagnosis &amp;mark:</source>
+        <translation>&amp;Nota del diagnóstico final:</translation>
+    </message>
+    <message>
+        <source>Comm&amp;ent:</source>
+        <translation>Com&amp;entario:</translation>
+    </message>
+    <message>
+        <source>Final diagnosis:</source>
+        <translation>Diagnóstico final:</translation>
+    </message>
+    <message>
+        <source>&amp;Save Mark</source>
+        <translation>&amp;Guardar nota</translation>
+    </message>
+    <message>
+        <source>&amp;Print Report...</source>
+        <translation>&amp;Imprimir informe...</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimir informe</translation>
+    </message>
+</context>
+<context>
+    <name>quil::ResultsWindow</name>
+    <message>
+        <source>Quillomar Class Results</source>
+        <translation>Resultados de la clase Quillomar</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Case:</source>
+        <translation>&amp;Caso:</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>C&amp;ase:</source>
+        <translation>C&amp;aso:</translation>
+    </message>
+    <message>
+        <source>Why it could not be read</source>
+        <translation>Por qué no se pudo leer</translation>
+    </message>
+    <message>
+        <source>Unread files</source>
+        <translation>Archivos no leídos</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Resultados</translation>
+    </message>
+    <message>
+        <source>Char&amp;t</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Unread files</source>
+        <translation>Archivos &amp;no leídos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Abrir carpeta...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Scenario Folder...</source>
+        <translation>Añadir carpeta de &amp;escenarios...</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Volver a cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Print Summary...</source>
+        <translation>&amp;Imprimir resumen...</translation>
+    </message>
+    <message>
+        <source>Save Summary as P&amp;DF...</source>
+        <translation>Guardar resumen como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillomar Class Results</source>
+        <translation>&amp;Acerca de Resultados de la clase Quillomar</translation>
+    </message>
+    <message>
+        <source>Open a folder of result files with File, Open Folder (Ctrl+O).</source>
+        <translation>Abra una carpeta de archivos de resultados con Archivo, Abrir carpeta (Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>&amp;Unread files (%1)</source>
+        <translation>Archivos &amp;no leídos (%1)</translation>
+    </message>
+    <message>
+        <source>%1 - Quillomar Class Results</source>
+        <translation>%1 - Resultados de la clase Quillomar</translation>
+    </message>
+    <message>
+        <source> · %1 without their scenario</source>
+        <translation> · %1 sin su escenario</translation>
+    </message>
+    <message>
+        <source>All cases</source>
+        <translation>Todos los casos</translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation>Sin resultados.</translation>
+    </message>
+    <message>
+        <source>No result is shown: there is no report to show.</source>
+        <translation>No se muestra ningún resultado: no hay informe que mostrar.</translation>
+    </message>
+    <message>
+        <source>Choose a result in the table first.</source>
+        <translation>Elija primero un resultado en la tabla.</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Result files (.qlm) are never written. Choose another name.</source>
+        <translation>Los archivos de resultados (.qlm) nunca se escriben. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 results written to %2</source>
+        <translation>%1 resultados escritos en %2</translation>
+    </message>
+    <message>
+        <source>Save Summary as PDF</source>
+        <translation>Guardar resumen como PDF</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Resumen de la clase</translation>
+    </message>
+    <message>
+        <source>Class summary saved as %1</source>
+        <translation>Resumen de la clase guardado como %1</translation>
+    </message>
+    <message>
+        <source>Open Folder of Result Files</source>
+        <translation>Abrir carpeta de archivos de resultados</translation>
+    </message>
+    <message>
+        <source>Add Scenario Folder</source>
+        <translation>Añadir carpeta de escenarios</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Summary</source>
+        <translation>Imprimir resumen</translation>
+    </message>
+    <message>
+        <source>About Quillomar Class Results</source>
+        <translation>Acerca de Resultados de la clase Quillomar</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>The marks in %1 cannot be read (%2). Marks made now are kept apart until it is mended.</source>
+        <translation>Las notas de %1 no se pueden leer (%2). Las notas que ponga ahora se guardan aparte hasta que se repare.</translation>
+    </message>
+    <message>
+        <source>Trainee, number, diagnosis, mark or missed clue</source>
+        <translation>Estudiante, número, diagnóstico, nota o pista omitida</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>Earlier &amp;attempts</source>
+        <translation>Intentos &amp;anteriores</translation>
+    </message>
+    <message>
+        <source>Show each trainee&apos;s earlier attempts on a case, not only the latest</source>
+        <translation>Mostrar los intentos anteriores de cada estudiante en un caso, no solo el último</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Points of the chart</source>
+        <translation>Puntos del gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Puntos:</translation>
+    </message>
+    <message>
+        <source>Gradebook</source>
+        <translation>Registro de notas</translation>
+    </message>
+    <message>
+        <source>Expected clues the class obtained</source>
+        <translation>Pistas esperadas que obtuvo la clase</translation>
+    </message>
+    <message>
+        <source>Case and expected clue</source>
+        <translation>Caso y pista esperada</translation>
+    </message>
+    <message>
+        <source>Obtained by</source>
+        <translation>Obtenida por</translation>
+    </message>
+    <message>
+        <source>Of</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Gradebook</source>
+        <translation>&amp;Registro de notas</translation>
+    </message>
+    <message>
+        <source>C&amp;lues</source>
+        <translation>P&amp;istas</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gradebook CSV...</source>
+        <translation>Exportar &amp;registro de notas CSV...</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Show &amp;Report and Mark</source>
+        <translation>Mostrar &amp;informe y nota</translation>
+    </message>
+    <message>
+        <source>%1 of %2 results shown from %3</source>
+        <translation>%1 de %2 resultados mostrados de %3</translation>
+    </message>
+    <message>
+        <source> · %1 files or folders could not be read</source>
+        <translation> · %1 archivos o carpetas no se pudieron leer</translation>
+    </message>
+    <message>
+        <source> · %1 not classed</source>
+        <translation> · %1 sin clasificar</translation>
+    </message>
+    <message>
+        <source>Chart of cost against expected clues</source>
+        <translation>Gráfico del coste frente a las pistas esperadas</translation>
+    </message>
+    <message>
+        <source>The route: %1 expected, $ %2</source>
+        <translation>La ruta: %1 esperadas, $ %2</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Estudiante</translation>
+    </message>
+    <message>
+        <source>Earlier attempts: %1. Enter shows them all in the table.</source>
+        <translation>Intentos anteriores: %1. Intro los muestra todos en la tabla.</translation>
+    </message>
+    <message>
+        <source>%1 graded</source>
+        <translation>%1 calificados</translation>
+    </message>
+    <message>
+        <source>No result is graded against a known route.</source>
+        <translation>Ningún resultado se califica según una ruta conocida.</translation>
+    </message>
+    <message>
+        <source>Mark kept for this session only: the marks file cannot be used.</source>
+        <translation>Nota guardada solo para esta sesión: el archivo de notas no se puede usar.</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved in %1: %2</source>
+        <translation>Las notas no se pudieron guardar en %1: %2</translation>
+    </message>
+    <message>
+        <source>Mark saved in %1</source>
+        <translation>Nota guardada en %1</translation>
+    </message>
+    <message>
+        <source>Export Gradebook CSV</source>
+        <translation>Exportar registro de notas CSV</translation>
+    </message>
+    <message>
+        <source>%1 trainees written to %2</source>
+        <translation>%1 estudiantes escritos en %2</translation>
+    </message>
+    <message>
+        <source>The summary could not be drawn.</source>
+        <translation>No se pudo dibujar el resumen.</translation>
+    </message>
+    <message>
+        <source>Failure to Print.  Retry.</source>
+        <translation>Fallo al imprimir.  Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Quillomar Class Results
+
+A class&apos;s result files side by side, graded against each case&apos;s optimal route: the expected clues each trainee obtained, the tests the case does not need, and the cost over the route.
+
+Result files are only read, never changed. Marks are kept in %1.</source>
+        <translation>Resultados de la clase Quillomar
+
+Los archivos de resultados de una clase uno junto a otro, calificados según la ruta óptima de cada caso: las pistas esperadas que obtuvo cada estudiante, los análisis que el caso no necesita y el coste sobre la ruta.
+
+Los archivos de resultados solo se leen, nunca se modifican. Las notas se guardan en %1.</translation>
+    </message>
+</context>
+</TS>
