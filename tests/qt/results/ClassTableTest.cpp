@@ -200,6 +200,45 @@ TEST_F(ClassWindow, EveryColumnSortsByItsValue)
     EXPECT_EQ(Column(C::Case), (QStringList{"Scab", "Blight", "Scab", "Scab"}));
 }
 
+// Texts sort as QString::compare without case orders them, whether they are
+// all ASCII (compared by lowered keys) or not.
+TEST(ClassTableSort, TextsSortWithoutCaseAsQtComparesThem)
+{
+    const QStringList names = {"bob", "Ann", QString::fromUtf8("\xC3\x89mile"), "anna", "_x", "ANN",
+                               QString::fromUtf8("Zo\xC3\xAB"), "zoe", QString::fromUtf8("\xC3\xA9mile"), "[a]",
+                               "Ann Lee", "ann lee", QString::fromUtf8("\xC3\x9F"), "ss"};
+    std::vector<ClassResult> results(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        results[static_cast<std::size_t>(i)].report.traineeName = names[i].toStdString();
+        results[static_cast<std::size_t>(i)].file = "/class/" + std::to_string(i) + ".qlm";
+    }
+    ClassTableModel table;
+    table.SetResults(std::move(results));
+    ClassFilterModel filter;
+    filter.SetShowEarlierAttempts(true);
+    filter.setSourceModel(&table);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        filter.sort(ClassTableColumns::Trainee, order);
+        std::vector<int> expected(static_cast<std::size_t>(names.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int by = QString::compare(names[a], names[b], Qt::CaseInsensitive);
+            return order == Qt::AscendingOrder ? by < 0 : by > 0;
+        });
+        QStringList want;
+        QStringList got;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            want << names[expected[i]];
+            got << filter.index(static_cast<int>(i), ClassTableColumns::Trainee).data().toString();
+        }
+        // Equal texts may come in either order; compared without case they agree.
+        ASSERT_EQ(got.size(), want.size());
+        for (qsizetype i = 0; i < got.size(); ++i)
+            EXPECT_EQ(QString::compare(got[i], want[i], Qt::CaseInsensitive), 0) << got.join('|').toStdString();
+    }
+}
+
 TEST_F(ClassWindow, TheSortMenuDoesWhatAHeaderClickDoes)
 {
     QAction* byCost = nullptr;
