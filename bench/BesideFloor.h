@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Times a program beside its floor in the same iterations: each iteration runs
 // both once, in turns first, so that neither always finds the caches warmed by

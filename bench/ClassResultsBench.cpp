@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading, classing and grading a class folder of 10,000 result files,
 // beside the least that reading them takes: a plain readdir walk and one
 // read() per file. Program and floor run alternately in the same

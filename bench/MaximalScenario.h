@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The largest scenario the file format holds: every part slot, optional
 // record and list present and full, every text at its maximum length.

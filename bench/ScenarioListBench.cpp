@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Listing a folder for the scenario list dialog (its subfolders and the
 // phrases of the scenario files of one crop), beside the least any listing
 // must do: read the directory once and the first line of each file of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long loading a scenario file takes, beside the least any reader of it
 // must do. Program and floor run alternately in the same iterations; the
 // counter "ratio" is program time over floor time of those iterations.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes must read as a result file, or be refused, without a fault; what
 // is read is classed against a scenario without a fault. Reports that the
 // writer composed from the same scenario must read back, and every clue they

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes must read without a fault, and the same from a file passed
 // through a small buffer as from memory. What was read, stored again and read
 // back, must give the same file: reading and writing agree on the layout.

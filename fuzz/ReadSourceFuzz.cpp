@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text must load as a YAML source and check without a fault, in bounded
 // time: anchors and aliases are refused before a tree is built.
 

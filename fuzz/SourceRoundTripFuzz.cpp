@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every scenario file the reader accepts dumps as YAML that reads back to
 // the same bytes, as "quil-scenario dump" writes it and "compile" reads it.
 

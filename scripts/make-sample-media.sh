@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the pictures and the video clip that the sample scenarios name and
 # writes them to samples/media/: each case's own script in samples/draw/, over
 # the shared helpers there. Everything is drawn from fixed coordinates and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the two start-up pictures (8-bit RLE-compressed bitmaps) in data/.
 set -euo pipefail
 cd "$(dirname "$0")/../data"

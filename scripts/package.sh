@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds what the Debian package holds and packs it: the package is
 # left in the build folder as quillomar_VERSION_ARCH.deb and its path printed.
 # Usage: package.sh [BUILD_DIR]    (default: build, beside the sources)

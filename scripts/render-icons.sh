@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the programs' PNG icons from their SVG sources (needs librsvg2-bin).
 # The 16-pixel icons have SVGs of their own, drawn on that grid: a downscale
 # of the large drawing is a blur at that size. The PNGs are kept in the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the simulator in the folder of the sample scenarios.
 set -euo pipefail
 cd "$(dirname "$0")/.."

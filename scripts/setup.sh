@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, testing and running need.
 # Quick when everything is there already: apt-get runs only for what is missing.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite: the normal build, the same
 # tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
 # bounded fuzzing run of the scenario and result readers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application object "QuilWinApp": makes the main window, shows it
 // maximised and runs the message loop on the installed platform.

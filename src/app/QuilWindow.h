@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window. It lives as long as the program, owns the session, the
 // loaded scenario and the modeless windows, and receives every menu command.

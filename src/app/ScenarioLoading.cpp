@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a scenario: choosing it, reading it, and building the field's menu
 // bar pruned to what the scenario holds.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scenario's own start-up picture: like the program's, but without a
 // timer; a left click closes it, and so do Enter, Escape and Space.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The part of the main window that holds the case (the loaded scenario and
 // what the trainee does with it) and the crop type chosen for it.

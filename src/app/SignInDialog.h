@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sign-in: the trainee's name and student number. There is no Cancel
 // button; Escape leaves both empty and start-up goes on. The close box is

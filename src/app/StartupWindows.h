@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows of the start-up: a full-screen cyan backdrop behind the sign-in,
 // and the start-up picture centred above it. Each closes itself on its timer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small helpers for the UTF-8 texts that controls hold; lengths and limits
 // count characters, not bytes.

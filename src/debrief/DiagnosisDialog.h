@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The diagnosis dialog: the trainee's diagnosis, its justification and the
 // recommended treatment, as three free texts. One dialog serves the

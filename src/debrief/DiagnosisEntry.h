@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The trainee's two commitments: the preliminary diagnosis on the way into
 // the laboratory and the final diagnosis from the field's Diagnosis menu.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialog 426: one debriefing text in a read-only view under the caller's
 // caption. It stays where the platform puts it.

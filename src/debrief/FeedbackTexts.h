@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the debriefing windows show, composed afresh at every opening from the
 // scenario and the session. Scenario texts are decoded for display.

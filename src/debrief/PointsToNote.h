@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The debriefing built from what the trainee did: for every important clue,
 // the author's remark for the task carried out or for the task left undone.

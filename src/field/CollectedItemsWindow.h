@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The field's modeless list of what has been collected. It is filled once
 // when it opens; later collections add their rows one at a time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the collection is listed: the row texts, the rule that fills the two
 // lists of a collected-items window, and the lookups from a row back to what

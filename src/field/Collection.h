@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Collecting plant parts and the soil from the Action menu, and the field's
 // collected-items window that lists them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Cost of Procedure": asks the trainee to accept a cost before a finding is
 // shown. Ends with IDYES or IDNO as the button pressed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the trainee does in the field: looking at plant parts, cutting into
 // them, examining the soil, inspecting insects, and the findings that answer

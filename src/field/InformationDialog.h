@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dialogs that show one finding: 421 for a free one, 416 for one with its
 // cost. Both offer the finding's picture and video when it has them.

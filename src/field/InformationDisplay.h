@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The single path by which findings reach the trainee, and the charging rule
 // by which callers then count the action and charge its cost.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Stepping through the insects on a plant part or in the soil: examining,
 // sampling and collecting them one at a time. Ends with 1 when anything was

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file system's directory listing: the names in one directory and what
 // each names, read in one pass without a call per entry where the file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the program finds what it brings, and the folder a trainee works in
 // when the program is started from the desktop menu.

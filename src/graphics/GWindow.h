@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A graphics window: keeps a list of graphic objects (bitmaps at positions)
 // over a solid background and draws them on repaint; its contents scroll by

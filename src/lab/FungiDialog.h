@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fungi grown on agar plates from a plant part, one at a time: examined,
 // identified, tested for pathogenicity, or sent away for resistance testing.

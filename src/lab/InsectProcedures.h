@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the laboratory does with a collected insect: the microscope, rearing,
 // identification, and resistance testing sent away.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The laboratory's modeless list of what was collected. A click, Enter or
 // Space on an entry opens the procedures for that plant part, the soil or

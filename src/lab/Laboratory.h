@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The laboratory mode of the main window: going in from the field, with the
 // preliminary diagnosis as the price of entry, and coming back.

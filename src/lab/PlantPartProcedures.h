@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the laboratory does with a collected plant part: the microscope, agar
 // plates, humidity chambers and nematode extraction, and the referrals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The base of the laboratory's procedure dialogs: a table of buttons, each
 // showing a costed finding or opening a referral, enabled exactly when the

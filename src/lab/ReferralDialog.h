@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ordering tests from outside the laboratory: the trainee marks tests of a
 // referral list, sees the running price, and on OK pays it and receives

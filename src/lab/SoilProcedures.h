@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the laboratory does with the collected soil: examining it, extracting
 // nematodes by one of two methods, baiting, and the referrals. A soil

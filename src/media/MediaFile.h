@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What pictures and video clips share: the check that their file is there
 // before anything is started, and the caption of their error messages.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Show Picture": a bitmap in a picture window of its own, a GIF handed to
 // the external viewer.

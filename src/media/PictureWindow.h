@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A finding's bitmap at its natural size in a fixed-size popup with its own
 // Close menu, kept above the other windows. A bitmap larger than the screen's

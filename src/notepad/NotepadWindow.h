@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The trainee's notepad: a modeless text-file editor window owned by the main
 // window. Its notes are the trainee's own and never reach the session.

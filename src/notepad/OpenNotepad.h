@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Opening the notepad from the field's "&Show" menu, and the greying of that
 // menu's "&Notepad" item while a notepad is open.

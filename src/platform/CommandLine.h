@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A command line as the program's arguments: split at blanks and nothing
 // more. No quotes, escapes or shell characters mean anything, so no text put

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A dialog built from a template, with its controls addressed by number. The
 // controls hold the state (texts, enabled, checks, list rows); the platform

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialog templates as data: one definition per dialog, read by every platform.
 // Coordinates are dialog units (a quarter of the average character width

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Menus as data: a tree of popups and items. Windows hold their menu bar as a
 // TMenu and the platform rebuilds what it shows from it on DrawMenuBar.

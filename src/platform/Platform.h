@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Our window-system layer: what the program needs of a windowing platform,
 // stated as operations. The Qt implementation draws it; the scripted one runs

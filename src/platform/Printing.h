@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Printers and print jobs of our window-system layer. Positions and sizes on
 // a print context are twips (1/1440 inch) with y growing upwards from the top

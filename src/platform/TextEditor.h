@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The multi-line editor that fills a text window: its text, whether the
 // trainee changed it, and the edit commands on its selection.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window of our window-system layer. The core object holds the state
 // (caption, menu, style, children); its peer realises it on the platform and

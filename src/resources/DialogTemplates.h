@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dialog templates by number, and their groups, one file per group;
 // DialogTemplates.cpp lists them all.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The field's menu resources: the crop Action menus 1010 to 1028, the Ask
 // menu 1005, and the field's menu bar that a loaded scenario gets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which field menu items a scenario keeps: an item goes when the scenario
 // holds nothing behind it, a popup when it is left empty. The loading of a

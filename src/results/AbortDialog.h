@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The modeless "Print" dialog shown while a job runs. Its Cancel, or any
 // other command it gets, raises the user-abort flag the print loop watches.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A class's result files read together: every ".qlm" file of a folder and
 // its subfolders, each with its scenario found, its clues classed and its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which important clues a saved report shows as obtained: the scenario's
 // clues are walked in the order of the points to note and each one's remark

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chosen printer: its names, its loaded driver, and the print loop that
 // runs one printout on it behind the abort dialog.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading a saved results report back: the fixed layout that the report
 // writer produces, taken apart into its fields. Only reads.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results report as a printout: its lines, broken to the page width, and
 // the page layout in twips under the heading.

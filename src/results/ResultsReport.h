@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results report: one trainee's work on one scenario as plain text, the
 // same for the saved result file and the printout.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a case's optimal route obtains, kept in a small text file beside the
 // compiled scenario ("apple-scab.app" has "apple-scab.app.route"), so that the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The in-memory tree of one training case. Nearly all of it is fixed content;
 // the program changes only the run-time marks (done, referred, selected) and

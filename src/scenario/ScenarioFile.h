@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading and writing scenario files. The program only reads them; the
 // writer serves the authoring tools and the tests.

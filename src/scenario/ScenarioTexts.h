@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The kinds of text a scenario file stores: how long each may be and which
 // bytes the file cannot carry for it.

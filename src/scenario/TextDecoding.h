@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turns the bytes of a scenario text into UTF-8 for display. Scenario files
 // come from editors of two eras: texts that are valid UTF-8 are taken as

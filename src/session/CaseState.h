@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the features of one case share: the scenario, the trainee's session,
 // the counters of the diagnosis and the windows collected around them. The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the trainee has collected in the field. The records refer into the
 // loaded scenario, which outlives the session that holds them.

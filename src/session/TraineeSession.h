@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The record of one trainee working one scenario: who, which file, how many
 // actions and what they cost, what was collected, and the diagnosis texts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A single- or multi-line edit that takes only one class of characters.
 // Backspace, line feed, carriage return and space always pass; anything else

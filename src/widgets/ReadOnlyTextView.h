@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A text control that only shows a finding: nothing typed reaches it, and the
 // platform lets the mouse neither place a caret nor select. Its text comes

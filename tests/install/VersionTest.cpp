@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one version of the project reaches every copy of it: the programs'
 // --version, the About dialog, the manual pages, the desktop metadata and
 // the changelog. A copy written by hand instead of configured shows up as

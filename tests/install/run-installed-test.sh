@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a package installs it: installed into a staging folder, its
 # files checked, then started as the desktop menu starts it, from a fresh home
 # folder, under Xvfb. The trainee finds the samples in ~/Quillomar, loads a

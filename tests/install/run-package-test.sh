@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's packing steps as written, on the sources as a fresh clone has
 # them (the tracked files, with their changes not yet committed, and nothing
 # built): scripts/package.sh must build everything the package holds. The

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a print scheduler of its own with one PDF queue, and runs the
 # printing test against it. Nothing of the machine's own print system is used
 # or changed: the scheduler listens only on a socket in a scratch folder, and

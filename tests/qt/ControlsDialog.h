@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A dialog with one control of every kind, for tests of how the widgets
 // follow the controls and hand input back. It records the commands and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A modeless dialog on the screen: its widgets show what the controls hold,
 // and the trainee's typing and clicks reach the controls and the handlers.
 

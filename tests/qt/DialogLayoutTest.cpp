@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's dialogs laid out from their templates keep every text
 // whole, from small fonts to large ones.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GIF viewer's window: the picture at its size, animated, under the
 // caption from the command line; Escape closes it.
 

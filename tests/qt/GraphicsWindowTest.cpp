@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A graphics window on the screen: its background and bitmaps where the
 // graphics list puts them, scrolled by whole pixels, left clicks and the
 // keys a picture answers.

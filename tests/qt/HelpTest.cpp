@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer: the help file opened at a keyword's section, usable while
 // a modal dialog is up, closed from the keyboard and when told to quit.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media command interface: only its three command strings, a real clip
 // played to its end, and files that are not clips refused at the open.
 

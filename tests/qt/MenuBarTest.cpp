@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's menu bar rebuilt from its menu tree: items, states, popups and
 // separators as the tree has them, chosen commands reaching the window, and
 // the bar's menus opened from a modeless window beside it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes: the text, caption, icon and buttons asked for, and the
 // button the trainee pressed as the answer.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Modal dialogs in their nested loop: the result they were ended with,
 // Escape and the close box as Cancel, message boxes on top of them, timers
 // that keep firing, the size and place the core sees, and a start-up

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notepad on the screen: its editor fills the window and wraps long
 // lines without a horizontal scroll bar, typing marks the text changed, the
 // menu's edit commands reach the editor and the clipboard, and Save As goes

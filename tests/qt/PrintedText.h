@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a printed PDF says, next to what the printout should say: both as
 // lines of words, so that the PDF's spacing and page breaks do not count.

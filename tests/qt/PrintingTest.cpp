@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing on Qt: a job's pages and text into a PDF file, the abort dialog
 // taking its Cancel while a job dispatches, and a machine without printers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting another program: found beside this one, among its installed
 // helpers or on the search path, and every argument reaching it exactly as
 // given, with no shell between.

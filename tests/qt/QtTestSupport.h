@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Qt platform installed for one test, with beeps counted, and helpers
 // that wait for the event loop the way a trainee would wait for the screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows on the screen: what the core sets reaches the widget, geometry
 // comes back in the core's terms, the close box and timers reach the
 // window, and a window may end itself inside its own handler.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window-system layer for tests: no screen, a virtual clock, configurable
 // screen metrics, and a script of the trainee's answers. Every message box,

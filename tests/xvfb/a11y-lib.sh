@@ -11,12 +11,17 @@ if [ -z "${QUIL_A11Y_SESSION:-}" ]; then
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "missing at-spi2-core"; exit 77; }
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 77; }
   export QUIL_A11Y_SESSION=1
+  # The bus and the accessibility bus it starts get folders of this test's
+  # own before they start: otherwise the accessibility bus puts its socket in
+  # the home folder's cache, where a test running beside this one replaces or
+  # removes it.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR XDG_CACHE_HOME="$XDG_RUNTIME_DIR/cache"
   exec timeout --kill-after=10 "${QUIL_A11Y_SECONDS:-280}" dbus-run-session -- bash "$0" "$@"
 fi
 
 a11y_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-a11y_runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR="$a11y_runtime"
+a11y_runtime=$XDG_RUNTIME_DIR
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The shell's tools in a locale this machine has; a test starts the program
 # in another language itself.

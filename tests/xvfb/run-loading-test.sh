@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A trainee loads the apple sample through the menus with the keyboard, sees
 # its initial information and sponsor graphics, looks at the leaves and opens
 # their picture. Screenshots of each step go to the build folder.

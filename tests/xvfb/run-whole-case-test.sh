@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A trainee works a whole case with the keyboard only: signs in, loads the
 # apple sample, looks at the leaves, enters a final diagnosis over two
 # lines, shows the solution, saves the results under a name and reads the

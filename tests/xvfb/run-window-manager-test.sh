@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a window manager, as on a trainee's desktop: the maximised main
 # window keeps its caption and menu bar on the screen, and the sponsor's
 # picture of the apple sample, up after the initial information, closes with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a real X display: start-up, sign-in typed as a trainee
 # would, the main window, and exit through the File menu.
 # Usage: run-xvfb-test.sh BUILD_DIR    (exit 77: the tools are missing)

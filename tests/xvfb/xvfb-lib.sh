@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillomar contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the real-window tests: a display of our own, waiting, finding
 # windows by name, screenshots on failure. Source it after setting $build.
 

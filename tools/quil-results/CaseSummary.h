@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One case of the class: its results, the spread of actions and costs, and
 // the chart of cost against the expected clues obtained; and the class

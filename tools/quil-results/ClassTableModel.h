@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The class table for the window: one row per result, and the proxy that
 // sorts it by any column and filters it by case, search text, date range and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line of quil-results: the options, the help and the headless
 // CSV run. No Qt, so that scripts and tests need no display.

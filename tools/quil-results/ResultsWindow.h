@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Quillomar Class Results window: the class table with its filters, the
 // gradebook, the chart of each case, the expected clues the class missed,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quil-results: the tutor's window on a class's result files, or with --csv
 // the same table on standard output.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What each crop offers a trainee, read from the program's own crop table and
 // menu resources: the plant parts of its Action menu and the commands whose

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a visitor stands in the scenario, as a path such as
 // "parts[2].insects[0].examine.text".

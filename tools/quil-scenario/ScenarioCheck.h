@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What would go wrong for a trainee working a scenario: texts too long for
 // the program, costs it cannot charge, missing pictures and videos, command

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keys under which a YAML source holds each record's fields, in the order
 // a dump writes them, with the kind of every text. One description serves the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A scenario loaded from its YAML source, with what was wrong in the source
 // and the line of every field, so that later findings can point at them.

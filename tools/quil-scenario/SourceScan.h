@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Faults in a YAML source that the YAML reader would pass silently or report
 // at the wrong place: quoted texts left open, anchors and aliases, and

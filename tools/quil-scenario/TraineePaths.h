@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What no trainee of a crop can reach: records behind menu items that the
 // program never builds, prunes away or never unlocks. The rules are the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Scenario texts as YAML scalars. A text with CR LF line breaks becomes a
 // block scalar with plain line feeds; a text that is not valid UTF-8 becomes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quil-scenario: compiles scenario files from YAML sources, prints them back
 // as YAML and checks them for what would go wrong for a trainee.
 

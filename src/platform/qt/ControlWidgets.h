@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One widget for each kind of control, and the widget brought in line with
 // its control's state (text, enabled, check mark, rows, selection).

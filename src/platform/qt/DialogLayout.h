@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialog units to pixels. A dialog unit is a quarter of the font's average
 // character width across and an eighth of its height down, so templates

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The help viewer: one window "Quillomar Help" showing a help file (HTML with
 // one section per keyword, each anchored by the keyword's own text) scrolled

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three command strings of the media interface, read strictly:
 //   "open " file " type AVIvideo alias video"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Video clips for the media command interface: "open" loads a clip into a
 // player and its playback window (captioned with the file name) and fails

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A QMenuBar built from a menu tree: popups, command items (also at the top
 // level), separators, greyed and checked items, "&" mnemonics.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Starting another program without a shell: the arguments reach it exactly
 // as given, none of them is ever interpreted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A dialog on Qt: a QDialog laid out from the dialog's template, one widget
 // per control. The controls hold the state; the widgets show it and hand the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What windows and dialogs share on Qt: one top-level widget per core
 // window, its flags from the window's style, its owner as transient parent,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window-system layer on Qt. Windows and dialogs become top-level
 // widgets; message boxes, timers, help, started programs, bitmaps and the

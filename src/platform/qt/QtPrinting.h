@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Printers and print jobs on Qt: the system's printers through QPrinterInfo,
 // a job through QPainter on a QPrinter, twips turned into device pixels.

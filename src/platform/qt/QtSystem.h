@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What this system's windowing offers: the sizes of the window furniture in
 // pixels, and bringing a window to the top.

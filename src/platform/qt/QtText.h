@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Texts across the boundary: the core holds UTF-8 with "\r\n" line breaks,
 // Qt widgets hold QString with "\n".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A text window's editor on Qt: a plain-text edit that fills the window,
 // wrapping long lines at its edge, with a vertical scroll bar only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A core window on Qt: a top-level widget with the window's menu bar above
 // a client area. The client area paints a graphics window's background and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's icon "QUILICON": a green leaf, drawn at run time so that it
 // is sharp at every size and scale.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Edit widgets whose typing goes through their control: every typed or
 // pasted text is offered to TControl::Admit, which filters each character

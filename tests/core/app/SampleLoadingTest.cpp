@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every bundled sample loads through the menus, and its pruned menu bar is
 // the one on record in tests/data/menus. QUIL_UPDATE_GOLDEN=1 rewrites the
 // records after a deliberate change; read the difference before committing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preliminary diagnosis on the way into the laboratory and the final
 // diagnosis from the Diagnosis menu: what each dialog shows, what OK and
 // Cancel keep, the menu marks, and the texts the results report then prints.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "&Show Solution" and the solution menu: the way in past the final
 // diagnosis, the save and the question, and the debriefing windows.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field actions a loaded scenario answers: looking at and cutting into
 // plant parts, examining the soil, and the findings behind menu commands.
 

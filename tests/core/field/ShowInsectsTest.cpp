@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inspecting the insects on a plant part or in the soil: stepping through
 // them, examining and sampling, collecting them, and the collected-items
 // window that reopens after a collection.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program finds its data and samples, and the trainee's own folder
 // that a start from the desktop menu prepares.
 

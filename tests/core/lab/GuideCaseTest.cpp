@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide's worked example, compiled by the toolkit, plays as the guide
 // says: the head's Look unlocks its Cut Into and Collect, the soil's Look its
 // Collect, and both reach the laboratory bench.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Going into the laboratory and back: the conditions, the preliminary
 // diagnosis, the laboratory menu and caption, the bench, and what stays
 // changed in the field afterwards.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A loaded scenario with things collected and the way into the laboratory,
 // for tests of the lab bench and the dialogs it opens.

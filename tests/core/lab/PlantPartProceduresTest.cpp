@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The procedures of a collected plant part and the fungi on its agar plates.
 
 #include "lab/LabSession.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ordering tests from outside: marking them, the running price with its
 // reduction for a whole list, the order's charge, and the results.
 

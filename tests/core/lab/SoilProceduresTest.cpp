@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The procedures of the collected soil, the choice of nematode extraction
 // method, and the field's nematode count it unlocks.
 

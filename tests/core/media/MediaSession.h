@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A signed-in trainee looking at a finding that names a picture or a video
 // clip, with real files in a folder of the test's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trainee's notepad: opening it from the field's Show menu, its place on
 // the screen, saving the notes, the unsaved-changes question, the edit
 // commands, and the greying of "&Notepad" while it is open.

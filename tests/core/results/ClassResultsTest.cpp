@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a class's result files back: files saved by the program from
 // trainees' runs, their clues classed against the scenario, and files that
 // are no results.

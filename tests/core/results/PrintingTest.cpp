@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing the results from the solution menu: the printout's lines and
 // pages, the abort dialog and a cancel, the errors, the print file, and the
 // choice of printer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results name dialog when another trainee takes the name between the
 // check and the writing: the other file stays and the dialog asks again.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The route summary beside a compiled scenario: written and read back, and
 // refused plainly when it is something else.
 

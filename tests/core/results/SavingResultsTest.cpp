@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving a scenario's results under a name the trainee enters, or under the
 // student number: the refusals, the name kept after a failure, and that
 // nobody else's file is written over unasked.

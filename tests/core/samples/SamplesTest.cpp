@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sample scenarios as the build compiled them: each passes the toolkit's
 // check, reads back with what its author meant, offers only what its crop's
 // menu can reach, and together they use the whole scenario model. Each

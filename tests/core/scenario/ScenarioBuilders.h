@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Scenarios for the file and toolkit tests: one with every record present and
 // texts that are awkward to store or to write as YAML.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pieces of scenario files laid out by hand, field by field, so that the
 // reader and the writer are each tested against the file layout rather than

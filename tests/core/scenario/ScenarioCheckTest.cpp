@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What "quil-scenario check" reports: what no trainee of the crop can reach,
 // what the debriefing never reads, media the program cannot show, damaged
 // compiled files; and what the source reader refuses.

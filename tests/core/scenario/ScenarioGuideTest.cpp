@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tutor's guide cannot drift from the tool: every YAML example in it
 // compiles and checks, every refused example is refused with the message the
 // guide prints, and its crop table is the tool's.

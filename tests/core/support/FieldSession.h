@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A signed-in session with a scenario loaded from a file the test wrote, for
 // tests of what the trainee does in the field.

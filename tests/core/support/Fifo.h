@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A FIFO for tests of code that must never wait on one, and a guard that
 // turns such a wait into a failure instead of a test that hangs.

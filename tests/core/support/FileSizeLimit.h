@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lets writes to regular files stop after a few bytes, as on a full disk, for
 // as long as it lives.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A menu tree as text, one item a line, popups indented: easy to compare
 // whole menu bars and to read in a failure.

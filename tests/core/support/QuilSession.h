@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A trainee's session with the program on the scripted platform: the main
 // window made and signed in, menu commands chosen by number.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fresh folder for one test's files, removed with everything in it when
 // the test ends. It can be made the current directory for the test's length.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing the results through a real print system: the scheduler and PDF
 // queue that run-cups-test.sh starts for this test alone. The queue's PDF
 // must say what the printout says.

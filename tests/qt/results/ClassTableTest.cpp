@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class results window offscreen: the table over saved reports, its
 // sorting and filters, the report opened from the keyboard, and the exports.
 

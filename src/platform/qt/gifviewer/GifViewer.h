@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The GIF viewer's window: one picture at its natural size (scrolled when
 // larger than the screen), animated where the file is. Escape or the close

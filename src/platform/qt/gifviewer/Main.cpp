@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillomar contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "gif.exe": shows the GIF picture named by its first argument in a window
 // captioned with the rest of its command line.
 
