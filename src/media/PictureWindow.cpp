@@ -3,8 +3,10 @@
 
 #include "media/PictureWindow.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "platform/Place.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 
@@ -34,9 +36,12 @@ PictureWindow::PictureWindow(TWindow* parent, std::string fileName, const std::s
         outerWidth_ = metrics.fullScreenClientWidth;
         horizontalRange = bitmap->width - metrics.fullScreenClientWidth;
     }
-    if (bitmap->height > metrics.fullScreenClientHeight) {
-        outerHeight_ = metrics.fullScreenClientHeight + metrics.captionHeight;
-        verticalRange = bitmap->height - metrics.fullScreenClientHeight;
+    // A picture too high to fit below the main window's menu bar is cut to
+    // that room and scrolls, so that it never covers the menu bar.
+    const int room = PictureArea(metrics).height;
+    if (outerHeight_ > room) {
+        outerHeight_ = room;
+        verticalRange = bitmap->height - std::max(0, room - metrics.captionHeight - metrics.menuBarHeight);
     }
     SetScrollRanges(horizontalRange, verticalRange);
     initialRect = {0, 0, outerWidth_, outerHeight_};
@@ -47,8 +52,8 @@ void PictureWindow::SetupWindow()
 {
     TGWindow::SetupWindow();
     SetTopmost();
-    if (outerHeight_ != Platform().ScreenMetrics().fullScreenClientHeight)
-        CentreOnScreen();
+    const TRect beside = Parent() ? Parent()->WindowRect() : TRect{};
+    MoveWindow(PlaceBeside(outerWidth_, outerHeight_, beside, PictureArea(Platform().ScreenMetrics())));
 }
 
 bool PictureWindow::HandleCommand(int commandId)

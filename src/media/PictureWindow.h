@@ -3,8 +3,9 @@
 
 #pragma once
 // A finding's bitmap at its natural size in a fixed-size popup with its own
-// Close menu, kept above the other windows. A bitmap larger than the screen's
-// full-screen client area is cut to it and scrolls pixel by pixel.
+// Close menu, kept above the other windows. A bitmap wider than the screen's
+// full-screen client area, or too high for the room below the main window's
+// menu bar, is cut to it and scrolls pixel by pixel.
 
 #include <string>
 
@@ -24,8 +25,7 @@ public:
     int OuterHeight() const { return outerHeight_; }
 
 protected:
-    // Topmost, then centred unless exactly as high as the full-screen
-    // client area.
+    // Topmost, then beside the window it belongs to.
     void SetupWindow() override;
     bool HandleCommand(int commandId) override;
 

@@ -19,6 +19,7 @@
 #include <QVideoFrame>
 #include <QWindow>
 
+#include "platform/Place.h"
 #include "platform/qt/MediaCommand.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSystem.h"
@@ -163,6 +164,15 @@ int MediaCommands::Open(const std::string& file, TWindow* notify)
     }
     if (owner)
         KeepAbove(*window_, owner);
+    // Beside the finding that plays it, and never over the main window's
+    // caption and menu bar.
+    const TScreenMetrics metrics = Platform().ScreenMetrics();
+    const TRect area = PictureArea(metrics);
+    window_->resize(window_->size().boundedTo(QSize(area.width, area.height - metrics.captionHeight)));
+    const QRect asking = owner ? owner->frameGeometry() : QRect();
+    const TRect place = PlaceBeside(window_->width(), window_->height() + metrics.captionHeight,
+                                    {asking.x(), asking.y(), asking.width(), asking.height()}, area);
+    window_->move(place.x, place.y);
     return 0;
 }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "platform/Place.h"
+
 namespace quil {
 
 namespace {
@@ -74,26 +76,12 @@ QWindow* NativeWindow(QWidget& widget)
 
 QRect PlaceBeside(const QSize& size, const QRect& beside, const QRect& area)
 {
-    QRect place(QPoint(), size);
-    place.moveCenter(area.center());
-    if (!beside.isValid())
-        return place;
-    // Level with it where the area allows, else as near as it does.
-    auto within = [](int at, int length, int from, int to) {
-        return std::clamp(at, from, std::max(from, to - length + 1));
-    };
-    const int top = within(beside.top(), size.height(), area.top(), area.bottom());
-    const int left = within(beside.left(), size.width(), area.left(), area.right());
-    const QRect candidates[] = {
-        {QPoint(beside.right() + 1, top), size},
-        {QPoint(beside.left() - size.width(), top), size},
-        {QPoint(left, beside.bottom() + 1), size},
-        {QPoint(left, beside.top() - size.height()), size},
-    };
-    for (const QRect& candidate : candidates)
-        if (area.contains(candidate))
-            return candidate;
-    return place;
+    // The core's rule, so that help and pictures are placed alike.
+    const TRect place = PlaceBeside(size.width(), size.height(),
+                                    beside.isValid() ? TRect{beside.x(), beside.y(), beside.width(), beside.height()}
+                                                     : TRect{},
+                                    {area.x(), area.y(), area.width(), area.height()});
+    return {place.x, place.y, place.width, place.height};
 }
 
 }  // namespace quil

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(Pictures, SmallBitmapOpensAtNaturalSizeCentredAndTopmost)
+TEST_F(Pictures, SmallBitmapOpensAtNaturalSizeBesideItsFindingAndTopmost)
 {
     const std::string file = Bitmap("leaf.bmp", 200, 100);
     ExpectPicturePressed("Leaves - Look", [&](ScriptedDialog& d) {
@@ -44,7 +44,8 @@ TEST_F(Pictures, SmallBitmapOpensAtNaturalSizeCentredAndTopmost)
         EXPECT_EQ(picture->Parent(), &d.Dialog());
         EXPECT_EQ(picture->Caption(), "Leaves - Look");
         EXPECT_EQ(picture->FileName(), file);
-        EXPECT_EQ(picture->WindowRect(), (TRect{(800 - 200) / 2, (600 - 139) / 2, 200, 100 + 20 + 19}));
+        ASSERT_EQ(d.Dialog().WindowRect(), (TRect{260, 212, 280, 176}));  // centred finding
+        EXPECT_EQ(picture->WindowRect(), (TRect{260 + 280, 212, 200, 100 + 20 + 19})) << "right of the finding";
         EXPECT_TRUE(picture->IsTopmost());
         EXPECT_TRUE(picture->style.popup && picture->style.caption && picture->style.systemMenu);
         EXPECT_FALSE(picture->style.sizable);
@@ -65,7 +66,7 @@ TEST_F(Pictures, SmallBitmapOpensAtNaturalSizeCentredAndTopmost)
     platform.ExpectScriptDone();
 }
 
-TEST_F(Pictures, LargeBitmapsAreCutToTheFullScreenClientAreaAndScroll)
+TEST_F(Pictures, LargeBitmapsAreCutToTheRoomBelowTheMenuBarAndScroll)
 {
     platform.metrics.screenWidth = 640;
     platform.metrics.screenHeight = 480;
@@ -73,20 +74,23 @@ TEST_F(Pictures, LargeBitmapsAreCutToTheFullScreenClientAreaAndScroll)
     platform.metrics.fullScreenClientHeight = 433;
     platform.metrics.captionHeight = 20;
     platform.metrics.menuBarHeight = 19;
+    const int menuBarEnd = 480 - 433;
     const struct {
         const char* what;
         int width;
         int height;
-        TRect rect;
+        int outerWidth;
+        int outerHeight;
         int horizontalRange;
         int verticalRange;
     } cases[] = {
-        {"wide", 1000, 100, {0, (480 - 139) / 2, 640, 139}, 360, 0},
-        {"tall", 300, 900, {170, (480 - 453) / 2, 300, 453}, 0, 467},
-        {"wide and tall", 1000, 900, {0, (480 - 453) / 2, 640, 453}, 360, 467},
-        {"as wide as the client area", 640, 50, {0, (480 - 89) / 2, 640, 89}, 0, 0},
-        {"as high as the client area", 300, 433, {170, (480 - 472) / 2, 300, 472}, 0, 0},
-        {"outer height equal to the client area", 300, 394, {0, 0, 300, 433}, 0, 0},  // not centred
+        {"wide", 1000, 100, 640, 139, 360, 0},
+        {"tall", 300, 900, 300, 433, 0, 900 - (433 - 39)},
+        {"wide and tall", 1000, 900, 640, 433, 360, 900 - (433 - 39)},
+        {"as wide as the client area", 640, 50, 640, 89, 0, 0},
+        {"as high as the client area", 300, 433, 300, 433, 0, 39},
+        {"outer height equal to the room", 300, 394, 300, 433, 0, 0},
+        {"one row higher than the room", 300, 395, 300, 433, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,7 +100,11 @@ TEST_F(Pictures, LargeBitmapsAreCutToTheFullScreenClientAreaAndScroll)
         ExpectPicturePressed("Field - Look", [&](ScriptedDialog&) {
             auto* picture = FindWindow<PictureWindow>();
             ASSERT_NE(picture, nullptr);
-            EXPECT_EQ(picture->WindowRect(), c.rect);
+            const TRect rect = picture->WindowRect();
+            EXPECT_EQ(rect.width, c.outerWidth);
+            EXPECT_EQ(rect.height, c.outerHeight);
+            EXPECT_GE(rect.y, menuBarEnd) << "it covers the menu bar";
+            EXPECT_LE(rect.y + rect.height, 480);
             EXPECT_EQ(picture->HorizontalRange(), c.horizontalRange);
             EXPECT_EQ(picture->VerticalRange(), c.verticalRange);
             EXPECT_EQ(picture->style.horizontalScroll, c.horizontalRange > 0);

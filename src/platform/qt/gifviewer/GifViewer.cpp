@@ -9,7 +9,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+
+#include "platform/Place.h"
 
 namespace quil {
 
@@ -50,10 +54,21 @@ bool GifViewer::Load()
     picture_->setMovie(&movie_);
     const QSize size = movie_.currentImage().size();
     picture_->resize(size);
-    // At natural size, but never larger than the screen, nor too small for
-    // its caption to be read.
-    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() * 9 / 10;
-    resize(size.expandedTo(kSmallestWindow).boundedTo(room));
+    // At natural size, but never over the main window's caption and menu
+    // bar, nor too small for its caption to be read. The viewer does not know
+    // which finding started it, so it is centred in the room below the bar.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&File"));
+    TScreenMetrics metrics;
+    metrics.screenWidth = screen->geometry().width();
+    metrics.screenHeight = screen->geometry().height();
+    metrics.fullScreenClientHeight = screen->availableGeometry().height() - captionHeight - bar.sizeHint().height();
+    const TRect area = PictureArea(metrics);
+    resize(size.expandedTo(kSmallestWindow).boundedTo(QSize(area.width, area.height - captionHeight)));
+    const TRect place = PlaceBeside(width(), height() + captionHeight, {}, area);
+    move(place.x, place.y);
     if (movie_.frameCount() != 1)
         movie_.start();
     return true;
