@@ -2,7 +2,8 @@
 // beside the least that reading them takes: a plain readdir walk and one
 // read() per file. Program and floor run alternately in the same
 // iterations; the counter "ratio" is program time over floor time of those
-// iterations (goal: at most 3).
+// iterations (goal: at most 3). The window's reader, which keeps only each
+// report's summary, is measured the same way.
 //
 // Classing a report whose scenario's clues all share one remark, at 400 and
 // at 1,000 clues: "growth" is the time per clue at 1,000 over that at 400,
@@ -168,19 +169,19 @@ std::size_t ReadFloor(const fs::path& folder)
     return total;
 }
 
-void ReadAndClassClassFolder(benchmark::State& state)
+// read reads the class and says whether it came whole; the floor reads the
+// same files in the same iterations.
+template <class Read>
+void ReadBesideFloor(benchmark::State& state, Read read)
 {
     const fs::path& folder = Folder().Path();
     quil::bench::TimeBesideFloor(
         state,
         [&] {
             const auto start = quil::bench::Clock::now();
-            quil::ScenarioLibrary scenarios;
-            quil::ClassReading reading = quil::ReadClassFolder(folder, scenarios);
-            benchmark::DoNotOptimize(reading);
+            const bool whole = read(folder);
             const double seconds = quil::bench::SecondsSince(start);
-            if (reading.results.size() != kResults || !reading.unread.empty() ||
-                !reading.results[7].HasClues() || !reading.results[7].clues.problem.empty())
+            if (!whole)
                 state.SkipWithError("the class was not read and classed whole");
             return seconds;
         },
@@ -191,7 +192,34 @@ void ReadAndClassClassFolder(benchmark::State& state)
         });
 }
 
+void ReadAndClassClassFolder(benchmark::State& state)
+{
+    ReadBesideFloor(state, [](const fs::path& folder) {
+        quil::ScenarioLibrary scenarios;
+        quil::ClassReading reading = quil::ReadClassFolder(folder, scenarios);
+        benchmark::DoNotOptimize(reading);
+        return reading.results.size() == kResults && reading.unread.empty() && reading.results[7].HasClues() &&
+               reading.results[7].clues.problem.empty();
+    });
+}
+
 BENCHMARK(ReadAndClassClassFolder)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// The same as the window reads it: each report's summary only.
+void ReadClassFolderSummaries(benchmark::State& state)
+{
+    ReadBesideFloor(state, [](const fs::path& folder) {
+        quil::ClassFolderReader reader(folder, quil::ScenarioLibrary{});
+        reader.Refresh();
+        benchmark::DoNotOptimize(reader.Results());
+        if (reader.Results().size() != kResults || !reader.Unread().empty())
+            return false;
+        const quil::ClassResult& first = *reader.Results().begin()->second;
+        return first.HasClues() && first.clues.Classed();
+    });
+}
+
+BENCHMARK(ReadClassFolderSummaries)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // A report on a scenario whose clues all read "Seen." when carried out and
 // nothing otherwise, half of them carried out.

@@ -19,8 +19,12 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   # Validators of the installed desktop entries and AppStream metadata.
   desktop-file-utils appstream
-  # Debian's checks of the package the install test builds.
-  lintian
+  # Debian's checks of the package the install test builds, and of the
+  # licence of every file (reuse lint).
+  lintian reuse
+  # The icons' renderer (scripts/render-icons.sh) and the MIME database the
+  # install test checks the results files' type against.
+  librsvg2-bin shared-mime-info
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3

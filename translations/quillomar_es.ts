@@ -1121,6 +1121,10 @@
         <source>on the %s </source>
         <translation>en %s </translation>
     </message>
+    <message>
+        <source>Free software: the programs under the GNU&#xa0;GPL, version&#xa0;3 or later; the sample cases, their pictures and the help under CC&#xa0;BY-SA&#xa0;4.0.</source>
+        <translation>Software libre: los programas bajo la GNU&#xa0;GPL, versión&#xa0;3 o posterior; los casos de ejemplo, sus imágenes y la ayuda bajo CC&#xa0;BY-SA&#xa0;4.0.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -3149,6 +3153,10 @@ Result files are only read, never changed. Marks are kept in %1.</source>
 Los archivos de resultados de una clase uno junto a otro, calificados según la ruta óptima de cada caso: las pistas esperadas que obtuvo cada estudiante, los análisis que el caso no necesita y el coste sobre la ruta.
 
 Los archivos de resultados solo se leen, nunca se modifican. Las notas se guardan en %1.</translation>
+    </message>
+    <message>
+        <source> · %1 file or folder could not be read</source>
+        <translation> · %1 archivo o carpeta no se pudo leer</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "base/Version.h"
 #include "files/ProgramFolders.h"
 #include "app/QuilApplication.h"
 #include "platform/Platform.h"
@@ -42,10 +45,39 @@ void EnterTraineeFolder()
                           "Please Note");
 }
 
+constexpr const char* kUsage =
+    "Usage: quillomar [--desktop]\n"
+    "\n"
+    "The training simulator Quillomar for Crop Protection. Started from a shell it\n"
+    "works in the current folder; the scenario list shows the scenarios there.\n"
+    "\n"
+    "  --desktop    work in ~/Quillomar, made on the first start with the sample\n"
+    "               scenarios, as the desktop menu starts the program\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n";
+
+// --help and --version answer on standard output before any window is made.
+bool AnswersWithoutWindow(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quillomar %s\n", quil::kVersion);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (AnswersWithoutWindow(argc, argv))
+        return 0;
     quil::SelectMediaBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quil::kApplicationName));

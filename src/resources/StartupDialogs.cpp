@@ -1,4 +1,7 @@
+#include "base/Version.h"
 #include "resources/ControlBuilders.h"
+
+#include <string>
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
 
@@ -30,17 +33,21 @@ void AddStartupDialogs(std::vector<TDialogTemplate>& dialogs)
         d.id = kAboutDialog;
         d.caption = "About Quillomar";
         d.width = 200;
-        d.height = 120;
+        d.height = 150;
         d.centredOnScreen = true;
         d.controls = {
             Icon("QUILICON", 10, 10),
             Label("Quillomar for Crop Protection", 40, 10, 150),
-            Label("Version 1.0", 40, 22, 150),
+            Label(std::string("Version ") + kVersion, 40, 22, 150),
             Label("A training simulator for the diagnosis of pest and disease problems in crops.", 40,
                   34, 150, 18),
             Label("Made by the Quillomar project team.", 40, 58, 150),
             Label("Designed with crop protection tutors and their trainees.", 40, 70, 150, 16),
-            Button(IDOK_CONTROL, "OK", 80, 98, 40, 14, true),
+            // No-break spaces keep each licence's name on one line.
+            Label("Free software: the programs under the GNU\u00a0GPL, version\u00a03 or later; the "
+                  "sample cases, their pictures and the help under CC\u00a0BY-SA\u00a04.0.",
+                  40, 92, 150, 32),
+            Button(IDOK_CONTROL, "OK", 80, 128, 40, 14, true),
         };
         dialogs.push_back(d);
     }

@@ -33,7 +33,12 @@ std::string Lower(std::string text)
 
 bool IsResultName(std::string_view name)
 {
-    return name.size() >= 4 && Lower(std::string(name.substr(name.size() - 4))) == ".qlm";
+    if (name.size() < 4)
+        return false;
+    const std::string_view end = name.substr(name.size() - 4);
+    return end[0] == '.' && std::tolower(static_cast<unsigned char>(end[1])) == 'q' &&
+           std::tolower(static_cast<unsigned char>(end[2])) == 'l' &&
+           std::tolower(static_cast<unsigned char>(end[3])) == 'm';
 }
 
 // The last component of a name written on any system.
@@ -41,6 +46,16 @@ std::string BaseName(const std::string& name)
 {
     const std::size_t slash = name.find_last_of("/\\");
     return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+std::string_view Native(const fs::path& path)
+{
+    return path.native();
+}
+
+std::string_view Native(const std::string& text)
+{
+    return text;
 }
 
 std::int64_t Nanoseconds(const struct timespec& time)
@@ -117,6 +132,55 @@ std::string CsvCell(const std::string& cell, int column, CsvReader reader)
     return CsvField(cell);
 }
 
+// Numbers each trainee's attempts on each case by date, telling each result
+// whose numbers changed. One sort of the whole class, by trainee, case,
+// date and file, rather than a map of groups.
+template <class Told>
+void NumberAttemptsOf(const std::vector<ClassResult*>& results, Told told)
+{
+    struct Keyed {
+        std::string trainee;
+        std::string caseKey;
+        ClassResult* result;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(results.size());
+    for (ClassResult* result : results)
+        keyed.push_back({TraineeKey(*result), CaseKey(*result), result});
+    // The places are sorted, not the keys, which are costly to move.
+    std::vector<std::uint32_t> order(keyed.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&keyed](std::uint32_t left, std::uint32_t right) {
+        const Keyed& a = keyed[left];
+        const Keyed& b = keyed[right];
+        if (const int by = a.trainee.compare(b.trainee); by != 0)
+            return by < 0;
+        if (const int by = a.caseKey.compare(b.caseKey); by != 0)
+            return by < 0;
+        if (const int by = a.result->report.sortableDate.compare(b.result->report.sortableDate); by != 0)
+            return by < 0;
+        return a.result->file < b.result->file;
+    });
+    const auto at = [&](std::size_t i) -> const Keyed& { return keyed[order[i]]; };
+    for (std::size_t first = 0; first < keyed.size();) {
+        std::size_t end = first + 1;
+        while (end < keyed.size() && at(end).trainee == at(first).trainee && at(end).caseKey == at(first).caseKey)
+            ++end;
+        for (std::size_t i = first; i < end; ++i) {
+            ClassResult& result = *at(i).result;
+            const int attempt = static_cast<int>(i - first + 1);
+            const int attempts = static_cast<int>(end - first);
+            if (result.attempt != attempt || result.attempts != attempts) {
+                result.attempt = attempt;
+                result.attempts = attempts;
+                told(result);
+            }
+        }
+        first = end;
+    }
+}
+
 }  // namespace
 
 ScenarioLibrary::ScenarioLibrary(std::vector<fs::path> extraFolders, fs::path samplesFolder)
@@ -128,6 +192,7 @@ void ScenarioLibrary::SetRoot(const fs::path& root)
 {
     root_ = root.lexically_normal();
     lookups_.clear();
+    last_.valid = false;
 }
 
 std::vector<fs::path> ScenarioLibrary::Folders(const fs::path& resultFolder) const
@@ -197,6 +262,28 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
     return nullptr;
 }
 
+const Scenario* ScenarioLibrary::FindForResult(const std::string& resultFile, const std::string& scenarioFileName,
+                                               std::string& foundPath, std::string& foundName, std::string& problem)
+{
+    const std::size_t slash = resultFile.find_last_of('/');
+    const std::string_view folder =
+        slash == std::string::npos ? std::string_view() : std::string_view(resultFile).substr(0, slash == 0 ? 1 : slash);
+    if (!last_.valid || last_.folder != folder || last_.name != scenarioFileName) {
+        fs::path found;
+        last_.scenario = Find(fs::path(folder), scenarioFileName, found,
+                              last_.problem);
+        last_.folder.assign(folder);
+        last_.name = scenarioFileName;
+        last_.path = found.string();
+        last_.fileName = found.filename().string();
+        last_.valid = true;
+    }
+    foundPath = last_.path;
+    foundName = last_.fileName;
+    problem = last_.problem;
+    return last_.scenario;
+}
+
 std::shared_ptr<const ScenarioClues> ScenarioLibrary::Clues(const Scenario& scenario,
                                                             const std::string& scenarioFileName)
 {
@@ -232,7 +319,8 @@ std::shared_ptr<const RouteSummary> ScenarioLibrary::Route(const Scenario& scena
     return entry.route;
 }
 
-std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<UnreadFile>& unreadFolders)
+std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<UnreadFile>& unreadFolders,
+                                        bool withStatus)
 {
     std::vector<ListedFile> files;
     std::vector<fs::path> pending{folder};
@@ -257,6 +345,10 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
             }
             if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK && !result)
                 continue;
+            if (entry->d_type == DT_REG && !withStatus) {
+                files.push_back({current / name});
+                continue;
+            }
             // A link is followed to a file, never into a folder.
             struct stat own {};
             if (::fstatat(descriptor, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
@@ -278,8 +370,18 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
             unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
         ::closedir(directory);
     }
-    std::sort(files.begin(), files.end(),
-              [](const ListedFile& a, const ListedFile& b) { return a.path.native() < b.path.native(); });
+    // By place, then moved once: paths are costly to swap.
+    std::vector<std::uint32_t> order(files.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&files](std::uint32_t a, std::uint32_t b) {
+        return files[a].path.native() < files[b].path.native();
+    });
+    std::vector<ListedFile> sorted;
+    sorted.reserve(files.size());
+    for (const std::uint32_t i : order)
+        sorted.push_back(std::move(files[i]));
+    files = std::move(sorted);
     std::sort(unreadFolders.begin(), unreadFolders.end(),
               [](const UnreadFile& a, const UnreadFile& b) { return a.file < b.file; });
     return files;
@@ -296,29 +398,42 @@ std::vector<fs::path> ListResultFiles(const fs::path& folder, std::string& probl
     return paths;
 }
 
-bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason)
+bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason,
+                     FileStamp* stamp, bool summaryOnly)
 {
-    ResultParse parse = ReadResultFile(file.string());
+    FileStamp read;
+    // A summary's text is read into a buffer kept for the next file.
+    thread_local std::string text;
+    std::size_t feedbackStart = 0;
+    ResultParse parse = summaryOnly ? ReadResultSummary(file.native(), &read, text, feedbackStart)
+                                    : ReadResultFile(file.native(), &read);
+    if (stamp != nullptr)
+        *stamp = read;
     if (!parse.report) {
         reason = parse.problem;
         return false;
     }
     result = ClassResult{};
+    result.modified = read.modified;
+    result.size = read.size;
     result.file = file.native();
     result.report = std::move(*parse.report);
-    fs::path found;
-    const Scenario* scenario =
-        scenarios.Find(file.parent_path(), result.report.scenarioFileName, found, result.scenarioProblem);
-    result.scenarioFile = found.string();
+    std::string foundName;
+    const Scenario* scenario = scenarios.FindForResult(file.native(), result.report.scenarioFileName,
+                                                       result.scenarioFile, foundName, result.scenarioProblem);
     std::string routeProblem;
     if (scenario != nullptr) {
         result.casePhrase = scenario->phrase;
-        result.clues = ClassifyClues(result.report, scenarios.Clues(*scenario, found.filename().string()));
+        const std::shared_ptr<const ScenarioClues> prepared = scenarios.Clues(*scenario, foundName);
+        result.clues = summaryOnly ? ClassifyFeedback(std::string_view(text).substr(feedbackStart), prepared)
+                                   : ClassifyClues(result.report, prepared);
         result.route = scenarios.Route(*scenario, routeProblem);
     } else {
         result.casePhrase = BaseName(result.report.scenarioFileName);
     }
     result.grade = GradeOf(result, routeProblem);
+    if (text.capacity() > (std::size_t{1} << 20))
+        std::string().swap(text);
     return true;
 }
 
@@ -359,31 +474,22 @@ std::string CaseKey(const ClassResult& result)
 
 void NumberAttempts(std::vector<ClassResult>& results)
 {
-    std::map<std::pair<std::string, std::string>, std::vector<ClassResult*>> groups;
+    std::vector<ClassResult*> all;
+    all.reserve(results.size());
     for (ClassResult& result : results)
-        groups[{TraineeKey(result), CaseKey(result)}].push_back(&result);
-    for (auto& [key, group] : groups) {
-        std::stable_sort(group.begin(), group.end(), [](const ClassResult* a, const ClassResult* b) {
-            return std::tie(a->report.sortableDate, a->file) < std::tie(b->report.sortableDate, b->file);
-        });
-        for (std::size_t i = 0; i < group.size(); ++i) {
-            group[i]->attempt = static_cast<int>(i + 1);
-            group[i]->attempts = static_cast<int>(group.size());
-        }
-    }
+        all.push_back(&result);
+    NumberAttemptsOf(all, [](const ClassResult&) {});
 }
 
 ClassReading ReadClassFolder(const fs::path& folder, ScenarioLibrary& scenarios)
 {
     ClassReading reading;
     scenarios.SetRoot(folder);
-    const std::vector<ListedFile> files = ListClassFolder(folder, reading.unread);
+    const std::vector<ListedFile> files = ListClassFolder(folder, reading.unread, false);
     for (const ListedFile& file : files) {
         ClassResult result;
         std::string reason;
         if (ReadClassResult(file.path, scenarios, result, reason)) {
-            result.modified = file.modified;
-            result.size = file.size;
             reading.results.push_back(std::move(result));
         } else {
             reading.unread.push_back({file.path, reason});
@@ -416,25 +522,38 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
 {
     Changes changes;
     std::vector<UnreadFile> unreadFolders;
-    const std::vector<ListedFile> files = ListClassFolder(folder_, unreadFolders);
-    for (const ListedFile& file : files) {
-        auto known = results_.find(file.path.native());
+    // A first look reads every file, which tells its time and size.
+    const bool first = results_.empty() && refused_.empty();
+    std::vector<ListedFile> files = ListClassFolder(folder_, unreadFolders, !first);
+    for (ListedFile& file : files) {
+        // Nothing is known at a first look.
+        auto known = first ? results_.end() : results_.find(file.path.native());
         if (known != results_.end() && known->second->modified == file.modified && known->second->size == file.size)
             continue;
-        auto refused = refused_.find(file.path.native());
+        auto refused = first ? refused_.end() : refused_.find(file.path.native());
         if (refused != refused_.end() && refused->second.first.modified == file.modified &&
             refused->second.first.size == file.size)
             continue;
         auto result = std::make_shared<ClassResult>();
         std::string reason;
         const bool wasShown = known != results_.end();
-        if (ReadClassResult(file.path, scenarios_, *result, reason)) {
-            result->modified = file.modified;
-            result->size = file.size;
-            KeepSummaryOnly(*result);
+        FileStamp stamp;
+        const bool read = ReadClassResult(file.path, scenarios_, *result, reason, &stamp, true);
+        if (stamp.size < 0) {
+            // Not opened: its status, so that it is tried again only once it changes.
+            struct stat info {};
+            if (::stat(file.path.c_str(), &info) == 0)
+                stamp = {Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)};
+        }
+        file.modified = stamp.modified;
+        file.size = stamp.size;
+        if (read) {
             refused_.erase(file.path.native());
             (wasShown ? changes.changed : changes.added).push_back(file.path);
-            results_[file.path.native()] = std::move(result);
+            if (first)  // the listing is sorted
+                results_.emplace_hint(results_.end(), file.path.native(), std::move(result));
+            else
+                results_[file.path.native()] = std::move(result);
         } else {
             refused_[file.path.native()] = {file, reason};
             if (wasShown) {
@@ -464,27 +583,23 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
 
     // Attempts are numbered over the whole class again; a result whose
     // number changed is told as changed.
-    std::map<std::pair<std::string, std::string>, std::vector<ClassResult*>> groups;
+    std::vector<ClassResult*> all;
+    all.reserve(results_.size());
     for (auto& [path, result] : results_)
-        groups[{TraineeKey(*result), CaseKey(*result)}].push_back(result.get());
-    const std::set<fs::path, PathOrder> fresh(changes.added.begin(), changes.added.end());
-    std::set<fs::path, PathOrder> told(changes.changed.begin(), changes.changed.end());
-    for (auto& [key, group] : groups) {
-        std::stable_sort(group.begin(), group.end(), [](const ClassResult* a, const ClassResult* b) {
-            return std::tie(a->report.sortableDate, a->file) < std::tie(b->report.sortableDate, b->file);
-        });
-        for (std::size_t i = 0; i < group.size(); ++i) {
-            ClassResult& result = *group[i];
-            const int attempt = static_cast<int>(i + 1);
-            const int attempts = static_cast<int>(group.size());
-            if (result.attempt != attempt || result.attempts != attempts) {
-                result.attempt = attempt;
-                result.attempts = attempts;
-                if (fresh.count(result.file) == 0 && told.insert(result.file).second)
-                    changes.changed.push_back(result.file);
-            }
-        }
-    }
+        all.push_back(result.get());
+    // Added in the listing's order, so found by halving.
+    const auto fresh = [&changes](const std::string& file) {
+        return std::binary_search(changes.added.begin(), changes.added.end(), file,
+                                  [](const auto& a, const auto& b) { return Native(a) < Native(b); });
+    };
+    std::set<std::string_view> told;
+    for (const fs::path& path : changes.changed)
+        if (auto it = results_.find(path.native()); it != results_.end())
+            told.insert(it->second->file);
+    NumberAttemptsOf(all, [&](const ClassResult& result) {
+        if (!fresh(result.file) && told.insert(result.file).second)
+            changes.changed.emplace_back(result.file);
+    });
 
     unread_ = std::move(unreadFolders);
     for (const auto& [path, refused] : refused_)
@@ -545,6 +660,25 @@ std::string GradeNote(const ClassResult& result)
     case Grade::Standing::NoScenario: return grade.reason;
     }
     return {};
+}
+
+bool ClassCount(const ClassResult& result, int column, int& value)
+{
+    const Grade& grade = result.grade;
+    const bool graded = grade.standing == Grade::Standing::Graded;
+    switch (column) {
+    case ClassTableColumns::Attempts: value = result.attempts; return true;
+    case ClassTableColumns::Actions: value = result.report.actionCount; return true;
+    case ClassTableColumns::Cost: value = result.report.totalCost; return true;
+    case ClassTableColumns::ExpectedClues: value = grade.expectedObtained; return graded;
+    case ClassTableColumns::ExpectedOf: value = grade.expectedOf; return graded;
+    case ClassTableColumns::UnneededTests: value = grade.unneededTests; return graded;
+    case ClassTableColumns::UnneededCost: value = grade.unneededCost; return graded;
+    case ClassTableColumns::CostOverRoute:
+        value = grade.costOverRoute.value_or(0);
+        return grade.costOverRoute.has_value();
+    default: return false;
+    }
 }
 
 std::string ClassCell(const ClassResult& result, int column, const MarkBook* marks)

@@ -106,6 +106,11 @@ public:
     const Scenario* Find(const std::filesystem::path& resultFolder, const std::string& scenarioFileName,
                          std::filesystem::path& found, std::string& problem);
 
+    // The same for a result file by its path, with the scenario's path and
+    // file name as strings; results of one folder ask the file system once.
+    const Scenario* FindForResult(const std::string& resultFile, const std::string& scenarioFileName,
+                                  std::string& foundPath, std::string& foundName, std::string& problem);
+
     // The scenario's clues ready for classing, by a scenario that Find gave.
     std::shared_ptr<const ScenarioClues> Clues(const Scenario& scenario, const std::string& scenarioFileName);
 
@@ -133,25 +138,41 @@ private:
     // Where a name was found from a result folder, so that a class of
     // thousands asks the file system once per folder and name.
     std::map<std::pair<std::string, std::string>, std::pair<std::filesystem::path, const Entry*>> lookups_;
+    // The last FindForResult, as a class is read folder by folder.
+    struct LastLookup {
+        std::string folder;
+        std::string name;
+        const Scenario* scenario = nullptr;
+        std::string path;
+        std::string fileName;
+        std::string problem;
+        bool valid = false;
+    };
+    LastLookup last_;
 };
 
 // A ".qlm" file (in any case) found under the class folder, with what its
 // status said, so that a later look can tell a changed file.
 struct ListedFile {
     std::filesystem::path path;
-    std::int64_t modified = 0;  // nanoseconds
-    std::int64_t size = 0;
+    std::int64_t modified = -1;  // nanoseconds
+    std::int64_t size = -1;
 };
 
 // The ".qlm" files under a folder, sorted; subfolders are entered but links
 // to folders are not followed. A folder that cannot be entered (the opened
-// one or any below it) is listed with its reason.
-std::vector<ListedFile> ListClassFolder(const std::filesystem::path& folder, std::vector<UnreadFile>& unreadFolders);
+// one or any below it) is listed with its reason. Without withStatus a
+// plain file's time and size are left at -1: files about to be read anyway
+// get them from the read, which saves a status per file.
+std::vector<ListedFile> ListClassFolder(const std::filesystem::path& folder, std::vector<UnreadFile>& unreadFolders,
+                                        bool withStatus = true);
 std::vector<std::filesystem::path> ListResultFiles(const std::filesystem::path& folder, std::string& problem);
 
-// One file read, classed and graded, or the reason it is no result.
+// One file read, classed and graded, or the reason it is no result. The
+// result's time and size are those of the file read. With summaryOnly the
+// report keeps only what the table shows, as after KeepSummaryOnly.
 bool ReadClassResult(const std::filesystem::path& file, ScenarioLibrary& scenarios, ClassResult& result,
-                     std::string& reason);
+                     std::string& reason, FileStamp* stamp = nullptr, bool summaryOnly = false);
 
 // The graded result's missed expected clues and its unneeded tests, by
 // their places, in walk order; worked out when asked, as a class of
@@ -214,6 +235,10 @@ struct ClassTableColumns {
 const char* ClassColumnTitle(int column);
 // Columns whose cells are whole numbers when the result has them.
 bool IsCountColumn(int column);
+
+// A count column's whole number, when the result has one there: what
+// ClassCell writes as digits, without making the text.
+bool ClassCount(const ClassResult& result, int column, int& value);
 
 class MarkBook;
 // A cell as shown and exported; the marks come from the book, if any.

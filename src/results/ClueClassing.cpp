@@ -67,29 +67,40 @@ public:
     {
         const std::size_t count = clues_.size();
         const std::size_t budget = kPlacesPerClue * (count + 1);
-        std::size_t spent = 1;
-        // starts[i]: where clue i may start, sorted.
-        std::vector<std::vector<std::size_t>> starts(count + 1);
-        starts[0] = {0};
+        // Every clue's start places end to end, sorted within each clue:
+        // clue i's are places[first[i]] up to places[first[i + 1]]. The
+        // buffers are kept per thread, as a class classes thousands of reports.
+        thread_local std::vector<std::size_t> places;
+        thread_local std::vector<std::size_t> first;
+        thread_local std::vector<std::size_t> live;
+        thread_local std::vector<std::size_t> kept;
+        places.assign(1, 0);
+        first.assign(1, 0);
+        first.push_back(1);
         for (std::size_t clue = 0; clue < count; ++clue) {
-            std::vector<std::size_t>& next = starts[clue + 1];
-            for (const std::size_t position : starts[clue])
+            const std::size_t from = first[clue];
+            const std::size_t to = first[clue + 1];
+            for (std::size_t i = from; i < to; ++i) {
+                const std::size_t position = places[i];
                 for (const ClueRemark* remark : {&clues_[clue].carriedOut, &clues_[clue].notCarriedOut})
                     for (const std::size_t after : Ends(position, *remark))
                         if (after != std::string_view::npos)
-                            next.push_back(after);
-            std::sort(next.begin(), next.end());
-            next.erase(std::unique(next.begin(), next.end()), next.end());
-            spent += next.size();
-            if (spent > budget)
+                            places.push_back(after);
+            }
+            const auto next = places.begin() + static_cast<std::ptrdiff_t>(to);
+            std::sort(next, places.end());
+            places.erase(std::unique(next, places.end()), places.end());
+            const std::size_t found = places.size() - to;
+            first.push_back(places.size());
+            if (places.size() > budget)
                 return Outcome::TooManyReadings;
-            if (next.empty())
+            if (found == 0)
                 return Outcome::FitsNone;
         }
-        std::vector<std::size_t> live;
-        for (const std::size_t position : starts[count])
-            if (AtEnd(position))
-                live.push_back(position);
+        live.clear();
+        for (std::size_t i = first[count]; i < first[count + 1]; ++i)
+            if (AtEnd(places[i]))
+                live.push_back(places[i]);
         if (live.empty())
             return Outcome::FitsNone;
         states.assign(count, ClueState::Untold);
@@ -97,8 +108,9 @@ public:
             const ClueTexts& texts = clues_[clue];
             bool obtained = false;
             bool missed = false;
-            std::vector<std::size_t> kept;
-            for (const std::size_t position : starts[clue]) {
+            kept.clear();
+            for (std::size_t i = first[clue]; i < first[clue + 1]; ++i) {
+                const std::size_t position = places[i];
                 bool leads = false;
                 for (const bool carriedOut : {true, false})
                     for (const std::size_t after : Ends(position, carriedOut ? texts.carriedOut : texts.notCarriedOut))
@@ -111,7 +123,7 @@ public:
             }
             if (obtained != missed && texts.carriedOut.Text() != texts.notCarriedOut.Text())
                 states[clue] = obtained ? ClueState::Obtained : ClueState::Missed;
-            live = std::move(kept);
+            std::swap(live, kept);
         }
         return Outcome::Fits;
     }
@@ -265,11 +277,15 @@ ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
 
 ClueClassing ClassifyClues(const ResultReport& report, std::shared_ptr<const ScenarioClues> source)
 {
+    return ClassifyFeedback(report.Feedback(), std::move(source));
+}
+
+ClueClassing ClassifyFeedback(std::string_view feedback, std::shared_ptr<const ScenarioClues> source)
+{
     const ScenarioClues& prepared = *source;
     const std::vector<ClueTexts>& clues = prepared.clues;
     // The section around the points is known from the scenario; where it
     // differs, the points are taken up to the next heading instead.
-    const std::string_view feedback = report.Feedback();
     const std::string& head = prepared.head;
     const std::string& tail = prepared.tail;
     std::string_view points;
@@ -287,7 +303,7 @@ ClueClassing ClassifyClues(const ResultReport& report, std::shared_ptr<const Sce
     ClueClassing classing;
     classing.source = std::move(source);
     PointsMatch match(points, endsAtTail, clues);
-    std::vector<ClueState> states;
+    thread_local std::vector<ClueState> states;
     const PointsMatch::Outcome outcome = match.Run(states);
     const bool matched = outcome == PointsMatch::Outcome::Fits;
     if (outcome == PointsMatch::Outcome::FitsNone)

@@ -63,6 +63,8 @@ ClueClassing ClassifyClues(const ResultReport& report, const Scenario& scenario)
 // The same with the scenario's part worked out once, for many reports.
 std::shared_ptr<const ScenarioClues> PrepareClues(const Scenario& scenario, const std::string& scenarioFileName);
 ClueClassing ClassifyClues(const ResultReport& report, std::shared_ptr<const ScenarioClues> prepared);
+// By the report's solution and feedback section alone.
+ClueClassing ClassifyFeedback(std::string_view feedback, std::shared_ptr<const ScenarioClues> prepared);
 
 // The missed clues' places, joined by "; ".
 std::string MissedClues(const ClueClassing& classing);

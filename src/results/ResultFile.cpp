@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "files/FileBytes.h"
 
 namespace quil {
 
@@ -25,27 +24,35 @@ constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr"
 
 constexpr std::string_view kFeedbackStart = "SOLUTION AND FEEDBACK\n\nTHE SOLUTION IS:\n\n";
 
-// One open, one size and the reads; devices and pipes are refused before
-// anything is read from them.
-bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& problem)
+// One open, one status and, for a file that keeps its size while it is
+// read, one read: a class of thousands costs about what reading it costs.
+// Devices and pipes are refused before anything is read from them; the
+// open does not wait on a pipe, and a regular file ignores that flag.
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& problem, FileStamp* stamp)
 {
-    const int descriptor = OpenRegularFileDescriptor(path, &problem);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        if (problem != "not a regular file")
-            problem = "cannot be read: " + problem;
+        problem = std::string("cannot be read: ") + std::strerror(errno);
         return false;
     }
     struct stat info {};
     bool ok = ::fstat(descriptor, &info) == 0;
     if (!ok) {
         problem = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "not a regular file";
+        ok = false;
     } else if (static_cast<std::uint64_t>(info.st_size) > kResultFileLimit) {
         problem = "too large for a result file (" + std::to_string(info.st_size >> 20) + " MB)";
         ok = false;
     }
+    if (ok && stamp != nullptr)
+        *stamp = {static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                  static_cast<std::int64_t>(info.st_size)};
     if (ok) {
-        // One byte over the limit tells a file that grew since it was measured.
-        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        const std::size_t expected = static_cast<std::size_t>(info.st_size);
+        // One byte over the size tells a file that grew since it was measured.
+        bytes.resize(expected + 1);
         std::size_t filled = 0;
         while (ok) {
             if (filled == bytes.size()) {
@@ -56,7 +63,8 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& p
                 }
                 bytes.resize(std::min(bytes.size() * 2, kResultFileLimit + 1));
             }
-            const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+            const std::size_t asked = bytes.size() - filled;
+            const ssize_t got = ::read(descriptor, bytes.data() + filled, asked);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
@@ -66,6 +74,9 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& p
                 break;
             } else {
                 filled += static_cast<std::size_t>(got);
+                // Short of the byte over the size: the end, without asking again.
+                if (static_cast<std::size_t>(got) < asked && filled >= expected)
+                    break;
             }
         }
         bytes.resize(filled);
@@ -112,10 +123,19 @@ std::string SortableDate(std::string_view line)
         return {};
     if (day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
         return {};
-    std::array<char, 80> sortable{};
-    std::snprintf(sortable.data(), sortable.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month + 1, day, hour,
-                  minute, second);
-    return sortable.data();
+    // "%04d-%02d-%02d %02d:%02d:%02d", written digit by digit.
+    std::string sortable = "0000-00-00 00:00:00";
+    const auto put = [&sortable](std::size_t at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            sortable[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(0, year, 4);
+    put(5, month + 1, 2);
+    put(8, day, 2);
+    put(11, hour, 2);
+    put(14, minute, 2);
+    put(17, second, 2);
+    return sortable;
 }
 
 // Walks the report from the top; each step says what it expected, so that a
@@ -152,14 +172,24 @@ public:
 
     // The text up to the blank line before the next heading, which is left
     // to read.
-    bool UntilHeading(const std::string& heading, const char* what, std::string& value)
+    bool UntilHeading(std::string_view heading, const char* what, std::string_view& value)
     {
-        const std::size_t end = text_.find("\n\n" + heading + "\n\n", position_);
+        // The heading between blank lines, made without taking memory.
+        std::array<char, 64> needle{};
+        const std::size_t length = heading.size() + 4;
+        if (length > needle.size()) {
+            Fail(false, what);
+            return false;
+        }
+        std::memcpy(needle.data(), "\n\n", 2);
+        std::memcpy(needle.data() + 2, heading.data(), heading.size());
+        std::memcpy(needle.data() + 2 + heading.size(), "\n\n", 2);
+        const std::size_t end = text_.find(std::string_view(needle.data(), length), position_);
         if (end == std::string_view::npos) {
             Fail(true, what);
             return false;
         }
-        value.assign(text_.substr(position_, end - position_));
+        value = text_.substr(position_, end - position_);
         position_ = end + 2;
         return true;
     }
@@ -188,21 +218,35 @@ bool Number(const std::string& text, int& value)
 
 }  // namespace
 
+namespace {
+
+void AppendLineFeedsOnly(std::string_view text, bool earlierFile, std::string& converted)
+{
+    converted.reserve(converted.size() + text.size());
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    while (from < end) {
+        const char* at = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
+        if (at == nullptr) {
+            converted.append(from, end);
+            break;
+        }
+        converted.append(from, at);
+        converted += '\n';
+        from = at + 1;
+        if (earlierFile && end - from >= 2 && from[0] == '\r' && from[1] == '\n')
+            from += 2;
+        else if (from < end && *from == '\n')
+            ++from;
+    }
+}
+
+}  // namespace
+
 std::string LineFeedsOnly(std::string_view text, bool earlierFile)
 {
     std::string converted;
-    converted.reserve(text.size());
-    std::size_t from = 0;
-    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', from)) {
-        converted.append(text.substr(from, at - from));
-        converted += '\n';
-        from = at + 1;
-        if (earlierFile && text.substr(from, 2) == "\r\n")
-            from += 2;
-        else if (from < text.size() && text[from] == '\n')
-            ++from;
-    }
-    converted.append(text.substr(from));
+    AppendLineFeedsOnly(text, earlierFile, converted);
     return converted;
 }
 
@@ -213,19 +257,27 @@ std::string FirstLine(std::string_view text)
 
 std::string FirstLineWithText(std::string_view text)
 {
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        const std::string_view line = text.substr(0, end);
-        if (line.find_first_not_of(" \t\f\v") != std::string_view::npos)
-            return std::string(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
+    // One pass: each line is looked at up to its break once.
+    std::size_t start = 0;
+    bool hasText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            if (hasText)
+                return std::string(text.substr(start, i - start));
+            start = i + 1;
+        } else if (c != ' ' && c != '\t' && c != '\f' && c != '\v') {
+            hasText = true;
+        }
     }
-    return {};
+    return hasText ? std::string(text.substr(start)) : std::string();
 }
 
-ResultParse ParseResultReport(std::string_view bytes)
+namespace {
+
+// The whole report, or with outside its summary only: the text then goes to
+// outside, and of the texts only the final diagnosis's first line is kept.
+ResultParse ParseReport(std::string_view bytes, std::string* outside, std::size_t* feedbackStart)
 {
     ResultParse parse;
     // Saved again by an editor that marks UTF-8 files.
@@ -241,11 +293,13 @@ ResultParse ParseResultReport(std::string_view bytes)
     }
 
     ResultReport report;
-    report.text = LineFeedsOnly(bytes, true);
-    LayoutReader reader(report.text);
+    std::string& text = outside != nullptr ? *outside : report.text;
+    text.clear();
+    AppendLineFeedsOnly(bytes, true, text);
+    LayoutReader reader(text);
 
-    const std::size_t dateEnd = report.text.find('\n');
-    report.dateLine = report.text.substr(0, dateEnd);
+    const std::size_t dateEnd = text.find('\n');
+    report.dateLine = text.substr(0, dateEnd);
     report.sortableDate = SortableDate(report.dateLine);
     if (report.sortableDate.empty()) {
         parse.problem = "not a result file: it does not begin with the date of a report";
@@ -285,41 +339,74 @@ ResultParse ParseResultReport(std::string_view bytes)
         {"FINAL RECOMMENDATION:  ", "the final recommendation", &report.finalRecommendation},
     }};
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const std::string next = i + 1 < blocks.size() ? blocks[i + 1].heading : "SOLUTION AND FEEDBACK";
+        const std::string_view next = i + 1 < blocks.size() ? blocks[i + 1].heading : "SOLUTION AND FEEDBACK";
         const char* nextWhat = i + 1 < blocks.size() ? blocks[i + 1].what : "the solution and feedback";
+        std::string_view value;
         if (!reader.Literal(blocks[i].heading, blocks[i].what) || !reader.Literal("\n\n", blocks[i].what) ||
-            !reader.UntilHeading(next, nextWhat, *blocks[i].text)) {
+            !reader.UntilHeading(next, nextWhat, value)) {
             parse.problem = reader.Problem();
             return parse;
         }
+        if (outside == nullptr)
+            blocks[i].text->assign(value);
+        else if (blocks[i].text == &report.finalDiagnosis)
+            report.finalDiagnosis = FirstLineWithText(value);
     }
 
-    report.feedbackStart = reader.Position();
-    if (report.Feedback().substr(0, kFeedbackStart.size()) != kFeedbackStart ||
-        report.Feedback().find("POINTS TO NOTE") == std::string_view::npos) {
+    const std::string_view feedback = std::string_view(text).substr(reader.Position());
+    if (feedback.substr(0, kFeedbackStart.size()) != kFeedbackStart ||
+        feedback.find("POINTS TO NOTE") == std::string_view::npos) {
         reader.Fail(true, "the points to note");
         parse.problem = reader.Problem();
         return parse;
     }
+    if (outside == nullptr)
+        report.feedbackStart = reader.Position();
+    else
+        *feedbackStart = reader.Position();
     parse.report = std::move(report);
     return parse;
 }
 
-ResultParse ReadResultFile(const std::string& path)
+}  // namespace
+
+ResultParse ParseResultReport(std::string_view bytes)
+{
+    return ParseReport(bytes, nullptr, nullptr);
+}
+
+ResultParse ParseResultSummary(std::string_view bytes, std::string& text, std::size_t& feedbackStart)
+{
+    return ParseReport(bytes, &text, &feedbackStart);
+}
+
+namespace {
+
+ResultParse ReadAndParse(const std::string& path, FileStamp* stamp, std::string* summaryText,
+                         std::size_t* feedbackStart)
 {
     ResultParse parse;
     // One buffer for every file read on the thread: a class of thousands
     // would otherwise take and give back a block per file.
     thread_local std::string bytes;
-    if (!ReadRegularFile(path, bytes, parse.problem)) {
-        if (bytes.capacity() > (std::size_t{1} << 20))
-            std::string().swap(bytes);
-        return parse;
-    }
-    parse = ParseResultReport(bytes);
+    if (ReadRegularFile(path, bytes, parse.problem, stamp))
+        parse = ParseReport(bytes, summaryText, feedbackStart);
     if (bytes.capacity() > (std::size_t{1} << 20))
         std::string().swap(bytes);
     return parse;
+}
+
+}  // namespace
+
+ResultParse ReadResultFile(const std::string& path, FileStamp* stamp)
+{
+    return ReadAndParse(path, stamp, nullptr, nullptr);
+}
+
+ResultParse ReadResultSummary(const std::string& path, FileStamp* stamp, std::string& text,
+                              std::size_t& feedbackStart)
+{
+    return ReadAndParse(path, stamp, &text, &feedbackStart);
 }
 
 }  // namespace quil

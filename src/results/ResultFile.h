@@ -43,9 +43,24 @@ struct ResultParse {
 // feed.
 ResultParse ParseResultReport(std::string_view bytes);
 
+// A file's modification time (nanoseconds) and size when it was opened.
+struct FileStamp {
+    std::int64_t modified = -1;
+    std::int64_t size = -1;
+};
+
+// The summary a class table shows: no texts but the final diagnosis's first
+// line with text. The whole text with line feeds goes to text, a buffer the
+// caller keeps for the next report, and feedbackStart tells where in it the
+// solution and feedback start; the report's own text stays empty.
+ResultParse ParseResultSummary(std::string_view bytes, std::string& text, std::size_t& feedbackStart);
+
 // Reads a file by name, read-only, and parses it. Files over the limit,
-// unreadable or not regular files are refused with the reason.
-ResultParse ReadResultFile(const std::string& path);
+// unreadable or not regular files are refused with the reason. The stamp,
+// if asked for, is that of the file read.
+ResultParse ReadResultFile(const std::string& path, FileStamp* stamp = nullptr);
+ResultParse ReadResultSummary(const std::string& path, FileStamp* stamp, std::string& text,
+                              std::size_t& feedbackStart);
 
 // Every line break (CR LF, a lone CR, a lone LF) as one line feed, as the
 // report writer counts them. Files of earlier versions wrote a stored CR LF

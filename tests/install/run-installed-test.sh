@@ -3,10 +3,12 @@
 # files checked, then started as the desktop menu starts it, from a fresh home
 # folder, under Xvfb. The trainee finds the samples in ~/Quillomar, loads a
 # case and saves a result there. A start from a shell keeps its own folder.
+# (The package itself, packed by the README's steps, is run-package-test.sh's.)
 # Usage: run-installed-test.sh BUILD_DIR    (exit 77: the tools are missing)
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 test_name=installed
 source "$(dirname "$0")/../xvfb/xvfb-lib.sh"
 
@@ -18,7 +20,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$shots/install.log" 2>
 
 # What a package holds.
 prefix="$stage/usr"
-for file in bin/quillomar bin/gif.exe bin/quil-scenario bin/quil-results \
+for file in bin/quillomar lib/quillomar/gif.exe bin/quil-scenario bin/quil-results \
     share/quillomar/data/quil.hlp share/quillomar/data/quil1.rle share/quillomar/data/quil2.rle \
     share/quillomar/data/quil_es.hlp share/quillomar/data/translations/quillomar_es.qm \
     share/quillomar/scenarios/es/frijol-antracnosis.leg \
@@ -27,11 +29,18 @@ for file in bin/quillomar bin/gif.exe bin/quil-scenario bin/quil-results \
     share/icons/hicolor/scalable/apps/quillomar.svg share/icons/hicolor/scalable/apps/quil-results.svg \
     share/icons/hicolor/48x48/apps/quillomar.png share/icons/hicolor/256x256/apps/quil-results.png \
     share/metainfo/org.quillomar.Quillomar.metainfo.xml share/metainfo/org.quillomar.ClassResults.metainfo.xml \
-    share/doc/quillomar/copyright share/doc/quillomar/changelog.gz; do
+    share/doc/quillomar/copyright share/doc/quillomar/changelog.gz share/doc/quillomar/README \
+    share/mime/packages/quillomar.xml; do
   [ -e "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
 done
+for file in bin/gif.exe share/doc/quillomar/README.md; do
+  [ ! -e "$prefix/$file" ] || { echo "FAILED: $file is installed"; exit 1; }
+done
+# The helper answers as a program does, from where it is installed.
+"$prefix/lib/quillomar/gif.exe" --help | grep -q '^Usage: gif.exe' ||
+  { echo "FAILED: gif.exe --help"; exit 1; }
 # A manual page for every program.
-for installed in "$prefix"/bin/*; do
+for installed in "$prefix"/bin/* "$prefix"/lib/quillomar/*; do
   page="$prefix/share/man/man1/$(basename "$installed").1.gz"
   gzip -t "$page" 2>/dev/null || { echo "FAILED: $(basename "$installed") has no manual page"; exit 1; }
 done
@@ -44,28 +53,6 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >"$shots/appstream.log" 2>&1 ||
     { cat "$shots/appstream.log"; echo "FAILED: AppStream metadata"; exit 1; }
 fi
-
-# The Debian package of the same build passes Debian's own checks.
-package_dir="$scratch/package"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$package_dir" >"$shots/cpack.log" 2>&1 ||
-  { cat "$shots/cpack.log"; echo "FAILED: cpack"; exit 1; }
-package=$(ls "$package_dir"/*.deb)
-depends=$(dpkg-deb -f "$package" Depends)
-if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning "$package" >"$shots/lintian.log" 2>&1 ||
-    { cat "$shots/lintian.log"; echo "FAILED: lintian"; exit 1; }
-fi
-
-# Qt's plug-ins are loaded at run time, out of sight of the library
-# dependencies: the package must name the Debian packages that hold the ones
-# the programs need (the X11 screen, GIF pictures, videos, printers).
-for plugin in platforms/libqxcb.so imageformats/libqgif.so multimedia/libffmpegmediaplugin.so \
-    printsupport/libcupsprintersupport.so; do
-  owner=$(dpkg -S "*/qt6/plugins/$plugin" 2>/dev/null | head -1 | cut -d: -f1) || true
-  [ -n "$owner" ] || continue  # a Qt of one's own, outside Debian's packages
-  grep -qE "(^|, )$owner( |,|\$)" <<<"$depends" ||
-    { echo "FAILED: the package does not depend on $owner, which holds $plugin"; exit 1; }
-done
 
 start_display
 export HOME="$scratch/home"
@@ -109,5 +96,39 @@ program_pid=""
 grep -q 'NAME:  Ann Lee' "$HOME/Quillomar/annlee.qlm" || fail "the result does not name the trainee"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the program wrote into the folder it was started from"
 
+# A GIF picture opens in the viewer installed with the simulator's helpers,
+# not on the search path: the apple case with its leaf picture as a GIF.
+gif_case="$scratch/gif-case"
+mkdir -p "$gif_case"
+# The compiler checks the pictures beside the source: the case's own, and the GIF.
+for picture in sponsor.rle logo.bmp scab_conidia.rle scab_fruit.bmp; do
+  cp "$prefix/share/quillomar/scenarios/$picture" "$gif_case/"
+done
+cp "$source_dir/tests/data/anim.gif" "$gif_case/leaf.gif"
+sed 's/pictureFile: scab_leaf\.rle/pictureFile: leaf.gif/' "$source_dir/samples/apple-scab.yaml" >"$gif_case/apple-gif.yaml"
+grep -q 'pictureFile: leaf.gif' "$gif_case/apple-gif.yaml" || fail "the apple sample has no leaf picture to change"
+"$prefix/bin/quil-scenario" compile "$gif_case/apple-gif.yaml" "$gif_case/apple-scab.app" ||
+  fail "the installed quil-scenario does not compile the case"
+rm "$gif_case/apple-gif.yaml"
+program_args=""
+test_name=installed-gif
+start_and_sign_in "$gif_case"
+load_apple_case
+show_leaf_picture
+# Other tests on the machine may run a viewer of their own: ours is told by its file.
+installed_viewer() {
+  local pid
+  for pid in $(pgrep -x gif.exe); do
+    [ "$(readlink "/proc/$pid/exe")" = "$prefix/lib/quillomar/gif.exe" ] && { echo "$pid"; return 0; }
+  done
+  return 1
+}
+wait_for 10 installed_viewer || fail "the GIF viewer under lib/quillomar did not start"
+viewer_pid=$(installed_viewer)
+wait_for 10 xdotool search --onlyvisible --pid "$viewer_pid" || fail "the GIF viewer shows no window"
+shoot installed-gif
+kill "$viewer_pid"
+
 echo "The installed program started from a fresh home, listed the samples, loaded a case and saved"
-echo "its result in ~/Quillomar; screenshots in $shots"
+echo "its result in ~/Quillomar, and opened a GIF picture in the viewer under lib/quillomar;"
+echo "screenshots in $shots"

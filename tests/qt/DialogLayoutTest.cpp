@@ -80,8 +80,8 @@ TEST_F(DialogLayoutTest, ALabelTwoLinesHighWraps)
     int wrapped = 0;
     for (auto* label : DialogPeerOf(dialog).DialogWidget().findChildren<QLabel*>())
         wrapped += label->wordWrap() ? 1 : 0;
-    // The two texts of the About dialog that have boxes two lines high.
-    EXPECT_EQ(wrapped, 2);
+    // The three texts of the About dialog that have boxes more than a line high.
+    EXPECT_EQ(wrapped, 3);
 }
 
 TEST(DialogScale, FollowsTheFont)

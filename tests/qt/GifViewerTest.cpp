@@ -61,6 +61,26 @@ TEST(GifViewer, TakesNoQtOptionFromItsCommandLine)
     EXPECT_FALSE(viewer.readAllStandardError().contains("no-such-platform"));
 }
 
+// Asked for its usage or version, the viewer answers on standard output and
+// ends at once: with no display to open, a window would fail instead.
+TEST(GifViewer, AnswersHelpAndVersionWithoutAWindow)
+{
+    for (const char* option : {"--help", "--version"}) {
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        viewer.setProcessEnvironment(environment);
+        viewer.start(QUIL_GIF_VIEWER_PATH, {option});
+        ASSERT_TRUE(viewer.waitForFinished(10000)) << option;
+        EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit) << option;
+        EXPECT_EQ(viewer.exitCode(), 0) << option;
+        const QByteArray out = viewer.readAllStandardOutput();
+        EXPECT_TRUE(out.startsWith(option == std::string("--help") ? "Usage: gif.exe" : "gif.exe (Quillomar) "))
+            << option << ": " << out.toStdString();
+        EXPECT_TRUE(viewer.readAllStandardError().isEmpty()) << option;
+    }
+}
+
 TEST(GifViewer, ArgumentsAreDecodedWhole)
 {
     char program[] = "gif.exe";

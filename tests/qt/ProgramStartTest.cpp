@@ -1,5 +1,6 @@
-// Starting another program: found beside this one or on the search path,
-// and every argument reaching it exactly as given, with no shell between.
+// Starting another program: found beside this one, among its installed
+// helpers or on the search path, and every argument reaching it exactly as
+// given, with no shell between.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +57,27 @@ TEST_F(ProgramStartTest, LooksBesideThisProgramFirstThenOnThePath)
     EXPECT_EQ(FindProgram(QUIL_RECORDER_NAME), beside);
     EXPECT_FALSE(FindProgram("sh").isEmpty());
     EXPECT_TRUE(FindProgram("no-such-program-anywhere").isEmpty());
+}
+
+// Installed, the simulator is in bin and its helpers in lib/quillomar; a
+// file there that is no program is passed over.
+TEST_F(ProgramStartTest, FindsAnInstalledHelperInTheLibraryFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("usr/bin"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("usr/lib/quillomar"));
+    const QString bin = root.filePath("usr/bin");
+    const QString helper = root.filePath("usr/lib/quillomar/helper-of-ours");
+    ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QUIL_RECORDER_NAME), helper));
+    EXPECT_EQ(FindProgramFrom("helper-of-ours", bin), helper);
+
+    QFile(helper).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(FindProgramFrom("helper-of-ours", bin).isEmpty());
+
+    // Beside the program comes first, as in the build tree.
+    const QString beside = QDir(bin).filePath("helper-of-ours");
+    ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QUIL_RECORDER_NAME), beside));
+    EXPECT_EQ(FindProgramFrom("helper-of-ours", bin), beside);
 }
 
 TEST_F(ProgramStartTest, AProgramThatIsNowhereIsNotStarted)

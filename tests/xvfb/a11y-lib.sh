@@ -33,11 +33,18 @@ tree() {
   step=$((step + 1))
   local checks=() check
   for check in "$@"; do checks+=(--expect "$check"); done
-  local dump="$shots/$test_name-tree-$step.txt"
-  if ! timeout 90 /usr/bin/python3 "$a11y_here/a11y-tree.py" "$app" "$window" "$role" --wait 15 \
-      --dump "$dump" ${beside[@]+"${beside[@]}"} ${checks[@]+"${checks[@]}"} \
-      >"$shots/$test_name-faults-$step.txt" 2>&1; then
-    cat "$shots/$test_name-faults-$step.txt"
+  local dump="$shots/$test_name-tree-$step.txt" faults="$shots/$test_name-faults-$step.txt" read=0 attempt
+  # On a loaded machine the reader's own connection to the accessibility bus
+  # can time out before it reads anything: that is no fault of the program's,
+  # so the reading is tried again.
+  for attempt in 1 2 3; do
+    timeout 90 /usr/bin/python3 "$a11y_here/a11y-tree.py" "$app" "$window" "$role" --wait 15 \
+      --dump "$dump" ${beside[@]+"${beside[@]}"} ${checks[@]+"${checks[@]}"} >"$faults" 2>&1 && { read=1; break; }
+    grep -q "Couldn't connect to accessibility bus\|Couldn't register with accessibility bus" "$faults" || break
+    sleep 2
+  done
+  if [ "$read" -ne 1 ]; then
+    cat "$faults"
     echo "--- the tree (also in $dump)"; grep -v '(hidden)' "$dump" 2>/dev/null | head -80 || true
     fail "step $step, \"$window\": the tree is not what a screen reader needs"
   fi

@@ -15,17 +15,7 @@ start_and_sign_in "$build/scenarios"
 load_apple_case
 shoot field-view
 
-# The sponsor's picture sits in the middle of the screen; a click closes it.
-xdotool mousemove 512 384 click 1
-sleep 0.5
-xdotool windowfocus --sync "$(find_window "Apples Scenario")"
-xdotool key alt+a
-sleep 0.5
-xdotool key Return  # the first popup, Examine Leaves...
-sleep 0.5
-xdotool key Return  # Look
-focus_window "Examine Leaves Closely"
-xdotool key Tab space  # from OK to Show Picture
+show_leaf_picture
 sleep 1
 shoot leaves-with-picture
 wait_for 10 bash -c "xdotool search --onlyvisible --name '^Examine Leaves Closely\$' | wc -l | grep -q 2" ||

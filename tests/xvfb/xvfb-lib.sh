@@ -137,3 +137,19 @@ load_apple_case() {
   wait_for 10 window_gone "Initial Scenario Information" || fail "OK did not close the initial information"
   wait_for 10 find_window "Apples Scenario" || fail "the field view has not the crop's caption"
 }
+
+# In the apple case's field view: closes the sponsor's picture (it sits in
+# the middle of the screen; a click closes it), opens Examine Leaves > Look
+# and presses its "Show Picture".
+show_leaf_picture() {
+  xdotool mousemove 512 384 click 1
+  sleep 0.5
+  xdotool windowfocus --sync "$(find_window "Apples Scenario")"
+  xdotool key alt+a
+  sleep 0.5
+  xdotool key Return  # the first popup, Examine Leaves...
+  sleep 0.5
+  xdotool key Return  # Look
+  focus_window "Examine Leaves Closely"
+  xdotool key Tab space  # from OK to Show Picture
+}

@@ -10,10 +10,24 @@
 #include <QTranslator>
 #include <filesystem>
 
+#include <cstdio>
+#include <cstring>
+
 #include "AuthorWindow.h"
 #include "files/ProgramFolders.h"
+#include "base/Version.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Usage: quil-author [SOURCE.yaml]\n"
+    "\n"
+    "Quillomar Case Editor: writes a case's YAML source in forms, as the trainee\n"
+    "meets the case, with quil-scenario's checks listed as it is written. Opens\n"
+    "SOURCE.yaml when it is named.\n"
+    "\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n";
 
 // The window in the desktop's language when the program brings it; the case
 // source the tutor writes stays as written.
@@ -37,6 +51,15 @@ void InstallTranslations(QApplication& app)
 
 int main(int argc, char** argv)
 {
+    // Answered on standard output before any window is made.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("quil-author (Quillomar) %s\n", quil::kVersion);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillomar"));
     QApplication::setApplicationName(QStringLiteral("Case Editor"));

@@ -7,17 +7,6 @@
 
 namespace quil {
 
-namespace {
-
-bool IsWhole(const QString& text, double& value)
-{
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok;
-}
-
-}  // namespace
-
 ClassTableModel::ClassTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ClassTableModel::Fill(Row& row) const
@@ -26,10 +15,9 @@ void ClassTableModel::Fill(Row& row) const
     for (int column = 0; column < kShownColumns; ++column) {
         if (!IsCountColumn(column))
             continue;
-        const std::string cell = ClassCell(*row.result, column);
-        double value = 0;
-        if (IsWhole(QString::fromStdString(cell), value)) {
-            row.numbers[column] = static_cast<std::int32_t>(value);
+        int value = 0;
+        if (ClassCount(*row.result, column, value)) {
+            row.numbers[column] = value;
             row.numeric |= 1u << column;
         }
     }
@@ -40,6 +28,10 @@ void ClassTableModel::ForgetKeys() const
     for (std::vector<QString>& keys : textKeys_) {
         keys.clear();
         keys.shrink_to_fit();
+    }
+    for (std::vector<char>& lowered : lowered_) {
+        lowered.clear();
+        lowered.shrink_to_fit();
     }
 }
 
@@ -63,7 +55,8 @@ void ClassTableModel::SetResults(std::vector<std::shared_ptr<const ClassResult>>
         Row row;
         row.result = std::move(result);
         Fill(row);
-        rowOf_.emplace(row.result->file, static_cast<int>(rows_.size()));
+        // The reader gives them in path order: each goes at the end.
+        rowOf_.emplace_hint(rowOf_.end(), row.result->file, static_cast<int>(rows_.size()));
         rows_.push_back(std::move(row));
     }
     endResetModel();
@@ -149,16 +142,28 @@ QString ClassTableModel::Cell(int row, int column) const
     return QString::fromStdString(ClassCell(At(row), column, marks_));
 }
 
-const QString& ClassTableModel::TextKey(int row, int column) const
+int ClassTableModel::CompareText(int left, int right, int column) const
 {
     std::vector<QString>& keys = textKeys_[column];
+    std::vector<char>& lowered = lowered_[column];
     if (keys.size() != rows_.size()) {
         keys.clear();
+        lowered.clear();
         keys.reserve(rows_.size());
-        for (int i = 0; i < Rows(); ++i)
-            keys.push_back(Cell(i, column));
+        lowered.reserve(rows_.size());
+        for (int i = 0; i < Rows(); ++i) {
+            QString key = Cell(i, column);
+            const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
+            keys.push_back(ascii ? key.toLower() : key);
+            lowered.push_back(ascii ? 1 : 0);
+        }
     }
-    return keys[static_cast<std::size_t>(row)];
+    const auto a = static_cast<std::size_t>(left);
+    const auto b = static_cast<std::size_t>(right);
+    // Folding ASCII is lowering it, so lowered keys compare as they are.
+    if (lowered[a] != 0 && lowered[b] != 0)
+        return QString::compare(keys[a], keys[b], Qt::CaseSensitive);
+    return QString::compare(keys[a], keys[b], Qt::CaseInsensitive);
 }
 
 bool ClassTableModel::Number(int row, int column, double& value) const
@@ -304,8 +309,7 @@ bool ClassFilterModel::lessThan(const QModelIndex& left, const QModelIndex& righ
         return a < b;
     if (numberA != numberB)
         return numberA;
-    const int order = QString::compare(table->TextKey(left.row(), column), table->TextKey(right.row(), column),
-                                       Qt::CaseInsensitive);
+    const int order = table->CompareText(left.row(), right.row(), column);
     if (order != 0)
         return order < 0;
     return left.row() < right.row();

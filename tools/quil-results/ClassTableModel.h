@@ -53,9 +53,11 @@ public:
     QString Cell(int row, int column) const;
     // The sort value of a count column; text columns give none.
     bool Number(int row, int column, double& value) const;
-    // A text column's sort key, made for the whole column the first time it
-    // is sorted by and kept until the rows change.
-    const QString& TextKey(int row, int column) const;
+    // Two rows' texts in a column compared without case, as QString::compare
+    // does, by keys made for the whole column the first time it is sorted by
+    // and kept until the rows change. A text all in ASCII is kept lowered, so
+    // that two such compare without folding each character again.
+    int CompareText(int left, int right, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -75,6 +77,7 @@ private:
     // By the file name each row's result holds.
     std::map<std::string_view, int> rowOf_;
     mutable std::vector<QString> textKeys_[kShownColumns];
+    mutable std::vector<char> lowered_[kShownColumns];  // per key: all ASCII, kept lowered
     const MarkBook* marks_ = nullptr;
 };
 

@@ -66,13 +66,14 @@ std::string CheckScenarioFolders(const ResultsOptions& options)
 
 void PrintResultsUsage(std::ostream& out)
 {
-    out << "Usage: quil-results [--scenarios FOLDER]... [FOLDER]\n"
+    out << "Usage: quil-results [--scenarios FOLDER]... [FOLDER | FILE.qlm]\n"
            "       quil-results --csv [--raw] [--scenarios FOLDER]... FOLDER\n"
            "\n"
            "Quillomar Class Results: a class's result files (.qlm) in FOLDER and its\n"
            "subfolders, graded against each case's optimal route: the expected clues\n"
            "each trainee obtained, the tests the case does not need, and the cost\n"
-           "over the route.\n"
+           "over the route. Given a result file, its folder is shown with that result\n"
+           "selected.\n"
            "\n"
            "  --csv                write the table to standard output as CSV and exit\n"
            "  --raw                with --csv: write texts as they are, for scripts;\n"
@@ -84,6 +85,7 @@ void PrintResultsUsage(std::ostream& out)
            "                       from each result's up to FOLDER (may be given more\n"
            "                       than once; the folder must exist)\n"
            "  -h, --help           show this help and exit\n"
+           "  --version            show the version and exit\n"
            "\n"
            "Result files are only read, never changed. Files that are no results,\n"
            "folders that cannot be read and reports that cannot be classed are\n"

@@ -678,7 +678,9 @@ void ResultsWindow::ShowStatus()
     }
     QString status = tr("%1 of %2 results shown from %3").arg(filter_->rowCount()).arg(table_->rowCount()).arg(folder_);
     if (!unread_.empty())
-        status += tr(" · %1 files or folders could not be read").arg(unread_.size());
+        status += (unread_.size() == 1 ? tr(" · %1 file or folder could not be read")
+                                       : tr(" · %1 files or folders could not be read"))
+                      .arg(unread_.size());
     if (missing > 0)
         status += tr(" · %1 without their scenario").arg(missing);
     if (notClassed > 0)

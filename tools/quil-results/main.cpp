@@ -5,13 +5,17 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "ResultSelection.h"
 #include "ResultsCommand.h"
 #include "ResultsWindow.h"
+#include "base/Version.h"
 #include "files/ProgramFolders.h"
 
 namespace {
@@ -39,7 +43,11 @@ void InstallTranslations(QApplication& app)
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const quil::ResultsOptions options = quil::ParseResultsOptions(arguments);
+    if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end()) {
+        std::cout << "quil-results (Quillomar) " << quil::kVersion << "\n";
+        return quil::kExitOk;
+    }
+    quil::ResultsOptions options = quil::ParseResultsOptions(arguments);
     if (!options.error.empty()) {
         std::cerr << "quil-results: " << options.error << "\nTry 'quil-results --help'.\n";
         return quil::kExitTrouble;
@@ -49,6 +57,12 @@ int main(int argc, char* argv[])
         return quil::kExitOk;
     }
     std::error_code error;
+    // A results file opened from the desktop: its folder, with it selected.
+    std::filesystem::path selected;
+    if (!options.csv && !options.folder.empty() && std::filesystem::is_regular_file(options.folder, error)) {
+        selected = std::filesystem::absolute(options.folder, error);
+        options.folder = selected.parent_path();
+    }
     const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error).parent_path();
     quil::ResultsOptions found = options;
     found.samplesFolder = quil::FindProgramFolders(program).samples;
@@ -71,5 +85,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!options.folder.empty())
         window.OpenFolder(QString::fromStdString(options.folder.string()));
+    if (!selected.empty())
+        quil::SelectResultFile(window, selected);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "base/Version.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ Commands:
                                total, the points to note and the clues
 
 Run "quil-scenario COMMAND --help" for the details of a command.
+
+  --help                       show this help and exit
+  --version                    show the version and exit
 )";
 
 }  // namespace
@@ -38,6 +42,10 @@ int main(int argc, char** argv)
     arguments.erase(arguments.begin());
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kHelp;
+        return quil::kExitOk;
+    }
+    if (command == "--version") {
+        std::cout << "quil-scenario (Quillomar) " << quil::kVersion << "\n";
         return quil::kExitOk;
     }
     if (command == "compile")

@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <filesystem>
+
+#include "files/ProgramFolders.h"
+
 namespace quil {
 
 namespace {
@@ -21,13 +25,21 @@ bool IsProgram(const QString& path)
 
 QString FindProgram(const QString& name)
 {
+    return FindProgramFrom(name, QCoreApplication::applicationDirPath());
+}
+
+QString FindProgramFrom(const QString& name, const QString& programDirectory)
+{
     if (name.isEmpty())
         return {};
     if (name.contains(QDir::separator()) || name.contains(QChar('/')))
         return IsProgram(name) ? QFileInfo(name).absoluteFilePath() : QString();
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (IsProgram(beside))
-        return beside;
+    const std::filesystem::path here(programDirectory.toStdString());
+    for (const std::filesystem::path& folder : HelperProgramFolders(here)) {
+        const QString candidate = QDir(QString::fromStdString(folder.string())).filePath(name);
+        if (IsProgram(candidate))
+            return candidate;
+    }
     return QStandardPaths::findExecutable(name);
 }
 

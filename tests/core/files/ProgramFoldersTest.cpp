@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <vector>
 
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
@@ -41,6 +42,14 @@ TEST(ProgramFolders, AreFoundBesideTheProgramInTheBuildTreeAndInShareWhenInstall
     const fs::path share = root.Folder() / "usr" / "share" / "quillomar";
     EXPECT_EQ(FindProgramFolders(bin).data, share / "data");
     EXPECT_EQ(FindProgramFolders(bin).samples, share / "scenarios");
+}
+
+TEST(ProgramFolders, HelperProgramsAreLookedForBesideTheProgramThenInTheLibraryFolder)
+{
+    const fs::path bin = fs::path("/usr") / "bin";
+    EXPECT_EQ(HelperProgramFolders(bin), (std::vector<fs::path>{bin, fs::path("/usr/lib/quillomar")}));
+    const fs::path build = fs::path("/home/ann/quillomar/build");
+    EXPECT_EQ(HelperProgramFolders(build).front(), build);
 }
 
 class TraineeFolder : public ::testing::Test {
@@ -97,6 +106,79 @@ TEST_F(TraineeFolder, KeepsTheTraineesFilesAndAddsOnlyNewSamples)
     fs::remove(mine / "ann.qlm");
     Prepare();
     EXPECT_FALSE(fs::exists(mine / "ann.qlm"));
+}
+
+// An upgrade brings revised samples: a sample's copy the trainee left as it
+// was given is replaced by the revision; one they changed or deleted stays
+// as they left it, and so does a file of their own that took a sample's name.
+TEST_F(TraineeFolder, ARevisedSampleReplacesOnlyACopyTheTraineeLeftAsItWas)
+{
+    TempFolder::WriteFile(samples / "pear.tre", "pear v1");
+    TempFolder::WriteFile(samples / "potato.pot", "potato v1");
+    fs::create_directories(mine);
+    TempFolder::WriteFile(mine / "mine.oth", "the trainee's own case");
+    TempFolder::WriteFile(samples / "mine.oth", "bundled v1");
+    Prepare();
+    TempFolder::WriteFile(mine / "pear.tre", "pear v1, with the trainee's notes");
+    fs::remove(mine / "potato.pot");
+
+    for (const char* name : {"apple-scab.app", "leaf.bmp", "pear.tre", "potato.pot", "mine.oth"})
+        TempFolder::WriteFile(samples / name, std::string(name) + " v2");
+    TempFolder::WriteFile(samples / "leaf.bmp", "picture");  // unchanged in the revision
+    Prepare();
+
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), "apple-scab.app v2") << "untouched: replaced";
+    EXPECT_EQ(TempFolder::ReadFile(mine / "leaf.bmp"), "picture");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "pear.tre"), "pear v1, with the trainee's notes") << "changed: kept";
+    EXPECT_FALSE(fs::exists(mine / "potato.pot")) << "deleted: stays deleted";
+    EXPECT_EQ(TempFolder::ReadFile(mine / "mine.oth"), "the trainee's own case");
+
+    // A third revision still finds the second copy untouched.
+    TempFolder::WriteFile(samples / "apple-scab.app", "apple v3");
+    Prepare();
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), "apple v3");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "pear.tre"), "pear v1, with the trainee's notes");
+    EXPECT_FALSE(fs::exists(mine / "potato.pot"));
+}
+
+// The record of an earlier version holds names only: those samples stay
+// given (a deleted one is not brought back) and, not knowing what was given,
+// a copy that differs from the bundle is kept; one that equals it is known
+// from then on and takes the next revision.
+TEST_F(TraineeFolder, ARecordOfNamesOnlyIsStillRead)
+{
+    TempFolder::WriteFile(samples / "potato.pot", "potato v2");
+    TempFolder::WriteFile(samples / "pear.tre", "pear v2");
+    fs::create_directories(mine);
+    TempFolder::WriteFile(mine / ".quillomar-samples", "apple-scab.app\nleaf.bmp\npotato.pot\n");
+    TempFolder::WriteFile(mine / "apple-scab.app", "apple v1");
+    TempFolder::WriteFile(mine / "leaf.bmp", "picture");
+
+    Prepare();
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), "apple v1");
+    EXPECT_FALSE(fs::exists(mine / "potato.pot")) << "deleted under the old record: stays deleted";
+    EXPECT_EQ(TempFolder::ReadFile(mine / "pear.tre"), "pear v2") << "new: given";
+
+    TempFolder::WriteFile(samples / "leaf.bmp", "picture v2");
+    TempFolder::WriteFile(samples / "pear.tre", "pear v3");
+    Prepare();
+    EXPECT_EQ(TempFolder::ReadFile(mine / "leaf.bmp"), "picture v2");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "pear.tre"), "pear v3");
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), "apple v1");
+}
+
+TEST_F(TraineeFolder, ARevisionCutShortByAFullDiskLeavesTheCopyGivenBefore)
+{
+    Prepare();
+    TempFolder::WriteFile(samples / "apple-scab.app", std::string(4096, 'y'));
+    {
+        FileSizeLimit limit(1024);
+        Prepare();
+    }
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), "apple v1");
+    EXPECT_EQ(Names(mine), (std::set<std::string>{".quillomar-samples", "apple-scab.app", "leaf.bmp"}));
+    Prepare();
+    EXPECT_EQ(TempFolder::ReadFile(mine / "apple-scab.app"), std::string(4096, 'y'));
 }
 
 TEST_F(TraineeFolder, ASampleCutShortByAFullDiskIsNotLeftAndComesOnTheNextStart)

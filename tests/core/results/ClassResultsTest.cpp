@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 
 #include <filesystem>
 #include <fstream>
@@ -608,6 +609,59 @@ TEST_F(ClassResults, EachRunIsGradedByTheCluesItsRouteExpects)
     EXPECT_EQ(tally[0].clues[0].obtained, 2);
     EXPECT_EQ(tally[0].clues[0].of, 4);
     EXPECT_EQ(tally[0].clues[1].where, "Fruit: Look");
+}
+
+// The window's reader keeps only each report's summary, read into a buffer of
+// its own, and takes each file's time and size from the read: every cell is
+// the same as a whole reading's, and the sort numbers are the cells' digits.
+TEST_F(ClassResults, TheSummaryReaderShowsWhatAWholeReadingShows)
+{
+    WriteRoute(classFolder.Folder());
+    PlayRun({"Ann Lee", "S1", "none"}, classFolder.Folder());
+    PlayRun({"Ben Ode", "S2", "route", true, false, true, false}, classFolder.Folder());
+    PlayRun({"Cat Ng", "S3", "all", true, true, true, true}, classFolder.Folder());
+    // One in a subfolder whose scenario is nowhere, one whose points were cut.
+    const std::string bytes = TempFolder::ReadFile(classFolder.Folder() / "all.qlm");
+    fs::create_directories(classFolder.Folder() / "week2");
+    std::string lost = bytes;
+    lost.replace(lost.find("Cat Ng"), 6, "Dan Wu").replace(lost.find("f.app"), 5, "g.app");
+    TempFolder::WriteFile(classFolder.Folder() / "week2" / "lost.qlm", lost);
+    std::string cut = bytes;
+    cut.replace(cut.find("Cat Ng"), 6, "Eve Oh");
+    cut.resize(cut.find("POINTS TO NOTE") + 20);
+    TempFolder::WriteFile(classFolder.Folder() / "cut.qlm", cut);
+
+    ScenarioLibrary scenarios;
+    const ClassReading whole = ReadClassFolder(classFolder.Folder(), scenarios);
+    ASSERT_EQ(whole.results.size(), 5u);
+    ClassFolderReader reader(classFolder.Folder(), ScenarioLibrary{});
+    reader.Refresh();
+    ASSERT_EQ(reader.Results().size(), 5u);
+    std::set<Grade::Standing> standings;
+    for (const ClassResult& expected : whole.results) {
+        SCOPED_TRACE(expected.file);
+        const ClassResult& summary = *reader.Results().at(expected.file);
+        standings.insert(summary.grade.standing);
+        EXPECT_TRUE(summary.report.text.empty());
+        EXPECT_EQ(summary.report.finalDiagnosis, "Apple scab");
+        struct stat info {};
+        ASSERT_EQ(::stat(expected.file.c_str(), &info), 0);
+        EXPECT_EQ(summary.size, info.st_size);
+        EXPECT_EQ(summary.modified, static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec);
+        for (int column = 0; column < ClassTableColumns::Count; ++column) {
+            const std::string cell = ClassCell(expected, column);
+            EXPECT_EQ(ClassCell(summary, column), cell) << ClassColumnTitle(column);
+            int value = 0;
+            const bool counted = ClassCount(summary, column, value);
+            const bool digits = !cell.empty() && cell.find_first_not_of("-0123456789") == std::string::npos;
+            EXPECT_EQ(counted, digits && IsCountColumn(column)) << ClassColumnTitle(column) << ": " << cell;
+            if (counted)
+                EXPECT_EQ(std::to_string(value), cell) << ClassColumnTitle(column);
+        }
+    }
+    EXPECT_EQ(standings, (std::set<Grade::Standing>{Grade::Standing::Graded, Grade::Standing::NotClassed,
+                                                     Grade::Standing::NoScenario}));
+    EXPECT_FALSE(reader.Refresh().Any());
 }
 
 TEST_F(ClassResults, ARouteFileThatDoesNotFitTheScenarioLeavesTheRouteNotKnownWithItsReason)

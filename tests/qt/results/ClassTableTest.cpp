@@ -32,6 +32,7 @@
 #include <fstream>
 
 #include "../QStringPrinter.h"
+#include "ResultSelection.h"
 #include "ResultsWindow.h"
 #include "results/RouteSummary.h"
 #include "resources/CommandIds.h"
@@ -197,6 +198,45 @@ TEST_F(ClassWindow, EveryColumnSortsByItsValue)
     EXPECT_EQ(Column(C::UnneededTests), (QStringList{"0", "route not known", "1", "1"}));
     EXPECT_EQ(Column(C::FinalDiagnosis).at(1), "Fire blight") << "first line only";
     EXPECT_EQ(Column(C::Case), (QStringList{"Scab", "Blight", "Scab", "Scab"}));
+}
+
+// Texts sort as QString::compare without case orders them, whether they are
+// all ASCII (compared by lowered keys) or not.
+TEST(ClassTableSort, TextsSortWithoutCaseAsQtComparesThem)
+{
+    const QStringList names = {"bob", "Ann", QString::fromUtf8("\xC3\x89mile"), "anna", "_x", "ANN",
+                               QString::fromUtf8("Zo\xC3\xAB"), "zoe", QString::fromUtf8("\xC3\xA9mile"), "[a]",
+                               "Ann Lee", "ann lee", QString::fromUtf8("\xC3\x9F"), "ss"};
+    std::vector<ClassResult> results(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        results[static_cast<std::size_t>(i)].report.traineeName = names[i].toStdString();
+        results[static_cast<std::size_t>(i)].file = "/class/" + std::to_string(i) + ".qlm";
+    }
+    ClassTableModel table;
+    table.SetResults(std::move(results));
+    ClassFilterModel filter;
+    filter.SetShowEarlierAttempts(true);
+    filter.setSourceModel(&table);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        filter.sort(ClassTableColumns::Trainee, order);
+        std::vector<int> expected(static_cast<std::size_t>(names.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int by = QString::compare(names[a], names[b], Qt::CaseInsensitive);
+            return order == Qt::AscendingOrder ? by < 0 : by > 0;
+        });
+        QStringList want;
+        QStringList got;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            want << names[expected[i]];
+            got << filter.index(static_cast<int>(i), ClassTableColumns::Trainee).data().toString();
+        }
+        // Equal texts may come in either order; compared without case they agree.
+        ASSERT_EQ(got.size(), want.size());
+        for (qsizetype i = 0; i < got.size(); ++i)
+            EXPECT_EQ(QString::compare(got[i], want[i], Qt::CaseInsensitive), 0) << got.join('|').toStdString();
+    }
 }
 
 TEST_F(ClassWindow, TheSortMenuDoesWhatAHeaderClickDoes)
@@ -560,6 +600,18 @@ TEST_F(ClassWindow, OneTraineesReportPrints)
     }
     EXPECT_TRUE(buffer.data().startsWith("%PDF-"));
     EXPECT_GT(buffer.data().size(), 1000);
+}
+
+// Opened from the desktop, a results file is the current row, also in a
+// sorted table; a file that is no result shown selects nothing.
+TEST_F(ClassWindow, AResultFileGivenIsTheCurrentRow)
+{
+    using C = ClassTableColumns;
+    SortBy(C::Cost, Qt::DescendingOrder);
+    ASSERT_TRUE(SelectResultFile(*window_, folder_ / "Bea.qlm"));
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(C::Trainee).data().toString(), "Bea");
+    EXPECT_FALSE(SelectResultFile(*window_, folder_ / "scab.app"));
+    EXPECT_EQ(window_->View()->currentIndex().siblingAtColumn(C::Trainee).data().toString(), "Bea");
 }
 
 }  // namespace
