@@ -1956,6 +1956,709 @@ Impreso: %2</translation>
     </message>
 </context>
 <context>
+    <name>quil::AuthorWindow</name>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source> (%1 bytes in the file)</source>
+        <translation> (%1 bytes en el archivo)</translation>
+    </message>
+    <message>
+        <source>; the file holds %1 bytes</source>
+        <translation>; el archivo admite %1 bytes</translation>
+    </message>
+    <message>
+        <source>Too long: %1</source>
+        <translation>Demasiado largo: %1</translation>
+    </message>
+    <message>
+        <source>Written, but greyed for ever in the trainee&apos;s menus: see the checks.</source>
+        <translation>Escrito, pero siempre en gris en los menús del estudiante: vea las comprobaciones.</translation>
+    </message>
+    <message>
+        <source>Not in the case: the trainee&apos;s menu leaves this out, or says there is no information. Write its text to add it.</source>
+        <translation>No está en el caso: el menú del estudiante lo omite o dice que no hay información. Escriba su texto para añadirlo.</translation>
+    </message>
+    <message>
+        <source>The case as the trainee meets it</source>
+        <translation>El caso tal como lo ve el estudiante</translation>
+    </message>
+    <message>
+        <source>The trainee&apos;s menus</source>
+        <translation>Los menús del estudiante</translation>
+    </message>
+    <message>
+        <source>Form of the chosen item</source>
+        <translation>Formulario del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Route &amp;steps:</source>
+        <translation>&amp;Pasos de la ruta:</translation>
+    </message>
+    <message>
+        <source>Route steps</source>
+        <translation>Pasos de la ruta</translation>
+    </message>
+    <message>
+        <source>Route total</source>
+        <translation>Total de la ruta</translation>
+    </message>
+    <message>
+        <source>&amp;Add Chosen Item</source>
+        <translation>&amp;Añadir el elemento elegido</translation>
+    </message>
+    <message>
+        <source>Add Final Dia&amp;gnosis</source>
+        <translation>Añadir el dia&amp;gnóstico final</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke Step Out</source>
+        <translation>&amp;Quitar el paso</translation>
+    </message>
+    <message>
+        <source>Clues o&amp;btained and missed:</source>
+        <translation>Pistas o&amp;btenidas y perdidas:</translation>
+    </message>
+    <message>
+        <source>Important clues of the route</source>
+        <translation>Pistas importantes de la ruta</translation>
+    </message>
+    <message>
+        <source>Points to note after the &amp;route:</source>
+        <translation>Puntos a tener en cuenta tras la &amp;ruta:</translation>
+    </message>
+    <message>
+        <source>Points to note after the route</source>
+        <translation>Puntos a tener en cuenta tras la ruta</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Case...</source>
+        <translation>&amp;Nuevo caso...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Compile Scenario File</source>
+        <translation>Co&amp;mpilar el archivo de escenario</translation>
+    </message>
+    <message>
+        <source>&amp;Play as Trainee</source>
+        <translation>&amp;Probar como estudiante</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Import &amp;Picture...</source>
+        <translation>Importar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Insect</source>
+        <translation>Añadir i&amp;nsecto</translation>
+    </message>
+    <message>
+        <source>Add an insect</source>
+        <translation>Añadir un insecto</translation>
+    </message>
+    <message>
+        <source>Add Insect</source>
+        <translation>Añadir insecto</translation>
+    </message>
+    <message>
+        <source>Choose the Insects item of a plant part or the soil whose Look is written, then add the insect.</source>
+        <translation>Elija el elemento Insectos de una parte de la planta o del suelo cuya observación esté escrita y añada luego el insecto.</translation>
+    </message>
+    <message>
+        <source>Add &amp;Fungus</source>
+        <translation>Añadir &amp;hongo</translation>
+    </message>
+    <message>
+        <source>Add a fungus</source>
+        <translation>Añadir un hongo</translation>
+    </message>
+    <message>
+        <source>Add Fungus</source>
+        <translation>Añadir hongo</translation>
+    </message>
+    <message>
+        <source>Choose the Agar Plates item of a plant part whose Look is written, then add the fungus.</source>
+        <translation>Elija el elemento Placas de agar de una parte de la planta cuya observación esté escrita y añada luego el hongo.</translation>
+    </message>
+    <message>
+        <source>Add Chosen Item to the Ro&amp;ute</source>
+        <translation>Añadir el elemento elegido a la r&amp;uta</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Item from the Case</source>
+        <translation>&amp;Quitar el elemento del caso</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>The Trainee&apos;s &amp;Menus</source>
+        <translation>Los &amp;menús del estudiante</translation>
+    </message>
+    <message>
+        <source>The &amp;Form</source>
+        <translation>El &amp;formulario</translation>
+    </message>
+    <message>
+        <source>The &amp;Checks</source>
+        <translation>Las &amp;comprobaciones</translation>
+    </message>
+    <message>
+        <source>The &amp;Route</source>
+        <translation>La &amp;ruta</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillomar Case Editor</source>
+        <translation>&amp;Acerca del Editor de casos de Quillomar</translation>
+    </message>
+    <message>
+        <source>About Quillomar Case Editor</source>
+        <translation>Acerca del Editor de casos de Quillomar</translation>
+    </message>
+    <message>
+        <source>Quillomar Case Editor writes the cases of Quillomar for Crop Protection in forms, shows them as the trainee meets them, and checks them as quil-scenario check does.</source>
+        <translation>El Editor de casos de Quillomar escribe en formularios los casos de Quillomar para protección de cultivos, los muestra tal como los ve el estudiante y los comprueba como lo hace quil-scenario check.</translation>
+    </message>
+    <message>
+        <source>New case</source>
+        <translation>Caso nuevo</translation>
+    </message>
+    <message>
+        <source>No case</source>
+        <translation>Ningún caso</translation>
+    </message>
+    <message>
+        <source>Quillomar Case Editor</source>
+        <translation>Editor de casos de Quillomar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>Crop of the Case</source>
+        <translation>Cultivo del caso</translation>
+    </message>
+    <message>
+        <source>The source names no crop. The &amp;crop whose menus the trainee meets:</source>
+        <translation>La fuente no nombra ningún cultivo. El &amp;cultivo cuyos menús ve el estudiante:</translation>
+    </message>
+    <message>
+        <source>Name the crop</source>
+        <translation>Nombrar el cultivo</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nuevo caso</translation>
+    </message>
+    <message>
+        <source>The &amp;crop of the new case:</source>
+        <translation>El &amp;cultivo del nuevo caso:</translation>
+    </message>
+    <message>
+        <source>Open Case Source</source>
+        <translation>Abrir la fuente de un caso</translation>
+    </message>
+    <message>
+        <source>Case sources (*.yaml *.yml)</source>
+        <translation>Fuentes de casos (*.yaml *.yml)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+    <message>
+        <source>Save Case Source</source>
+        <translation>Guardar la fuente del caso</translation>
+    </message>
+    <message>
+        <source>The case has changes that are not saved. Save them?</source>
+        <translation>El caso tiene cambios sin guardar. ¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilar</translation>
+    </message>
+    <message>
+        <source>The scenario file is not written, because of these errors:</source>
+        <translation>El archivo de escenario no se escribe, por estos errores:</translation>
+    </message>
+    <message>
+        <source>The earlier route summary %1 cannot be removed.</source>
+        <translation>No se puede borrar el resumen de ruta anterior %1.</translation>
+    </message>
+    <message>
+        <source>Written %1</source>
+        <translation>Escrito %1</translation>
+    </message>
+    <message>
+        <source>Play as Trainee</source>
+        <translation>Probar como estudiante</translation>
+    </message>
+    <message>
+        <source>The case cannot be played yet, because of these errors:</source>
+        <translation>El caso aún no se puede probar, por estos errores:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <translation>No se puede iniciar %1.</translation>
+    </message>
+    <message>
+        <source>Import Picture</source>
+        <translation>Importar imagen</translation>
+    </message>
+    <message>
+        <source>Choose the item the picture belongs to first.</source>
+        <translation>Elija primero el elemento al que pertenece la imagen.</translation>
+    </message>
+    <message>
+        <source>Save the case first: its pictures go into its folder.</source>
+        <translation>Guarde primero el caso: sus imágenes van en su carpeta.</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture: %2</source>
+        <translation>No se puede leer %1 como imagen: %2</translation>
+    </message>
+    <message>
+        <source>Add a Clip</source>
+        <translation>Añadir un vídeo</translation>
+    </message>
+    <message>
+        <source>Save the case first: its clips go into its folder.</source>
+        <translation>Guarde primero el caso: sus vídeos van en su carpeta.</translation>
+    </message>
+    <message>
+        <source>Add a Clip to the Case</source>
+        <translation>Añadir un vídeo al caso</translation>
+    </message>
+    <message>
+        <source>AVI clips (*.avi *.AVI)</source>
+        <translation>Vídeos AVI (*.avi *.AVI)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied to %2.</source>
+        <translation>No se puede copiar %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Not in the case</source>
+        <translation>No está en el caso</translation>
+    </message>
+    <message>
+        <source>  (greyed)</source>
+        <translation>  (en gris)</translation>
+    </message>
+    <message>
+        <source>The trainee can never enable it</source>
+        <translation>El estudiante nunca puede activarlo</translation>
+    </message>
+    <message>
+        <source>Error: %1: %2</source>
+        <translation>Error: %1: %2</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2</source>
+        <translation>Aviso: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avisos</translation>
+    </message>
+    <message>
+        <source>Checks: %1</source>
+        <translation>Comprobaciones: %1</translation>
+    </message>
+    <message>
+        <source>Checks (%1)</source>
+        <translation>Comprobaciones (%1)</translation>
+    </message>
+    <message>
+        <source>No route yet: choose an item in the menus and Add Chosen Item (Ctrl+R).</source>
+        <translation>Aún no hay ruta: elija un elemento de los menús y Añadir el elemento elegido (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>%1. $%2 (so far $%3): %4</source>
+        <translation>%1. $%2 (hasta ahora $%3): %4</translation>
+    </message>
+    <message>
+        <source>%1. %2: cannot be taken: %3</source>
+        <translation>%1. %2: no se puede tomar: %3</translation>
+    </message>
+    <message>
+        <source>Obtained: %1</source>
+        <translation>Obtenida: %1</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perdida: %1</translation>
+    </message>
+    <message>
+        <source>Total: $%1; important clues obtained %2 of %3</source>
+        <translation>Total: $%1; pistas importantes obtenidas: %2 de %3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Add to the Route</source>
+        <translation>Añadir a la ruta</translation>
+    </message>
+    <message>
+        <source>Choose an item a trainee takes: a Look, a question, a laboratory procedure, an insect to collect.</source>
+        <translation>Elija un elemento que toma un estudiante: una observación, una pregunta, un procedimiento de laboratorio, un insecto que recoger.</translation>
+    </message>
+    <message>
+        <source>Final Diagnosis</source>
+        <translation>Diagnóstico final</translation>
+    </message>
+    <message>
+        <source>Add %1 to the route</source>
+        <translation>Añadir %1 a la ruta</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Quitar el paso</translation>
+    </message>
+    <message>
+        <source>Remove step %1 of the route</source>
+        <translation>Quitar el paso %1 de la ruta</translation>
+    </message>
+    <message>
+        <source>Move Step</source>
+        <translation>Mover el paso</translation>
+    </message>
+    <message>
+        <source>Move step %1 of the route</source>
+        <translation>Mover el paso %1 de la ruta</translation>
+    </message>
+    <message>
+        <source>Choose an item of the trainee&apos;s menus</source>
+        <translation>Elija un elemento de los menús del estudiante</translation>
+    </message>
+    <message>
+        <source>Open a case source or start a new case</source>
+        <translation>Abra la fuente de un caso o empiece un caso nuevo</translation>
+    </message>
+    <message>
+        <source>On the left are the crop&apos;s menus as the trainee sees them. Greyed, slanted items are not in the case yet: choose one and write its text to add it.</source>
+        <translation>A la izquierda están los menús del cultivo tal como los ve el estudiante. Los elementos en gris y cursiva aún no están en el caso: elija uno y escriba su texto para añadirlo.</translation>
+    </message>
+    <message>
+        <source>File &gt; New Case starts a case for one of the nineteen crops; File &gt; Open opens a case source (.yaml).</source>
+        <translation>Archivo &gt; Nuevo caso empieza un caso para uno de los diecinueve cultivos; Archivo &gt; Abrir abre la fuente de un caso (.yaml).</translation>
+    </message>
+    <message>
+        <source>Not in the trainee&apos;s menu: nothing under it is in the case yet.</source>
+        <translation>No está en el menú del estudiante: nada de lo que contiene está aún en el caso.</translation>
+    </message>
+    <message>
+        <source>Write </source>
+        <translation>Escriba </translation>
+    </message>
+    <message>
+        <source>Pla&amp;y Video</source>
+        <translation>&amp;Reproducir el vídeo</translation>
+    </message>
+    <message>
+        <source>Video Preview</source>
+        <translation>Vista previa del vídeo</translation>
+    </message>
+    <message>
+        <source>Video preview</source>
+        <translation>Vista previa del vídeo</translation>
+    </message>
+    <message>
+        <source>Picture preview</source>
+        <translation>Vista previa de la imagen</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>The program cannot show this file: see the checks.</source>
+        <translation>El programa no puede mostrar este archivo: vea las comprobaciones.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>Picture %1, %2 x %3 pixels</source>
+        <translation>Imagen %1, %2 x %3 píxeles</translation>
+    </message>
+    <message>
+        <source>Crop:</source>
+        <translation>Cultivo:</translation>
+    </message>
+    <message>
+        <source>Case &amp;name:</source>
+        <translation>&amp;Nombre del caso:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>A&amp;cknowledgements:</source>
+        <translation>A&amp;gradecimientos:</translation>
+    </message>
+    <message>
+        <source>&amp;Solution and debriefing available to the trainee</source>
+        <translation>&amp;Solución y evaluación disponibles para el estudiante</translation>
+    </message>
+    <message>
+        <source>Show the sponsor&apos;s &amp;pictures when the case opens</source>
+        <translation>Mostrar las &amp;imágenes del patrocinador al abrir el caso</translation>
+    </message>
+    <message>
+        <source>Sponsor&apos;s p&amp;icture:</source>
+        <translation>I&amp;magen del patrocinador:</translation>
+    </message>
+    <message>
+        <source>Sponsor&apos;s &amp;logo:</source>
+        <translation>&amp;Logotipo del patrocinador:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>&amp;Cost ($):</source>
+        <translation>&amp;Coste ($):</translation>
+    </message>
+    <message>
+        <source>charged only by the laboratory and Quantitative Assessment</source>
+        <translation>solo lo cobran el laboratorio y la Evaluación cuantitativa</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Imagen:</translation>
+    </message>
+    <message>
+        <source>a .bmp, .rle or .gif file in the case&apos;s folder</source>
+        <translation>un archivo .bmp, .rle o .gif en la carpeta del caso</translation>
+    </message>
+    <message>
+        <source>I&amp;mport Picture...</source>
+        <translation>I&amp;mportar imagen...</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo:</source>
+        <translation>&amp;Vídeo:</translation>
+    </message>
+    <message>
+        <source>an .avi clip</source>
+        <translation>un vídeo .avi</translation>
+    </message>
+    <message>
+        <source>Add a Clip to the Case...</source>
+        <translation>Añadir un vídeo al caso...</translation>
+    </message>
+    <message>
+        <source>The points to note never read the answers to menu items, so this item has no important clue or debriefing texts.</source>
+        <translation>Los puntos a tener en cuenta nunca leen las respuestas de los elementos de menú, así que este elemento no tiene pista importante ni textos de evaluación.</translation>
+    </message>
+    <message>
+        <source>Important c&amp;lue: a point to note in the debriefing</source>
+        <translation>&amp;Pista importante: un punto a tener en cuenta en la evaluación</translation>
+    </message>
+    <message>
+        <source>Debriefing when &amp;done:</source>
+        <translation>Evaluación si se &amp;hizo:</translation>
+    </message>
+    <message>
+        <source>Debriefing when &amp;not done:</source>
+        <translation>Evaluación si &amp;no se hizo:</translation>
+    </message>
+    <message>
+        <source>Head&amp;ing:</source>
+        <translation>&amp;Encabezado:</translation>
+    </message>
+    <message>
+        <source>&amp;Cost per test ($):</source>
+        <translation>&amp;Coste por análisis ($):</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Tests:</source>
+        <translation>&amp;Análisis:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Test</source>
+        <translation>Añadir an&amp;álisis</translation>
+    </message>
+    <message>
+        <source>Add a test</source>
+        <translation>Añadir un análisis</translation>
+    </message>
+    <message>
+        <source>Take Test O&amp;ut</source>
+        <translation>&amp;Quitar el análisis</translation>
+    </message>
+    <message>
+        <source>Take Test Out</source>
+        <translation>Quitar el análisis</translation>
+    </message>
+    <message>
+        <source>Take out test %1</source>
+        <translation>Quitar el análisis %1</translation>
+    </message>
+    <message>
+        <source>Choose one of the items under it.</source>
+        <translation>Elija uno de los elementos que contiene.</translation>
+    </message>
+    <message>
+        <source>Each insect the trainee finds here is one item below. Edit &gt; Add Insect (Ctrl+Shift+I) adds one.</source>
+        <translation>Cada insecto que el estudiante encuentra aquí es un elemento debajo. Edición &gt; Añadir insecto (Ctrl+Mayús+I) añade uno.</translation>
+    </message>
+    <message>
+        <source>Each fungus on the plates is one item below. Edit &gt; Add Fungus (Ctrl+Shift+F) adds one.</source>
+        <translation>Cada hongo de las placas es un elemento debajo. Edición &gt; Añadir hongo (Ctrl+Mayús+F) añade uno.</translation>
+    </message>
+    <message>
+        <source>Collect takes this to the laboratory, where the procedures below show their findings. It is in the trainee&apos;s menu when one of them is written.</source>
+        <translation>Recoger lleva esto al laboratorio, donde los procedimientos de debajo muestran sus resultados. Está en el menú del estudiante cuando uno de ellos está escrito.</translation>
+    </message>
+    <message>
+        <source>Add an &amp;Insect</source>
+        <translation>Añadir un i&amp;nsecto</translation>
+    </message>
+    <message>
+        <source>Add a Fu&amp;ngus</source>
+        <translation>Añadir un &amp;hongo</translation>
+    </message>
+    <message>
+        <source>Write the part&apos;s Look first: the part comes into the case with it.</source>
+        <translation>Escriba primero la observación de la parte: la parte entra en el caso con ella.</translation>
+    </message>
+    <message>
+        <source>Take &amp;Out of the Case</source>
+        <translation>&amp;Quitar del caso</translation>
+    </message>
+    <message>
+        <source>Select all tests</source>
+        <translation>Seleccionar todos los análisis</translation>
+    </message>
+    <message>
+        <source>Case name, author and pictures</source>
+        <translation>Nombre del caso, autor e imágenes</translation>
+    </message>
+    <message>
+        <source>Shown by the program</source>
+        <translation>Mostrado por el programa</translation>
+    </message>
+    <message>
+        <source>Initial Lab Information</source>
+        <translation>Información inicial del laboratorio</translation>
+    </message>
+</context>
+<context>
     <name>quil::ClassTableModel</name>
     <message>
         <source>No unneeded test</source>

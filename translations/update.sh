@@ -4,7 +4,7 @@
 #
 # Brings the translation files up to date with every text of the programs:
 # the core's (from quil-texts and code-texts.py) and the Qt windows' own
-# (tr() in src/platform/qt and tools/quil-results). New texts come in
+# (tr() in src/platform/qt, tools/quil-results and tools/quil-author). New texts come in
 # unfinished, for a translator to fill in with Qt Linguist.
 # Usage: update.sh BUILD_DIR [TS_FILE ...]   (default: every .ts here)
 set -euo pipefail
@@ -21,5 +21,5 @@ files=("$@")
 [ ${#files[@]} -gt 0 ] || files=("$here"/*.ts)
 "$lupdate" -silent -no-obsolete -locations none -source-language en \
   "$lists/CoreTexts.cpp" "$lists/CodeTexts.cpp" \
-  "$source_dir/src/platform/qt" "$source_dir/tools/quil-results" \
+  "$source_dir/src/platform/qt" "$source_dir/tools/quil-results" "$source_dir/tools/quil-author" \
   -ts "${files[@]}"

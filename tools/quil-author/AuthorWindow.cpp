@@ -3,6 +3,7 @@
 #include "AuthorWindow.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -160,12 +161,12 @@ QString LengthNote(const QString& text, TextKind kind)
     // As the trainee reads them: a letter such as é is one, though the file takes two bytes for it.
     const qsizetype characters = text.toUcs4().size();
     const std::size_t limit = MaximumLength(kind);
-    QString note = QStringLiteral("%1 characters").arg(characters);
+    QString note = QCoreApplication::translate("quil::AuthorWindow", "%1 characters").arg(characters);
     if (bytes.size() != static_cast<std::size_t>(characters))
-        note += QStringLiteral(" (%1 bytes in the file)").arg(bytes.size());
-    note += QStringLiteral("; the file holds %1 bytes").arg(limit);
+        note += QCoreApplication::translate("quil::AuthorWindow", " (%1 bytes in the file)").arg(bytes.size());
+    note += QCoreApplication::translate("quil::AuthorWindow", "; the file holds %1 bytes").arg(limit);
     if (bytes.size() > limit)
-        note = QStringLiteral("Too long: ") + note;
+        note = QCoreApplication::translate("quil::AuthorWindow", "Too long: %1").arg(note);
     return note;
 }
 
@@ -173,9 +174,9 @@ const char* StateNote(MenuState state)
 {
     switch (state) {
     case MenuState::Shown: return "";
-    case MenuState::Greyed: return "Written, but greyed for ever in the trainee's menus: see the checks.";
-    case MenuState::Absent: return "Not in the case: the trainee's menu leaves this out, or says there is no "
-                                   "information. Write its text to add it.";
+    case MenuState::Greyed: return QT_TRANSLATE_NOOP("quil::AuthorWindow", "Written, but greyed for ever in the trainee's menus: see the checks.");
+    case MenuState::Absent: return QT_TRANSLATE_NOOP("quil::AuthorWindow", "Not in the case: the trainee's menu leaves this out, or says there is no "
+                                   "information. Write its text to add it.");
     }
     return "";
 }
@@ -187,48 +188,49 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("AuthorWindow"));
     auto* split = new QSplitter(Qt::Horizontal, this);
     tree_ = new QTreeWidget(split);
-    tree_->setHeaderLabel(QStringLiteral("The case as the trainee meets it"));
-    tree_->setAccessibleName(QStringLiteral("The trainee's menus"));
+    tree_->setHeaderLabel(tr("The case as the trainee meets it"));
+    tree_->setAccessibleName(tr("The trainee's menus"));
     tree_->setMinimumWidth(280);
     auto* right = new QSplitter(Qt::Vertical, split);
     formScroll_ = new QScrollArea(right);
     formScroll_->setWidgetResizable(true);
-    formScroll_->setAccessibleName(QStringLiteral("Form of the chosen item"));
+    formScroll_->setAccessibleName(tr("Form of the chosen item"));
     panels_ = new QTabWidget(right);
     auto* checksBox = new QWidget(panels_);
     auto* checksLayout = new QVBoxLayout(checksBox);
     checksLayout->setContentsMargins(4, 4, 4, 4);
-    checksTitle_ = new QLabel(QStringLiteral("Checks"), checksBox);
+    checksTitle_ = new QLabel(tr("Checks"), checksBox);
     checks_ = new QListWidget(checksBox);
-    checks_->setAccessibleName(QStringLiteral("Checks"));
+    checks_->setAccessibleName(tr("Checks"));
     checks_->setWordWrap(true);
     checksTitle_->setBuddy(checks_);
     checksLayout->addWidget(checksTitle_);
     checksLayout->addWidget(checks_);
-    panels_->addTab(checksBox, QStringLiteral("Checks"));
+    checksBox->setAccessibleName(tr("Checks"));
+    panels_->addTab(checksBox, tr("Checks"));
 
     // The route: its steps with their costs, and what it teaches.
     auto* routeBox = new QWidget(panels_);
     auto* routeLayout = new QHBoxLayout(routeBox);
     routeLayout->setContentsMargins(4, 4, 4, 4);
     auto* stepsColumn = new QVBoxLayout;
-    auto* stepsLabel = new QLabel(QStringLiteral("Route &steps:"), routeBox);
+    auto* stepsLabel = new QLabel(tr("Route &steps:"), routeBox);
     route_ = new QListWidget(routeBox);
-    route_->setAccessibleName(QStringLiteral("Route steps"));
+    route_->setAccessibleName(tr("Route steps"));
     route_->setWordWrap(true);
     stepsLabel->setBuddy(route_);
     routeTotal_ = new QLabel(routeBox);
-    routeTotal_->setAccessibleName(QStringLiteral("Route total"));
+    routeTotal_->setAccessibleName(tr("Route total"));
     routeTotal_->setWordWrap(true);
     stepsColumn->addWidget(stepsLabel);
     stepsColumn->addWidget(route_);
     stepsColumn->addWidget(routeTotal_);
     auto* buttons = new QVBoxLayout;
-    addStep_ = new QPushButton(QStringLiteral("&Add Chosen Item"), routeBox);
-    auto* addDiagnosis = new QPushButton(QStringLiteral("Add Final Dia&gnosis"), routeBox);
-    auto* up = new QPushButton(QStringLiteral("Move &Up"), routeBox);
-    auto* down = new QPushButton(QStringLiteral("Move Do&wn"), routeBox);
-    auto* removeStep = new QPushButton(QStringLiteral("Ta&ke Step Out"), routeBox);
+    addStep_ = new QPushButton(tr("&Add Chosen Item"), routeBox);
+    auto* addDiagnosis = new QPushButton(tr("Add Final Dia&gnosis"), routeBox);
+    auto* up = new QPushButton(tr("Move &Up"), routeBox);
+    auto* down = new QPushButton(tr("Move Do&wn"), routeBox);
+    auto* removeStep = new QPushButton(tr("Ta&ke Step Out"), routeBox);
     for (QPushButton* button : {addStep_, addDiagnosis, up, down, removeStep})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -238,15 +240,15 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     connect(down, &QPushButton::clicked, this, [this] { MoveRouteStep(1); });
     connect(removeStep, &QPushButton::clicked, this, [this] { RemoveRouteStep(); });
     auto* learned = new QVBoxLayout;
-    auto* cluesLabel = new QLabel(QStringLiteral("Clues o&btained and missed:"), routeBox);
+    auto* cluesLabel = new QLabel(tr("Clues o&btained and missed:"), routeBox);
     routeClues_ = new QListWidget(routeBox);
-    routeClues_->setAccessibleName(QStringLiteral("Important clues of the route"));
+    routeClues_->setAccessibleName(tr("Important clues of the route"));
     routeClues_->setWordWrap(true);
     cluesLabel->setBuddy(routeClues_);
-    auto* pointsLabel = new QLabel(QStringLiteral("Points to note after the &route:"), routeBox);
+    auto* pointsLabel = new QLabel(tr("Points to note after the &route:"), routeBox);
     routePoints_ = new QPlainTextEdit(routeBox);
     routePoints_->setReadOnly(true);
-    routePoints_->setAccessibleName(QStringLiteral("Points to note after the route"));
+    routePoints_->setAccessibleName(tr("Points to note after the route"));
     pointsLabel->setBuddy(routePoints_);
     learned->addWidget(cluesLabel);
     learned->addWidget(routeClues_);
@@ -255,7 +257,8 @@ AuthorWindow::AuthorWindow(QWidget* parent) : QMainWindow(parent)
     routeLayout->addLayout(stepsColumn, 3);
     routeLayout->addLayout(buttons);
     routeLayout->addLayout(learned, 3);
-    panels_->addTab(routeBox, QStringLiteral("Route"));
+    routeBox->setAccessibleName(tr("Route"));
+    panels_->addTab(routeBox, tr("Route"));
     right->setStretchFactor(0, 4);
     right->setStretchFactor(1, 1);
     right->setSizes({480, 240});
@@ -316,75 +319,75 @@ QWidget* AuthorWindow::FormArea() const
 
 void AuthorWindow::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New Case..."), QKeySequence::New, this, [this] { NewCase(); });
-    file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] { Open(); });
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
-    file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { Save(); });
-    file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveAs(); });
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New Case..."), QKeySequence::New, this, [this] { NewCase(); });
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] { Open(); });
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
+    file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
+    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveAs(); });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Compile Scenario File"), QKeySequence(Qt::CTRL | Qt::Key_B), this,
+    file->addAction(tr("&Compile Scenario File"), QKeySequence(Qt::CTRL | Qt::Key_B), this,
                     [this] { Compile(); });
-    file->addAction(QStringLiteral("&Play as Trainee"), QKeySequence(Qt::Key_F5), this, [this] { Play(); });
+    file->addAction(tr("&Play as Trainee"), QKeySequence(Qt::Key_F5), this, [this] { Play(); });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, [this] { close(); });
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = undo_.createUndoAction(this, QStringLiteral("&Undo"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = undo_.createUndoAction(this, tr("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = undo_.createRedoAction(this, tr("&Redo"));
     redo->setShortcut(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("Import &Picture..."), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+    edit->addAction(tr("Import &Picture..."), QKeySequence(Qt::CTRL | Qt::Key_I), this,
                     [this] { ImportPicture(); });
-    edit->addAction(QStringLiteral("Add &Insect"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), this, [this] {
+    edit->addAction(tr("Add &Insect"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), this, [this] {
         const OutlineNode* node = CurrentNode();
         if (node && node->title == "Insects" && !node->path.empty())
-            AddListElement(node->path, {{"examine.text", ""}}, QStringLiteral("Add an insect"));
+            AddListElement(node->path, {{"examine.text", ""}}, tr("Add an insect"));
         else
-            QMessageBox::information(this, QStringLiteral("Add Insect"),
-                                     QStringLiteral("Choose the Insects item of a plant part or the soil whose "
+            QMessageBox::information(this, tr("Add Insect"),
+                                     tr("Choose the Insects item of a plant part or the soil whose "
                                                     "Look is written, then add the insect."));
     });
-    edit->addAction(QStringLiteral("Add &Fungus"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this, [this] {
+    edit->addAction(tr("Add &Fungus"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this, [this] {
         const OutlineNode* node = CurrentNode();
         if (node && node->title == "Agar Plates" && !node->path.empty()) {
-            AddListElement(node->path, {{"examine.text", ""}}, QStringLiteral("Add a fungus"));
+            AddListElement(node->path, {{"examine.text", ""}}, tr("Add a fungus"));
         } else {
-            QMessageBox::information(this, QStringLiteral("Add Fungus"),
-                                     QStringLiteral("Choose the Agar Plates item of a plant part whose Look is "
+            QMessageBox::information(this, tr("Add Fungus"),
+                                     tr("Choose the Agar Plates item of a plant part whose Look is "
                                                     "written, then add the fungus."));
         }
     });
-    edit->addAction(QStringLiteral("Add Chosen Item to the Ro&ute"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
+    edit->addAction(tr("Add Chosen Item to the Ro&ute"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                     [this] { AddChosenToRoute(); });
-    edit->addAction(QStringLiteral("Re&move Item from the Case"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
+    edit->addAction(tr("Re&move Item from the Case"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
                     [this] { RemoveRecord(); });
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addAction(QStringLiteral("The Trainee's &Menus"), QKeySequence(Qt::CTRL | Qt::Key_1), this,
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(tr("The Trainee's &Menus"), QKeySequence(Qt::CTRL | Qt::Key_1), this,
                     [this] { tree_->setFocus(); });
-    view->addAction(QStringLiteral("The &Form"), QKeySequence(Qt::CTRL | Qt::Key_2), this, [this] {
+    view->addAction(tr("The &Form"), QKeySequence(Qt::CTRL | Qt::Key_2), this, [this] {
         if (QWidget* form = FormArea()) {
             form->setFocus();
             form->nextInFocusChain()->setFocus(Qt::TabFocusReason);
         }
     });
-    view->addAction(QStringLiteral("The &Checks"), QKeySequence(Qt::CTRL | Qt::Key_3), this, [this] {
+    view->addAction(tr("The &Checks"), QKeySequence(Qt::CTRL | Qt::Key_3), this, [this] {
         panels_->setCurrentIndex(0);
         checks_->setFocus();
     });
-    view->addAction(QStringLiteral("The &Route"), QKeySequence(Qt::CTRL | Qt::Key_4), this, [this] {
+    view->addAction(tr("The &Route"), QKeySequence(Qt::CTRL | Qt::Key_4), this, [this] {
         panels_->setCurrentIndex(1);
         route_->setFocus();
     });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About Quillomar Case Editor"), this, [this] {
-        QMessageBox::about(this, QStringLiteral("About Quillomar Case Editor"),
-                           QStringLiteral("Quillomar Case Editor writes the cases of Quillomar for Crop Protection "
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About Quillomar Case Editor"), this, [this] {
+        QMessageBox::about(this, tr("About Quillomar Case Editor"),
+                           tr("Quillomar Case Editor writes the cases of Quillomar for Crop Protection "
                                           "in forms, shows them as the trainee meets them, and checks them as "
                                           "quil-scenario check does."));
     });
@@ -421,11 +424,11 @@ void AuthorWindow::AddRecent(const QString& path)
 
 void AuthorWindow::UpdateTitle()
 {
-    QString name = path_.isEmpty() ? QStringLiteral("New case") : QFileInfo(path_).fileName();
+    QString name = path_.isEmpty() ? tr("New case") : QFileInfo(path_).fileName();
     if (!document_)
-        name = QStringLiteral("No case");
+        name = tr("No case");
     setWindowTitle(name + (undo_.isClean() ? QString() : QStringLiteral(" *")) + QStringLiteral(" - ")
-                   + QString::fromLatin1(kEditorName));
+                   + tr("Quillomar Case Editor"));
     setWindowModified(!undo_.isClean());
 }
 
@@ -433,7 +436,7 @@ bool AuthorWindow::OpenFile(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QStringLiteral("Open"), QStringLiteral("%1 cannot be read.").arg(path));
+        QMessageBox::warning(this, tr("Open"), tr("%1 cannot be read.").arg(path));
         return false;
     }
     std::string source = file.readAll().toStdString();
@@ -451,11 +454,11 @@ bool AuthorWindow::OpenFile(const QString& path)
             crops << QString::fromLatin1(crop.label);
         bool ok = false;
         const QString chosen = QInputDialog::getItem(
-            this, QStringLiteral("Crop of the Case"),
-            QStringLiteral("The source names no crop. The &crop whose menus the trainee meets:"), crops, 0, false,
+            this, tr("Crop of the Case"),
+            tr("The source names no crop. The &crop whose menus the trainee meets:"), crops, 0, false,
             &ok);
         if (ok)
-            ChangeSource(WithCropLine(document_->Source(), *FindCropByName(S(chosen))), QStringLiteral("Name the crop"));
+            ChangeSource(WithCropLine(document_->Source(), *FindCropByName(S(chosen))), tr("Name the crop"));
     }
     return true;
 }
@@ -468,7 +471,7 @@ void AuthorWindow::StartNewCase(const CropType& crop)
     shownName_.clear();
     Refresh();
     // Never saved: closing asks.
-    undo_.push(new SourceChange(*this, document_->Source(), document_->Source(), QStringLiteral("New case")));
+    undo_.push(new SourceChange(*this, document_->Source(), document_->Source(), tr("New case")));
     UpdateTitle();
 }
 
@@ -480,8 +483,8 @@ void AuthorWindow::NewCase()
     for (const CropType& crop : CropTypeTable())
         crops << QString::fromLatin1(crop.label);
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, QStringLiteral("New Case"),
-                                                 QStringLiteral("The &crop of the new case:"), crops, 0, false, &ok);
+    const QString chosen = QInputDialog::getItem(this, tr("New Case"),
+                                                 tr("The &crop of the new case:"), crops, 0, false, &ok);
     if (ok)
         StartNewCase(*FindCropByName(S(chosen)));
 }
@@ -490,8 +493,8 @@ void AuthorWindow::Open()
 {
     if (!MaybeSave())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Case Source"), QString(),
-                                                      QStringLiteral("Case sources (*.yaml *.yml)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Case Source"), QString(),
+                                                      tr("Case sources (*.yaml *.yml)"));
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -501,7 +504,7 @@ bool AuthorWindow::SaveTo(const QString& path)
     if (!document_)
         return false;
     if (!ReplaceFileAtomically(S(path), document_->Source())) {
-        QMessageBox::warning(this, QStringLiteral("Save"), QStringLiteral("%1 cannot be written.").arg(path));
+        QMessageBox::warning(this, tr("Save"), tr("%1 cannot be written.").arg(path));
         return false;
     }
     path_ = path;
@@ -524,9 +527,9 @@ bool AuthorWindow::SaveAs()
 {
     if (!document_)
         return false;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Case Source"),
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Case Source"),
                                                 path_.isEmpty() ? QStringLiteral("new-case.yaml") : path_,
-                                                QStringLiteral("Case sources (*.yaml *.yml)"));
+                                                tr("Case sources (*.yaml *.yml)"));
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QStringLiteral(".yaml")) && !path.endsWith(QStringLiteral(".yml")))
@@ -539,8 +542,8 @@ bool AuthorWindow::MaybeSave()
     if (!document_ || undo_.isClean())
         return true;
     const auto answer = QMessageBox::question(
-        this, QString::fromLatin1(kEditorName),
-        QStringLiteral("The case has changes that are not saved. Save them?"),
+        this, tr("Quillomar Case Editor"),
+        tr("The case has changes that are not saved. Save them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return Save();
@@ -565,7 +568,7 @@ QString ProblemList(const std::vector<Finding>& problems, const OutlineNode& out
     int shown = 0;
     for (const Finding& problem : problems) {
         if (++shown > 12) {
-            list += QStringLiteral("... and %1 more.\n").arg(problems.size() - 12);
+            list += QCoreApplication::translate("quil::AuthorWindow", "... and %1 more.").arg(problems.size() - 12) + QLatin1Char('\n');
             break;
         }
         list += QString::fromStdString(PlaceOfField(outline, problem.path) + ": " + problem.message) + "\n";
@@ -603,14 +606,14 @@ QString AuthorWindow::CompileBeside()
     if (path_.isEmpty() && !SaveAs())
         return {};
     std::optional<std::string> bytes = CompiledOrTold(
-        QStringLiteral("Compile"), QStringLiteral("The scenario file is not written, because of these errors:"));
+        tr("Compile"), tr("The scenario file is not written, because of these errors:"));
     if (!bytes)
         return {};
     const QFileInfo source(path_);
     const QString target = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('.')
         + QString::fromStdString(CropExtension(*document_->Crop()));
     if (!ReplaceFileAtomically(S(target), *bytes)) {
-        QMessageBox::warning(this, QStringLiteral("Compile"), QStringLiteral("%1 cannot be written.").arg(target));
+        QMessageBox::warning(this, tr("Compile"), tr("%1 cannot be written.").arg(target));
         return {};
     }
     // The route's cost and clues beside it, for the class results; an earlier
@@ -619,14 +622,14 @@ QString AuthorWindow::CompileBeside()
     std::error_code error;
     if (std::optional<std::string> summary = document_->RouteSummaryText(S(QFileInfo(target).fileName()))) {
         if (!ReplaceFileAtomically(summaryPath, *summary))
-            QMessageBox::warning(this, QStringLiteral("Compile"),
-                                 QStringLiteral("%1 cannot be written.").arg(QString::fromStdString(summaryPath)));
+            QMessageBox::warning(this, tr("Compile"),
+                                 tr("%1 cannot be written.").arg(QString::fromStdString(summaryPath)));
     } else if (!std::filesystem::remove(summaryPath, error) && error) {
-        QMessageBox::warning(this, QStringLiteral("Compile"),
-                             QStringLiteral("The earlier route summary %1 cannot be removed.")
+        QMessageBox::warning(this, tr("Compile"),
+                             tr("The earlier route summary %1 cannot be removed.")
                                  .arg(QString::fromStdString(summaryPath)));
     }
-    statusBar()->showMessage(QStringLiteral("Written %1").arg(target), 8000);
+    statusBar()->showMessage(tr("Written %1").arg(target), 8000);
     return target;
 }
 
@@ -650,7 +653,7 @@ QString AuthorWindow::CompileForPlay()
     if (!document_ || !document_->Crop())
         return {};
     std::optional<std::string> bytes = CompiledOrTold(
-        QStringLiteral("Play as Trainee"), QStringLiteral("The case cannot be played yet, because of these errors:"));
+        tr("Play as Trainee"), tr("The case cannot be played yet, because of these errors:"));
     if (!bytes)
         return {};
     playFolder_ = std::make_unique<QTemporaryDir>();
@@ -682,8 +685,8 @@ void AuthorWindow::Play()
     // The simulator as a program of its own, with no shell between.
     qint64 pid = 0;
     if (!QProcess::startDetached(SimulatorProgram(), PlayArguments(scenario), playFolder_->path(), &pid)) {
-        QMessageBox::warning(this, QStringLiteral("Play as Trainee"),
-                             QStringLiteral("%1 cannot be started.").arg(SimulatorProgram()));
+        QMessageBox::warning(this, tr("Play as Trainee"),
+                             tr("%1 cannot be started.").arg(SimulatorProgram()));
         return;
     }
     std::erase_if(played_, [](const Played& play) { return !IsRunning(play.pid); });
@@ -694,21 +697,21 @@ void AuthorWindow::ImportPicture()
 {
     const OutlineNode* node = CurrentNode();
     if (!document_ || !node || (node->kind != RecordKind::Item && node->kind != RecordKind::CaseInfo)) {
-        QMessageBox::information(this, QStringLiteral("Import Picture"),
-                                 QStringLiteral("Choose the item the picture belongs to first."));
+        QMessageBox::information(this, tr("Import Picture"),
+                                 tr("Choose the item the picture belongs to first."));
         return;
     }
     if (path_.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Import Picture"),
-                                 QStringLiteral("Save the case first: its pictures go into its folder."));
+        QMessageBox::information(this, tr("Import Picture"),
+                                 tr("Save the case first: its pictures go into its folder."));
         if (!SaveAs())
             return;
     }
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    const QString from = QFileDialog::getOpenFileName(this, QStringLiteral("Import Picture"), QString(),
-                                                      QStringLiteral("Pictures (%1)").arg(patterns.join(' ')));
+    const QString from = QFileDialog::getOpenFileName(this, tr("Import Picture"), QString(),
+                                                      tr("Pictures (%1)").arg(patterns.join(' ')));
     if (!from.isEmpty())
         ImportPictureFrom(from);
 }
@@ -722,8 +725,8 @@ QString AuthorWindow::ImportPictureFrom(const QString& from)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        QMessageBox::warning(this, QStringLiteral("Import Picture"),
-                             QStringLiteral("%1 cannot be read as a picture: %2").arg(from, reader.errorString()));
+        QMessageBox::warning(this, tr("Import Picture"),
+                             tr("%1 cannot be read as a picture: %2").arg(from, reader.errorString()));
         return {};
     }
     // The picture window opens at the picture's own size.
@@ -734,7 +737,7 @@ QString AuthorWindow::ImportPictureFrom(const QString& from)
     const std::string name = PictureNameFor(S(QFileInfo(from).fileName()), document_->MediaFolder());
     const QString target = QString::fromStdString((document_->MediaFolder() / name).string());
     if (!image.save(target, "BMP")) {
-        QMessageBox::warning(this, QStringLiteral("Import Picture"), QStringLiteral("%1 cannot be written.").arg(target));
+        QMessageBox::warning(this, tr("Import Picture"), tr("%1 cannot be written.").arg(target));
         return {};
     }
     // The check looks for the file, which is there now.
@@ -749,13 +752,13 @@ void AuthorWindow::AddClip()
     if (!document_ || !CurrentNode())
         return;
     if (path_.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Add a Clip"),
-                                 QStringLiteral("Save the case first: its clips go into its folder."));
+        QMessageBox::information(this, tr("Add a Clip"),
+                                 tr("Save the case first: its clips go into its folder."));
         if (!SaveAs())
             return;
     }
-    const QString from = QFileDialog::getOpenFileName(this, QStringLiteral("Add a Clip to the Case"), QString(),
-                                                      QStringLiteral("AVI clips (*.avi *.AVI)"));
+    const QString from = QFileDialog::getOpenFileName(this, tr("Add a Clip to the Case"), QString(),
+                                                      tr("AVI clips (*.avi *.AVI)"));
     if (!from.isEmpty())
         AddClipFrom(from);
 }
@@ -768,7 +771,7 @@ QString AuthorWindow::AddClipFrom(const QString& from)
     const std::string name = PictureNameFor(S(QFileInfo(from).fileName()), document_->MediaFolder(), ".avi");
     const QString target = QString::fromStdString((document_->MediaFolder() / name).string());
     if (!QFile::copy(from, target)) {
-        QMessageBox::warning(this, QStringLiteral("Add a Clip"), QStringLiteral("%1 cannot be copied to %2.").arg(from, target));
+        QMessageBox::warning(this, tr("Add a Clip"), tr("%1 cannot be copied to %2.").arg(from, target));
         return {};
     }
     if (!SetField("videoFile", name))
@@ -833,7 +836,7 @@ bool AuthorWindow::SetField(const std::string& field, const std::string& text, b
         edit.error = "write the part's Look first: the other records of the part come with it";
     }
     if (!edit.Done()) {
-        QMessageBox::warning(this, QString::fromLatin1(kEditorName),
+        QMessageBox::warning(this, tr("Quillomar Case Editor"),
                              QString::fromStdString(node->name + ": " + FieldLabel(field) + ": " + edit.error));
         return false;
     }
@@ -854,11 +857,11 @@ void AuthorWindow::RemoveRecord()
     if (!node || node->path.empty() || node->kind == RecordKind::Heading || node->kind == RecordKind::CaseInfo
         || node->state == MenuState::Absent)
         return;
-    if (QMessageBox::question(this, QStringLiteral("Remove"),
+    if (QMessageBox::question(this, tr("Remove"),
                               QString::fromStdString("Take " + node->name + " out of the case?"))
         != QMessageBox::Yes)
         return;
-    ApplyEdit(RemoveSource(document_->Source(), node->path), QStringLiteral("Remove"),
+    ApplyEdit(RemoveSource(document_->Source(), node->path), tr("Remove"),
               QString::fromStdString("Remove " + node->name), false);
 }
 
@@ -874,6 +877,27 @@ void AuthorWindow::Refresh()
         ShowForm(node);
 }
 
+namespace {
+
+// The editor's own headings of the outline, which the trainee never reads.
+[[maybe_unused]] const char* const kOutlineHeadings[] = {
+    QT_TRANSLATE_NOOP("quil::AuthorWindow", "Case name, author and pictures"),
+    QT_TRANSLATE_NOOP("quil::AuthorWindow", "Shown by the program"),
+    QT_TRANSLATE_NOOP("quil::AuthorWindow", "Initial Lab Information"),
+};
+
+// The trainee's own words in the trainee's language, as the simulator shows
+// them; else the editor's heading.
+QString TreeTitle(const std::string& title)
+{
+    const QString caption = QCoreApplication::translate("Caption", title.c_str());
+    if (caption != QString::fromStdString(title))
+        return caption;
+    return QCoreApplication::translate("quil::AuthorWindow", title.c_str());
+}
+
+}  // namespace
+
 void AuthorWindow::FillTree()
 {
     const QSignalBlocker block(tree_);
@@ -884,16 +908,16 @@ void AuthorWindow::FillTree()
     std::function<void(const OutlineNode&, QTreeWidgetItem*)> add = [&](const OutlineNode& node,
                                                                          QTreeWidgetItem* parent) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-        QString title = QString::fromStdString(node.title);
+        QString title = TreeTitle(node.title);
         QFont font = item->font(0);
         if (node.state == MenuState::Absent) {
             item->setForeground(0, QApplication::palette().brush(QPalette::Disabled, QPalette::Text));
             font.setItalic(true);
-            item->setToolTip(0, QStringLiteral("Not in the case"));
+            item->setToolTip(0, tr("Not in the case"));
         } else if (node.state == MenuState::Greyed) {
             item->setForeground(0, QApplication::palette().brush(QPalette::Disabled, QPalette::Text));
-            title += QStringLiteral("  (greyed)");
-            item->setToolTip(0, QStringLiteral("The trainee can never enable it"));
+            title += tr("  (greyed)");
+            item->setToolTip(0, tr("The trainee can never enable it"));
         }
         item->setFont(0, font);
         item->setText(0, title);
@@ -929,7 +953,7 @@ void AuthorWindow::FillChecks()
         const bool error = placed.finding.severity == Severity::Error;
         (error ? errors : warnings) += 1;
         auto* item = new QListWidgetItem(
-            QString::fromStdString((error ? "Error: " : "Warning: ") + placed.place + ": " + placed.finding.message),
+            (error ? tr("Error: %1: %2") : tr("Warning: %1: %2")).arg(QString::fromStdString(placed.place), QString::fromStdString(placed.finding.message)),
             checks_);
         item->setData(kPathRole, QString::fromStdString(placed.command ? "#" + std::to_string(placed.command)
                                                                          : placed.path));
@@ -939,13 +963,11 @@ void AuthorWindow::FillChecks()
         if (error)
             item->setForeground(QColor(0xA0, 0x10, 0x10));
     }
-    const QString counts = QStringLiteral("%1 error%2, %3 warning%4")
-                               .arg(errors)
-                               .arg(errors == 1 ? "" : "s")
-                               .arg(warnings)
-                               .arg(warnings == 1 ? "" : "s");
-    checksTitle_->setText(QStringLiteral("Checks: ") + counts);
-    panels_->setTabText(0, QStringLiteral("Checks (%1)").arg(counts));
+    // Whole phrases, so that a language can put its own plural ending.
+    const QString counts = tr("%1, %2").arg(errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors),
+                                            warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
+    checksTitle_->setText(tr("Checks: %1").arg(counts));
+    panels_->setTabText(0, tr("Checks (%1)").arg(counts));
 }
 
 void AuthorWindow::FillRoute()
@@ -959,7 +981,7 @@ void AuthorWindow::FillRoute()
         return;
     const RouteSource& written = document_->Loaded().route;
     if (written.steps.empty()) {
-        routeTotal_->setText(QStringLiteral("No route yet: choose an item in the menus and Add Chosen Item (Ctrl+R)."));
+        routeTotal_->setText(tr("No route yet: choose an item in the menus and Add Chosen Item (Ctrl+R)."));
         routeTotal_->setWordWrap(true);
         return;
     }
@@ -970,9 +992,9 @@ void AuthorWindow::FillRoute()
         running += step.cost;
         // The cost first, so that a narrow panel never hides it.
         QString text = step.error.empty()
-            ? QStringLiteral("%1. $%2 (so far $%3): %4").arg(number).arg(step.cost).arg(running)
+            ? tr("%1. $%2 (so far $%3): %4").arg(number).arg(step.cost).arg(running)
                   .arg(QString::fromStdString(step.step.text))
-            : QStringLiteral("%1. %2: cannot be taken: %3").arg(number).arg(QString::fromStdString(step.step.text))
+            : tr("%1. %2: cannot be taken: %3").arg(number).arg(QString::fromStdString(step.step.text))
                   .arg(QString::fromStdString(step.error));
         ++number;
         auto* item = new QListWidgetItem(text, route_);
@@ -983,17 +1005,17 @@ void AuthorWindow::FillRoute()
     int missed = 0;
     for (const RouteClue& clue : played.clues) {
         missed += clue.obtained ? 0 : 1;
-        auto* item = new QListWidgetItem(QString::fromStdString((clue.obtained ? "Obtained: " : "Missed: ") + clue.where),
+        auto* item = new QListWidgetItem((clue.obtained ? tr("Obtained: %1") : tr("Missed: %1")).arg(QString::fromStdString(clue.where)),
                                          routeClues_);
         if (!clue.obtained)
             item->setForeground(QColor(0xA0, 0x10, 0x10));
     }
-    routeTotal_->setText(QStringLiteral("Total: $%1; important clues obtained %2 of %3")
+    routeTotal_->setText(tr("Total: $%1; important clues obtained %2 of %3")
                              .arg(played.total)
                              .arg(played.clues.size() - missed)
                              .arg(played.clues.size()));
     QString points = QString::fromStdString(DecodeText(played.pointsToNote)).trimmed();
-    routePoints_->setPlainText(points.isEmpty() ? QStringLiteral("(none)") : points);
+    routePoints_->setPlainText(points.isEmpty() ? tr("(none)") : points);
 }
 
 QString AuthorWindow::RouteTotal() const
@@ -1006,8 +1028,8 @@ void AuthorWindow::AddChosenToRoute()
     const OutlineNode* node = CurrentNode();
     const std::string step = node ? RouteStepFor(*node) : std::string();
     if (step.empty()) {
-        QMessageBox::information(this, QStringLiteral("Add to the Route"),
-                                 QStringLiteral("Choose an item a trainee takes: a Look, a question, a laboratory "
+        QMessageBox::information(this, tr("Add to the Route"),
+                                 tr("Choose an item a trainee takes: a Look, a question, a laboratory "
                                                 "procedure, an insect to collect."));
         return;
     }
@@ -1025,14 +1047,14 @@ void AuthorWindow::AddRouteStep(const std::string& step)
     const std::string before = "route[" + std::to_string(count - 2) + "]";
     if (count >= 2 && step != "Final Diagnosis"
         && QString::fromStdString(SourceTextAt(edit.source, before).value_or(""))
-                   .compare(QStringLiteral("Final Diagnosis"), Qt::CaseInsensitive)
+                   .compare(tr("Final Diagnosis"), Qt::CaseInsensitive)
             == 0) {
         const std::string ending = *SourceTextAt(edit.source, before);
         edit = SetSourceText(edit.source, before, step);
         if (edit.Done())
             edit = SetSourceText(edit.source, last, ending);
     }
-    if (!ApplyEdit(edit, QStringLiteral("Add to the Route"), QString::fromStdString("Add " + step + " to the route"),
+    if (!ApplyEdit(edit, tr("Add to the Route"), tr("Add %1 to the route").arg(QString::fromStdString(step)),
                    true))
         return;
     for (int row = route_->count() - 1; row >= 0; --row)
@@ -1047,8 +1069,8 @@ void AuthorWindow::RemoveRouteStep()
     const int row = route_->currentRow();
     if (!document_ || row < 0)
         return;
-    ApplyEdit(RemoveSource(document_->Source(), "route[" + std::to_string(row) + "]"), QStringLiteral("Remove Step"),
-              QStringLiteral("Remove step %1 of the route").arg(row + 1), true);
+    ApplyEdit(RemoveSource(document_->Source(), "route[" + std::to_string(row) + "]"), tr("Remove Step"),
+              tr("Remove step %1 of the route").arg(row + 1), true);
 }
 
 void AuthorWindow::MoveRouteStep(int by)
@@ -1067,7 +1089,7 @@ void AuthorWindow::MoveRouteStep(int by)
     SourceEdit edit = SetSourceText(source, a, *second);
     if (edit.Done())
         edit = SetSourceText(edit.source, b, *first);
-    if (ApplyEdit(edit, QStringLiteral("Move Step"), QStringLiteral("Move step %1 of the route").arg(row + 1), true))
+    if (ApplyEdit(edit, tr("Move Step"), tr("Move step %1 of the route").arg(row + 1), true))
         route_->setCurrentRow(other);
 }
 
@@ -1102,12 +1124,12 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     heading->setFont(big);
     outer->addWidget(heading);
     if (!document_ || !node) {
-        heading->setText(document_ ? QStringLiteral("Choose an item of the trainee's menus")
-                                   : QStringLiteral("Open a case source or start a new case"));
+        heading->setText(document_ ? tr("Choose an item of the trainee's menus")
+                                   : tr("Open a case source or start a new case"));
         auto* hint = new QLabel(
-            document_ ? QStringLiteral("On the left are the crop's menus as the trainee sees them. Greyed, slanted "
+            document_ ? tr("On the left are the crop's menus as the trainee sees them. Greyed, slanted "
                                        "items are not in the case yet: choose one and write its text to add it.")
-                      : QStringLiteral("File > New Case starts a case for one of the nineteen crops; File > Open "
+                      : tr("File > New Case starts a case for one of the nineteen crops; File > Open "
                                        "opens a case source (.yaml)."),
             form);
         hint->setWordWrap(true);
@@ -1119,13 +1141,13 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     }
     shownName_ = node->name;
     shownPath_ = node->path;
-    heading->setText(QString::fromStdString(node->name));
+    heading->setText(TreeTitle(node->name));
     heading->setWordWrap(true);
     if (const char* note = node->kind == RecordKind::Heading && node->state == MenuState::Absent
-                               ? "Not in the trainee's menu: nothing under it is in the case yet."
+                               ? QT_TRANSLATE_NOOP("quil::AuthorWindow", "Not in the trainee's menu: nothing under it is in the case yet.")
                                : StateNote(node->state);
         *note) {
-        auto* label = new QLabel(QString::fromLatin1(note), form);
+        auto* label = new QLabel(tr(note), form);
         label->setWordWrap(true);
         outer->addWidget(label);
     }
@@ -1155,16 +1177,16 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         if (value == kNotYetSelected)
             value.clear();
         if (value.starts_with(kPlaceholderStart) && value.ends_with("]")) {
-            edit->setPlaceholderText(QStringLiteral("Write ")
+            edit->setPlaceholderText(tr("Write ")
                                      + Q(value.substr(kPlaceholderStart.size(), value.size() - kPlaceholderStart.size() - 1)));
         } else {
             edit->setText(Q(value));
         }
         edit->setMaxLength(static_cast<int>(MaximumLength(kind)));
         mark(field, edit);
-        auto* text = new QLabel(QString::fromLatin1(label), form);
+        auto* text = new QLabel(tr(label), form);
         text->setBuddy(edit);
-        edit->setAccessibleName(QString(QString::fromLatin1(label)).remove(QLatin1Char('&')));
+        edit->setAccessibleName(tr(label).remove(QLatin1Char('&')));
         fields->addRow(text, edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, value] {
             if (S(edit->text()) != value && edit->isModified()) {
@@ -1180,7 +1202,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         const std::string value = valueOf(field);
         // What "new" left to be written shows as a hint in an empty field.
         if (value.starts_with(kPlaceholderStart) && value.ends_with("]")) {
-            edit->setPlaceholderText(QStringLiteral("Write ")
+            edit->setPlaceholderText(tr("Write ")
                                      + Q(value.substr(kPlaceholderStart.size(), value.size() - kPlaceholderStart.size() - 1)));
             edit->SetWritten(QString());
         } else {
@@ -1189,9 +1211,9 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         edit->setMinimumHeight(edit->fontMetrics().lineSpacing() * lines + 12);
         edit->setMaximumHeight(edit->fontMetrics().lineSpacing() * lines * 2 + 12);
         mark(field, edit);
-        auto* text = new QLabel(QString::fromLatin1(label), form);
+        auto* text = new QLabel(tr(label), form);
         text->setBuddy(edit);
-        edit->setAccessibleName(QString(QString::fromLatin1(label)).remove(QLatin1Char('&')));
+        edit->setAccessibleName(tr(label).remove(QLatin1Char('&')));
         auto* box = new QVBoxLayout;
         box->addWidget(edit);
         box->addWidget(lengthNote);
@@ -1204,7 +1226,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         return edit;
     };
     auto check = [&](const char* label, const std::string& field, bool unwritten = false) {
-        auto* box = new QCheckBox(QString::fromLatin1(label), form);
+        auto* box = new QCheckBox(tr(label), form);
         const std::string value = valueOf(field);
         box->setChecked(value.empty() ? unwritten : value != "0");
         mark(field, box);
@@ -1218,15 +1240,17 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             return;
         const QString file = QString::fromStdString((document_->MediaFolder() / name).string());
         if (video) {
-            auto* play = new QPushButton(QStringLiteral("Pla&y Video"), form);
+            auto* play = new QPushButton(tr("Pla&y Video"), form);
             fields->addRow(QString(), play);
             connect(play, &QPushButton::clicked, this, [this, file] {
                 auto* dialog = new QDialog(this);
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
-                dialog->setWindowTitle(QStringLiteral("Video Preview"));
+                dialog->setWindowTitle(tr("Video Preview"));
                 auto* layout = new QVBoxLayout(dialog);
                 auto* screen = new QVideoWidget(dialog);
                 screen->setMinimumSize(320, 240);
+                screen->setAccessibleName(tr("Video preview"));
+                screen->setAccessibleDescription(QFileInfo(file).fileName());
                 layout->addWidget(screen);
                 auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
                 connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -1240,7 +1264,9 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             return;
         }
         auto* preview = new QLabel(form);
-        preview->setAccessibleName(QStringLiteral("Picture preview"));
+        preview->setAccessibleName(tr("Picture preview"));
+        // A screen reader reads the picture's file and size, as a sighted tutor sees them.
+        preview->setAccessibleDescription(tr("Picture %1").arg(QString::fromStdString(name)));
         if (QString::fromStdString(name).endsWith(QStringLiteral(".gif"))) {
             auto* movie = new QMovie(file, QByteArray(), preview);
             preview->setMovie(movie);
@@ -1249,11 +1275,15 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             QImageReader reader(file, "bmp");
             QImage image = reader.read();
             if (image.isNull()) {
-                preview->setText(QStringLiteral("The program cannot show this file: see the checks."));
+                preview->setText(tr("The program cannot show this file: see the checks."));
             } else {
                 preview->setPixmap(QPixmap::fromImage(
                     image.width() > 360 ? image.scaledToWidth(360, Qt::SmoothTransformation) : image));
-                preview->setToolTip(QStringLiteral("%1 x %2 pixels").arg(image.width()).arg(image.height()));
+                preview->setToolTip(tr("%1 x %2 pixels").arg(image.width()).arg(image.height()));
+                preview->setAccessibleDescription(tr("Picture %1, %2 x %3 pixels")
+                                                      .arg(QString::fromStdString(name))
+                                                      .arg(image.width())
+                                                      .arg(image.height()));
             }
         }
         fields->addRow(QString(), preview);
@@ -1262,15 +1292,15 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     switch (node->kind) {
     case RecordKind::CaseInfo: {
         if (document_->Crop())
-            fields->addRow(QStringLiteral("Crop:"), new QLabel(QString::fromLatin1(document_->Crop()->label), form));
-        line("Case &name:", "phrase", TextKind::Phrase);
-        line("&Author:", "author", TextKind::HeaderLine);
-        paragraph("A&cknowledgements:", "acknowledgements", TextKind::Acknowledgements, 3);
-        check("&Solution and debriefing available to the trainee", "solutionAvailable", true);
-        check("Show the sponsor's &pictures when the case opens", "sponsorGraphics");
-        line("Sponsor's p&icture:", "startupImage", TextKind::HeaderLine);
+            fields->addRow(tr("Crop:"), new QLabel(QString::fromLatin1(document_->Crop()->label), form));
+        line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Case &name:"), "phrase", TextKind::Phrase);
+        line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Author:"), "author", TextKind::HeaderLine);
+        paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "A&cknowledgements:"), "acknowledgements", TextKind::Acknowledgements, 3);
+        check(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Solution and debriefing available to the trainee"), "solutionAvailable", true);
+        check(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Show the sponsor's &pictures when the case opens"), "sponsorGraphics");
+        line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Sponsor's p&icture:"), "startupImage", TextKind::HeaderLine);
         picturePreview("startupImage", false);
-        line("Sponsor's &logo:", "logoImage", TextKind::HeaderLine);
+        line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Sponsor's &logo:"), "logoImage", TextKind::HeaderLine);
         picturePreview("logoImage", false);
         break;
     }
@@ -1278,43 +1308,46 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
         // The points to note never read command items, and only the assessments charge.
         const bool commandItem = node->path.starts_with("commandItems") || node->newList == "commandItems";
         const bool costed = !commandItem || (node->command >= 612 && node->command <= 614);
-        paragraph("&Text:", "text", TextKind::ItemText, 6);
+        paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Text:"), "text", TextKind::ItemText, 6);
         if (costed || !valueOf("cost").empty())
-            line("&Cost ($):", "cost", TextKind::Cost)
-                ->setPlaceholderText(QStringLiteral("charged only by the laboratory and Quantitative Assessment"));
-        auto* picture = line("&Picture:", "pictureFile", TextKind::PictureFile);
-        picture->setPlaceholderText(QStringLiteral("a .bmp, .rle or .gif file in the case's folder"));
-        auto* import = new QPushButton(QStringLiteral("I&mport Picture..."), form);
+            line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Cost ($):"), "cost", TextKind::Cost)
+                ->setPlaceholderText(tr("charged only by the laboratory and Quantitative Assessment"));
+        auto* picture = line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Picture:"), "pictureFile", TextKind::PictureFile);
+        picture->setPlaceholderText(tr("a .bmp, .rle or .gif file in the case's folder"));
+        auto* import = new QPushButton(tr("I&mport Picture..."), form);
         fields->addRow(QString(), import);
         connect(import, &QPushButton::clicked, this, [this] { ImportPicture(); });
         picturePreview("pictureFile", false);
-        line("V&ideo:", "videoFile", TextKind::VideoFile)->setPlaceholderText(QStringLiteral("an .avi clip"));
-        auto* clip = new QPushButton(QStringLiteral("Add a Clip to the Case..."), form);
+        line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "V&ideo:"), "videoFile", TextKind::VideoFile)->setPlaceholderText(tr("an .avi clip"));
+        auto* clip = new QPushButton(tr("Add a Clip to the Case..."), form);
         fields->addRow(QString(), clip);
         connect(clip, &QPushButton::clicked, this, [this] { AddClip(); });
         picturePreview("videoFile", true);
         if (commandItem && valueOf("importantClue").empty() && valueOf("debriefCarriedOut").empty()
             && valueOf("debriefNotCarriedOut").empty()) {
-            auto* note = new QLabel(QStringLiteral("The points to note never read the answers to menu items, so "
+            auto* note = new QLabel(tr("The points to note never read the answers to menu items, so "
                                                    "this item has no important clue or debriefing texts."),
                                     form);
             note->setWordWrap(true);
             outer->addWidget(note);
             break;
         }
-        check("Important c&lue: a point to note in the debriefing", "importantClue");
-        paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);
-        paragraph("Debriefing when &not done:", "debriefNotCarriedOut", TextKind::Debrief, 3);
+        check(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Important c&lue: a point to note in the debriefing"), "importantClue");
+        paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Debriefing when &done:"), "debriefCarriedOut", TextKind::Debrief, 3);
+        paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Debriefing when &not done:"), "debriefNotCarriedOut", TextKind::Debrief, 3);
         break;
     }
     case RecordKind::Referral: {
-        line("Head&ing:", "header", TextKind::ReferralHeader);
-        line("&Cost per test ($):", "costPerTest", TextKind::Cost);
+        line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Head&ing:"), "header", TextKind::ReferralHeader);
+        line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Cost per test ($):"), "costPerTest", TextKind::Cost);
         auto* table = new QTableWidget(form);
         table->setObjectName(QStringLiteral("entries"));
-        table->setAccessibleName(QStringLiteral("Tests"));
+        table->setAccessibleName(tr("Tests"));
         table->setColumnCount(2);
-        table->setHorizontalHeaderLabels({QStringLiteral("Test"), QStringLiteral("Result")});
+        table->setHorizontalHeaderLabels({tr("Test"), tr("Result")});
+        // The corner button selects every test; a screen reader says so.
+        if (auto* corner = table->findChild<QAbstractButton*>())
+            corner->setAccessibleName(tr("Select all tests"));
         table->horizontalHeader()->setStretchLastSection(true);
         table->setColumnWidth(0, 200);
         const std::size_t count = node->path.empty() ? 0 : SourceListSize(source, node->path + ".entries");
@@ -1325,7 +1358,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             table->setItem(static_cast<int>(i), 1, new QTableWidgetItem(Q(valueOf(at + ".response"))));
         }
         table->setMinimumHeight(160);
-        auto* tests = new QLabel(QStringLiteral("&Tests:"), form);
+        auto* tests = new QLabel(tr("&Tests:"), form);
         tests->setBuddy(table);
         fields->addRow(tests, table);
         connect(table, &QTableWidget::itemChanged, this, [this, table](QTableWidgetItem* item) {
@@ -1333,16 +1366,16 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             const std::string text = S(item->text());
             QTimer::singleShot(0, this, [this, at, text] { SetField(at, text); });
         });
-        auto* add = new QPushButton(QStringLiteral("A&dd Test"), form);
+        auto* add = new QPushButton(tr("A&dd Test"), form);
         add->setEnabled(!node->path.empty() && node->state != MenuState::Absent);
         auto* testButtons = new QHBoxLayout;
         testButtons->addWidget(add);
         fields->addRow(QString(), testButtons);
         const std::string listPath = node->path + ".entries";
         connect(add, &QPushButton::clicked, this, [this, listPath] {
-            AddListElement(listPath, {{"name", "New test"}, {"response", ""}}, QStringLiteral("Add a test"));
+            AddListElement(listPath, {{"name", "New test"}, {"response", ""}}, tr("Add a test"));
         });
-        auto* drop = new QPushButton(QStringLiteral("Take Test O&ut"), form);
+        auto* drop = new QPushButton(tr("Take Test O&ut"), form);
         drop->setEnabled(count > 0);
         testButtons->addWidget(drop);
         testButtons->addStretch();
@@ -1351,40 +1384,40 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
             if (row < 0)
                 return;
             ApplyEdit(RemoveSource(document_->Source(), listPath + "[" + std::to_string(row) + "]"),
-                      QStringLiteral("Take Test Out"), QStringLiteral("Take out test %1").arg(row + 1), false);
+                      tr("Take Test Out"), tr("Take out test %1").arg(row + 1), false);
         });
-        check("Important c&lue: a point to note in the debriefing", "importantClue");
-        paragraph("Debriefing when &done:", "debriefCarriedOut", TextKind::Debrief, 3);
-        paragraph("Debriefing when &not done:", "debriefNotCarriedOut", TextKind::Debrief, 3);
+        check(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Important c&lue: a point to note in the debriefing"), "importantClue");
+        paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Debriefing when &done:"), "debriefCarriedOut", TextKind::Debrief, 3);
+        paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Debriefing when &not done:"), "debriefNotCarriedOut", TextKind::Debrief, 3);
         break;
     }
     case RecordKind::Insect:
     case RecordKind::Fungus:
     case RecordKind::Heading: {
-        QString text = QStringLiteral("Choose one of the items under it.");
+        QString text = tr("Choose one of the items under it.");
         if (node->title == "Insects")
-            text = QStringLiteral("Each insect the trainee finds here is one item below. Edit > Add Insect "
+            text = tr("Each insect the trainee finds here is one item below. Edit > Add Insect "
                                   "(Ctrl+Shift+I) adds one.");
         else if (node->title == "Agar Plates")
-            text = QStringLiteral("Each fungus on the plates is one item below. Edit > Add Fungus (Ctrl+Shift+F) "
+            text = tr("Each fungus on the plates is one item below. Edit > Add Fungus (Ctrl+Shift+F) "
                                   "adds one.");
         else if (node->title == "Collect")
-            text = QStringLiteral("Collect takes this to the laboratory, where the procedures below show their "
+            text = tr("Collect takes this to the laboratory, where the procedures below show their "
                                   "findings. It is in the trainee's menu when one of them is written.");
         auto* label = new QLabel(text, form);
         label->setWordWrap(true);
         outer->addWidget(label);
         const bool insects = node->title == "Insects";
         if ((insects || node->title == "Agar Plates") && !node->path.empty()) {
-            auto* add = new QPushButton(insects ? QStringLiteral("Add an &Insect") : QStringLiteral("Add a Fu&ngus"), form);
+            auto* add = new QPushButton(insects ? tr("Add an &Insect") : tr("Add a Fu&ngus"), form);
             const std::string listPath = node->path;
             connect(add, &QPushButton::clicked, this, [this, listPath, insects] {
                 AddListElement(listPath, {{"examine.text", ""}},
-                               insects ? QStringLiteral("Add an insect") : QStringLiteral("Add a fungus"));
+                               insects ? tr("Add an insect") : tr("Add a fungus"));
             });
             outer->addWidget(add, 0, Qt::AlignLeft);
         } else if (insects || node->title == "Agar Plates") {
-            auto* first = new QLabel(QStringLiteral("Write the part's Look first: the part comes into the case with it."),
+            auto* first = new QLabel(tr("Write the part's Look first: the part comes into the case with it."),
                                      form);
             first->setWordWrap(true);
             outer->addWidget(first);
@@ -1394,7 +1427,7 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     }
     if (node->kind == RecordKind::Item || node->kind == RecordKind::Referral || node->kind == RecordKind::Insect
         || node->kind == RecordKind::Fungus) {
-        auto* remove = new QPushButton(QStringLiteral("Take &Out of the Case"), form);
+        auto* remove = new QPushButton(tr("Take &Out of the Case"), form);
         remove->setEnabled(node->state != MenuState::Absent && !node->path.empty());
         connect(remove, &QPushButton::clicked, this, [this] { RemoveRecord(); });
         outer->addWidget(remove, 0, Qt::AlignLeft);
