@@ -3,6 +3,8 @@
 #include "TutorNames.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace quil {
 
@@ -17,12 +19,18 @@ std::string MenuText(int command, const CropType* crop)
         const std::size_t arrow = first.rfind(" > ");
         return arrow == std::string::npos ? std::string() : first.substr(arrow + 3);
     };
+    // The commands are kept while the pointer into them is read.
+    auto textIn = [&](const CropType& menus) {
+        const std::vector<OfferedCommand> commands = InformationCommands(menus);
+        const OfferedCommand* offered = FindInformationCommand(commands, command);
+        return offered ? lastStep(offered->where) : std::string();
+    };
     if (crop)
-        if (const OfferedCommand* offered = FindInformationCommand(InformationCommands(*crop), command))
-            return lastStep(offered->where);
+        if (std::string text = textIn(*crop); !text.empty())
+            return text;
     for (const CropType& any : CropTypeTable())
-        if (const OfferedCommand* offered = FindInformationCommand(InformationCommands(any), command))
-            return lastStep(offered->where);
+        if (std::string text = textIn(any); !text.empty())
+            return text;
     return {};
 }
 
