@@ -65,11 +65,6 @@ Finding CropDisagrees(const CropType& named, const CropType& own, const std::str
     return finding;
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
 Finding UnknownCrop(bool source)
 {
     return {Severity::Warning, "",
@@ -118,24 +113,9 @@ int RunCheck(const std::vector<std::string>& arguments)
         return kExitUsage;
     const std::string& path = parsed->positional[0];
     const CropType* crop = nullptr;
-    if (auto named = parsed->options.find("--crop"); named != parsed->options.end()) {
-        crop = FindCropByName(named->second);
-        if (!crop) {
-            std::cerr << "quil-scenario: unknown crop \"" << named->second
-                      << "\": \"quil-scenario crops\" lists the crop types\nUsage: " << kCheckUsage << '\n';
-            return kExitUsage;
-        }
-    }
-    std::filesystem::path media = FolderOf(path);
-    if (auto folder = parsed->options.find("--media"); folder != parsed->options.end()) {
-        media = folder->second;
-        std::error_code error;
-        if (!std::filesystem::is_directory(media, error)) {
-            std::cerr << "quil-scenario: " << folder->second << ": no such folder\nUsage: " << kCheckUsage << '\n';
-            return kExitUsage;
-        }
-    }
-
+    std::filesystem::path media;
+    if (!CropOption(*parsed, kCheckUsage, crop) || !MediaOption(*parsed, path, kCheckUsage, media))
+        return kExitUsage;
     std::vector<Finding> findings;
     if (IsYamlSource(path)) {
         std::string yaml;

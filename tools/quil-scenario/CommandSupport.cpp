@@ -54,6 +54,35 @@ bool HasArguments(const std::vector<std::string>& arguments, std::size_t count, 
     return ParseArguments(arguments, count, usage, {}).has_value();
 }
 
+bool CropOption(const ParsedArguments& parsed, const char* usage, const CropType*& crop)
+{
+    crop = nullptr;
+    const auto named = parsed.options.find("--crop");
+    if (named == parsed.options.end())
+        return true;
+    crop = FindCropByName(named->second);
+    if (!crop)
+        std::cerr << "quil-scenario: unknown crop \"" << named->second
+                  << "\": \"quil-scenario crops\" lists the crop types\nUsage: " << usage << '\n';
+    return crop != nullptr;
+}
+
+bool MediaOption(const ParsedArguments& parsed, const std::string& file, const char* usage,
+                 std::filesystem::path& media)
+{
+    const std::filesystem::path path(file);
+    media = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const auto folder = parsed.options.find("--media");
+    if (folder == parsed.options.end())
+        return true;
+    media = folder->second;
+    std::error_code error;
+    if (std::filesystem::is_directory(media, error))
+        return true;
+    std::cerr << "quil-scenario: " << folder->second << ": no such folder\nUsage: " << usage << '\n';
+    return false;
+}
+
 bool ReadTextFile(const std::string& path, std::string& text)
 {
     std::error_code error;

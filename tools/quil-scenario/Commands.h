@@ -6,6 +6,7 @@
 // returns the exit status.
 
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -50,6 +51,15 @@ struct ParsedArguments {
 std::optional<ParsedArguments> ParseArguments(const std::vector<std::string>& arguments, std::size_t count,
                                               const char* usage, std::initializer_list<const char*> options);
 bool HasArguments(const std::vector<std::string>& arguments, std::size_t count, const char* usage);
+
+// The crop --crop names, or null without the option; false, after telling
+// the user why, when it names no crop.
+bool CropOption(const ParsedArguments& parsed, const char* usage, const CropType*& crop);
+
+// The folder --media names, or the folder of file without the option; false,
+// after telling the user why, when it names no folder.
+bool MediaOption(const ParsedArguments& parsed, const std::string& file, const char* usage,
+                 std::filesystem::path& media);
 bool ReadTextFile(const std::string& path, std::string& text);
 
 // Reads a scenario file, telling the user with the program's own messages

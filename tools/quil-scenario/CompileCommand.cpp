@@ -79,11 +79,6 @@ bool IsReplaceable(const std::string& path)
     return S_ISREG(status.st_mode);
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
 }  // namespace
 
 int RunCompile(const std::vector<std::string>& arguments)
@@ -97,16 +92,9 @@ int RunCompile(const std::vector<std::string>& arguments)
         return kExitUsage;
     const std::string& sourcePath = parsed->positional[0];
     const std::string& outputPath = parsed->positional[1];
-    std::filesystem::path media = FolderOf(sourcePath);
-    if (auto folder = parsed->options.find("--media"); folder != parsed->options.end()) {
-        media = folder->second;
-        std::error_code error;
-        if (!std::filesystem::is_directory(media, error)) {
-            std::cerr << "quil-scenario: " << folder->second << ": no such folder\nUsage: " << kCompileUsage
-                      << '\n';
-            return kExitUsage;
-        }
-    }
+    std::filesystem::path media;
+    if (!MediaOption(*parsed, sourcePath, kCompileUsage, media))
+        return kExitUsage;
     if (IsSameFile(sourcePath, outputPath)) {
         std::cerr << "quil-scenario: " << outputPath << " is the source itself: give the scenario file another "
                   << "name, such as one ending in a crop's extension\n";

@@ -80,14 +80,8 @@ int RunRoute(const std::vector<std::string>& arguments)
         return kExitUsage;
     const std::string& path = parsed->positional[0];
     const CropType* crop = nullptr;
-    if (auto named = parsed->options.find("--crop"); named != parsed->options.end()) {
-        crop = FindCropByName(named->second);
-        if (!crop) {
-            std::cerr << "quil-scenario: unknown crop \"" << named->second
-                      << "\": \"quil-scenario crops\" lists the crop types\nUsage: " << kRouteUsage << '\n';
-            return kExitUsage;
-        }
-    }
+    if (!CropOption(*parsed, kRouteUsage, crop))
+        return kExitUsage;
     std::string yaml;
     if (!ReadTextFile(path, yaml))
         return kExitFailed;
