@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <charconv>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
 
 #include "files/FileBytes.h"
 #include "scenario/ScenarioFile.h"
@@ -12,14 +15,46 @@ namespace quil {
 
 namespace {
 
-// Lays a scenario out field by field. A text that cannot be stored marks the
-// whole result unusable.
+// Takes what a string would and keeps only its length: the bytes are laid
+// out once to count them, then into a string of exactly that size, instead of
+// a string that doubles while the whole scenario is also in memory.
+class ByteCount {
+public:
+    ByteCount& operator+=(char) { ++size_; return *this; }
+    ByteCount& operator+=(std::string_view bytes) { size_ += bytes.size(); return *this; }
+    void append(const char* begin, const char* end) { size_ += static_cast<std::size_t>(end - begin); }
+    std::size_t size() const { return size_; }
+
+private:
+    std::size_t size_ = 0;
+};
+
+void AppendShifted(ByteCount& out, const std::string& text)
+{
+    out += text;
+}
+
+// The item text is stored shifted; shifting it in place after appending
+// spares a copy of each text.
+void AppendShifted(std::string& out, const std::string& text)
+{
+    const std::size_t start = out.size();
+    out += text;
+    ShiftBytes(out.data() + start, text.size());
+}
+
+// Lays a scenario out field by field into Out (a string, or a ByteCount). A
+// text that cannot be stored marks the whole result unusable.
+template <class Out>
 class ScenarioComposer {
 public:
-    std::optional<std::string> Compose(const Scenario& scenario)
+    explicit ScenarioComposer(Out& out) : out_(out) {}
+
+    // False when the scenario cannot be stored.
+    bool Compose(const Scenario& scenario)
     {
         if (scenario.parts.Count() > kPartSlots)
-            return std::nullopt;
+            return false;
         out_ += kVersionTag;
         out_ += ' ';
         Text(TextKind::Phrase, scenario.phrase, '\n');
@@ -42,9 +77,7 @@ public:
         } else {
             out_ += " 0";
         }
-        if (!storable_)
-            return std::nullopt;
-        return std::move(out_);
+        return storable_;
     }
 
 private:
@@ -69,10 +102,18 @@ private:
         NumberBlank(value);
     }
 
+    // The counting pass decides; the writing pass need not look again.
+    void Check(TextKind kind, const std::string& text)
+    {
+        if constexpr (std::is_same_v<Out, ByteCount>) {
+            if (StorageProblem(kind, text))
+                storable_ = false;
+        }
+    }
+
     void Text(TextKind kind, const std::string& text, char terminator)
     {
-        if (StorageProblem(kind, text))
-            storable_ = false;
+        Check(kind, text);
         out_ += text;
         out_ += terminator;
     }
@@ -83,11 +124,8 @@ private:
         Text(TextKind::PictureFile, item.pictureFile, '\0');
         Text(TextKind::VideoFile, item.videoFile, '\0');
         Text(TextKind::ReservedName, item.reservedName, '\0');
-        std::string shifted = item.text;
-        ShiftText(shifted);
-        if (StorageProblem(TextKind::ItemText, item.text))
-            storable_ = false;
-        out_ += shifted;
+        Check(TextKind::ItemText, item.text);
+        AppendShifted(out_, item.text);
         out_ += '\0';
         Text(TextKind::Debrief, item.debriefCarriedOut, '\0');
         Text(TextKind::Debrief, item.debriefNotCarriedOut, '\0');
@@ -163,7 +201,7 @@ private:
 
     void Insects(const std::optional<InsectList>& insects)
     {
-        Records<InsectRecord, &ScenarioComposer::Insect>(insects);
+        Records<InsectRecord, &ScenarioComposer<Out>::Insect>(insects);
     }
 
     void Part(const PlantPart& part)
@@ -175,7 +213,7 @@ private:
         OptionalItem(part.microscope);
         OptionalItem(part.humidityChambers);
         OptionalItem(part.nematodeExtraction);
-        Records<FungusRecord, &ScenarioComposer::Fungus>(part.fungi);
+        Records<FungusRecord, &ScenarioComposer<Out>::Fungus>(part.fungi);
         OptionalList(part.nutrients);
         OptionalList(part.viruses);
         OptionalList(part.pesticides);
@@ -210,7 +248,7 @@ private:
         OptionalList(soil.baiting);
     }
 
-    std::string out_;
+    Out& out_;
     bool storable_ = true;
 };
 
@@ -218,7 +256,13 @@ private:
 
 std::optional<std::string> WriteScenarioToBytes(const Scenario& scenario)
 {
-    return ScenarioComposer().Compose(scenario);
+    ByteCount count;
+    if (!ScenarioComposer<ByteCount>(count).Compose(scenario))
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(count.size());
+    ScenarioComposer<std::string>(bytes).Compose(scenario);
+    return bytes;
 }
 
 bool WriteScenario(const Scenario& scenario, const std::string& path)

@@ -4,6 +4,7 @@
 #pragma once
 // The character shift applied to every item text in a scenario file.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@ inline constexpr std::uint8_t kShiftAmount = 3;
 inline constexpr unsigned char kUnshiftableByte = static_cast<unsigned char>(256 - kShiftAmount);
 
 void ShiftText(std::string& text);
+void ShiftBytes(char* bytes, std::size_t size);
 void UnshiftText(std::string& text);
 
 }  // namespace quil

@@ -112,6 +112,8 @@ int RunCompile(const std::vector<std::string>& arguments)
     if (!ReadTextFile(sourcePath, yaml))
         return kExitFailed;
     ScenarioSource source = LoadScenarioSource(yaml);
+    // The source text is as large as the file to come: give it back first.
+    std::string().swap(yaml);
     const CropType* outputCrop = CropOfFile(outputPath);
     const CropType* crop = source.crop ? source.crop : outputCrop;
     std::vector<Finding> problems = CompileProblems(source, media, crop);

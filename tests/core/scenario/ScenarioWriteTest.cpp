@@ -11,6 +11,7 @@
 #include "files/FileBytes.h"
 #include "support/TempFolder.h"
 #include "scenario/ScenarioFile.h"
+#include "scenario/TextShift.h"
 
 namespace quil {
 namespace {
@@ -130,6 +131,25 @@ TEST(WriteScenarioTest, ReadingBackGivesTheSameScenario)
     ASSERT_EQ(ReadScenarioFromBytes(*read, bytes), kReadDone);
     EXPECT_EQ(*read, *original);
     EXPECT_EQ(Written(*read), bytes);
+}
+
+// The shift works on eight bytes at once: every byte value, at every place
+// in a word and in the tail, must come out as one byte added modulo 256.
+TEST(TextShiftTest, AddsToEveryByteAloneAndUndoes)
+{
+    for (std::size_t length : {0, 1, 7, 8, 9, 255, 256, 263}) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text.push_back(static_cast<char>((i * 37 + length) & 0xff));
+        const std::string original = text;
+        ShiftText(text);
+        for (std::size_t i = 0; i < length; ++i)
+            ASSERT_EQ(static_cast<unsigned char>(text[i]),
+                      static_cast<unsigned char>(static_cast<unsigned char>(original[i]) + kShiftAmount))
+                << "byte " << i << " of " << length;
+        UnshiftText(text);
+        EXPECT_EQ(text, original) << length;
+    }
 }
 
 struct StorageCase {
