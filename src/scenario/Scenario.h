@@ -6,6 +6,8 @@
 // the program changes only the run-time marks (done, referred, selected) and
 // the grower's pictures on entering the laboratory.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +33,14 @@ public:
             return false;
         elements_.push_back(std::move(record));
         return true;
+    }
+
+    // Room for records about to be added, so that the list does not move
+    // those it holds as it grows; never more than the capacity.
+    void Reserve(int count)
+    {
+        if (count > 0)
+            elements_.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), capacity_));
     }
 
     std::uint16_t Count() const { return static_cast<std::uint16_t>(elements_.size()); }

@@ -189,8 +189,14 @@ private:
             const void* found = std::memchr(at_, terminator, static_cast<std::size_t>(end_ - at_));
             const char* stop = found ? static_cast<const char*>(found) : end_;
             const auto run = static_cast<std::size_t>(stop - at_);
-            if (text != nullptr && length < room)
-                text->append(at_, std::min(run, room - length));
+            if (text != nullptr && length < room) {
+                const std::size_t take = std::min(run, room - length);
+                // Most texts lie whole in the buffer: made at their length at once.
+                if (length == 0)
+                    *text = std::string(at_, take);
+                else
+                    text->append(at_, take);
+            }
             length += run;
             at_ = stop;
             if (found) {
@@ -241,6 +247,8 @@ private:
         Text(list ? &list->debriefCarriedOut : nullptr, '\0', TextKind::Debrief, "debriefCarriedOut");
         Text(list ? &list->debriefNotCarriedOut : nullptr, '\0', TextKind::Debrief, "debriefNotCarriedOut");
         Field(list ? &list->importantClue : nullptr);
+        if (list != nullptr)
+            list->entries.Reserve(count);
         for (int i = 0; i < count && !stopped_; ++i) {
             const bool kept = list != nullptr && list->entries.Count() < list->entries.Capacity();
             ReferralEntry entry;
@@ -261,6 +269,8 @@ private:
         if (count == 0)
             return;
         BoundedList<R>* list = optionalList ? &optionalList->emplace(capacity) : nullptr;
+        if (list != nullptr)
+            list->Reserve(count);
         for (int i = 0; i < count && !stopped_; ++i) {
             const Place place(*this, key, i);
             if (list == nullptr || list->Count() == list->Capacity()) {
@@ -337,6 +347,7 @@ private:
     void CommandItems(BoundedList<InfoItem>& items)
     {
         std::int16_t count = Number();
+        items.Reserve(count);
         for (int i = 0; i < count && !stopped_; ++i) {
             const Place place(*this, "commandItems", i);
             if (items.Count() == items.Capacity()) {
