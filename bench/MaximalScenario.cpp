@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ScenarioCheck.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioTexts.h"
 
@@ -24,7 +25,7 @@ std::string TextOf(TextKind kind)
         text += kProse;
     text.resize(MaximumLength(kind));
     if (kind == TextKind::Cost)
-        text = "99999";
+        text = "32767";  // the largest cost a check accepts, at the longest a cost is
     return text;
 }
 
@@ -109,7 +110,16 @@ std::unique_ptr<Scenario> MaximalScenario()
         part.fungi = FullFungi();
         part.insects = FullInsects();
     }
-    while (scenario->commandItems.Add(FullItem())) {
+    // The commands the menus offer, each answered once while they last, as a
+    // clean source has them; the list is filled all the same.
+    int command = 0;
+    for (;;) {
+        while (command < 32767 && !IsOfferedCommand(++command)) {
+        }
+        InfoItem item = FullItem();
+        item.commandId = static_cast<std::int16_t>(command < 32767 ? command : 628);
+        if (!scenario->commandItems.Add(std::move(item)))
+            break;
     }
     SoilRecord& soil = scenario->soil.emplace();
     soil.examineClosely = FullItem();

@@ -7,8 +7,8 @@
 //
 // The over-full file is read as the reader reads it, through one buffer of the
 // reader's size, its extra records dropped: its floor streams the same bytes
-// through a buffer of that size, and a second floor also passes over every
-// byte. The maximal file becomes a scenario of its size in memory: its floor
+// through a buffer of that size; a second floor also passes over every byte,
+// and a third also copies out as many bytes as the reader keeps. The maximal file becomes a scenario of its size in memory: its floor
 // reads it into one buffer. Both sides are measured alike, warm (the file in
 // the page cache, the memory reused) and cold (the file's pages dropped from
 // the cache and freed memory given back first, so both sides fault theirs in).
@@ -77,10 +77,16 @@ std::size_t ReadInto(const std::string& path, char* buffer, std::size_t room)
     return filled;
 }
 
+// What a floor does with each filling of the buffer.
+enum class FloorWork {
+    Stream,       // nothing: the bytes only pass through the buffer
+    Pass,         // searches it for the text terminator, as any reader must look at every byte
+    PassAndCopy,  // that, and copies the bytes the reader keeps into memory that holds them
+};
+
 // The file's bytes through one buffer of the reader's size, filled again and
-// again; with passOver, each filling is also searched for the text
-// terminator, as any reader must look at every byte.
-std::size_t StreamThroughChunk(const std::string& path, bool passOver)
+// again. kept: how many of the first bytes PassAndCopy copies into keep.
+std::size_t StreamThroughChunk(const std::string& path, FloorWork work, std::size_t kept = 0, char* keep = nullptr)
 {
     static std::vector<char> chunk(quil::kScenarioReadChunk);
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -92,8 +98,7 @@ std::size_t StreamThroughChunk(const std::string& path, bool passOver)
         const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
         if (got <= 0)
             break;
-        total += static_cast<std::size_t>(got);
-        if (passOver) {
+        if (work != FloorWork::Stream) {
             const char* at = chunk.data();
             const char* end = at + got;
             while (const void* found = std::memchr(at, '\0', static_cast<std::size_t>(end - at))) {
@@ -101,9 +106,13 @@ std::size_t StreamThroughChunk(const std::string& path, bool passOver)
                 at = static_cast<const char*>(found) + 1;
             }
         }
+        if (work == FloorWork::PassAndCopy && total < kept)
+            std::memcpy(keep + total, chunk.data(), std::min(kept - total, static_cast<std::size_t>(got)));
+        total += static_cast<std::size_t>(got);
     }
     ::close(descriptor);
     benchmark::DoNotOptimize(terminators);
+    benchmark::DoNotOptimize(keep);
     return total;
 }
 
@@ -145,33 +154,57 @@ bool Ready(benchmark::State& state, const BenchFile& file)
     return file.Written();
 }
 
-void ReadOverfullBeside(benchmark::State& state, bool passOver)
+// The bytes of what the reader keeps of the over-full file, as a file: the
+// least any reader must copy out of the buffer.
+std::size_t KeptBytes(const BenchFile& file)
+{
+    static const std::size_t kept = [&] {
+        std::unique_ptr<quil::Scenario> scenario = quil::CreateScenario();
+        quil::ReadScenario(*scenario, file.Path());
+        const std::optional<std::string> bytes = quil::WriteScenarioToBytes(*scenario);
+        return bytes ? bytes->size() : 0;
+    }();
+    return kept;
+}
+
+void ReadOverfullBeside(benchmark::State& state, FloorWork work)
 {
     const BenchFile& file = OverfullFile();
     if (!Ready(state, file))
         return;
     const std::size_t size = FileSize(file.Path());
     const KeepFreedMemory warm;
+    // Made and touched once, as the program's allocator reuses what the last
+    // reading freed.
+    const std::size_t kept = work == FloorWork::PassAndCopy ? KeptBytes(file) : 0;
+    std::vector<char> keep(kept, 'x');
     quil::bench::TimeBesideFloor(
         state, [&] { return ReadProgram(state, file.Path(), quil::kCommandItemsCapacity); },
         [&] {
             const auto start = quil::bench::Clock::now();
-            if (StreamThroughChunk(file.Path(), passOver) != size)
+            if (StreamThroughChunk(file.Path(), work, kept, keep.data()) != size)
                 state.SkipWithError("the file did not stream whole");
             return quil::bench::SecondsSince(start);
         });
+    if (work == FloorWork::PassAndCopy)
+        state.counters["kept_MB"] = static_cast<double>(kept) / 1e6;
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
 // Tens of thousands of full command items, all but 40 read and dropped.
 void ReadOverfullScenario(benchmark::State& state)
 {
-    ReadOverfullBeside(state, false);
+    ReadOverfullBeside(state, FloorWork::Stream);
 }
 
 void ReadOverfullScenarioBesideAPass(benchmark::State& state)
 {
-    ReadOverfullBeside(state, true);
+    ReadOverfullBeside(state, FloorWork::Pass);
+}
+
+void ReadOverfullScenarioBesideAPassAndCopy(benchmark::State& state)
+{
+    ReadOverfullBeside(state, FloorWork::PassAndCopy);
 }
 
 // Every slot, record and list full, every text at its maximum length.
@@ -231,5 +264,6 @@ BENCHMARK(ReadMaximalScenarioWarm)->Unit(benchmark::kMillisecond)->UseManualTime
 BENCHMARK(ReadMaximalScenarioCold)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(ReadOverfullScenario)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(ReadOverfullScenarioBesideAPass)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(ReadOverfullScenarioBesideAPassAndCopy)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 }  // namespace

@@ -7,6 +7,9 @@
 // time, "ratio_memory" the most memory the program held at once over the
 // floor's.
 
+#include <iostream>
+#include <memory>
+#include <set>
 #include <streambuf>
 #include <string>
 
@@ -25,7 +28,18 @@ namespace {
 
 const std::string& MaximalSource()
 {
-    static const std::string yaml = quil::DumpScenarioYaml(*quil::MaximalScenario());
+    static const std::string yaml = [] {
+        // A clean source answers each command once: the list holds more items
+        // than the menus offer commands.
+        std::unique_ptr<quil::Scenario> scenario = quil::MaximalScenario();
+        quil::BoundedList<quil::InfoItem> items(quil::kCommandItemsCapacity);
+        std::set<int> answered;
+        for (quil::InfoItem& item : scenario->commandItems)
+            if (answered.insert(item.commandId).second)
+                items.Add(std::move(item));
+        scenario->commandItems = std::move(items);
+        return quil::DumpScenarioYaml(*scenario);
+    }();
     return yaml;
 }
 
@@ -96,7 +110,10 @@ void CompileMaximalSource(benchmark::State& state)
 {
     SourceBesideOneLoad(state, [](const std::string& yaml) {
         quil::ScenarioSource source = quil::LoadScenarioSource(yaml);
-        const bool clean = quil::CompileProblems(source).empty();
+        const std::vector<quil::Finding> problems = quil::CompileProblems(source);
+        if (!problems.empty())
+            std::cerr << "compile: " << problems.front().path << ": " << problems.front().message << '\n';
+        const bool clean = problems.empty();
         std::optional<std::string> bytes = quil::WriteScenarioToBytes(*source.scenario);
         benchmark::DoNotOptimize(bytes);
         return clean && bytes.has_value();
