@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "files/FileError.h"
 #include "scenario/CropTypes.h"
 #include "platform/DialogTemplate.h"
 #include "resources/DialogTemplates.h"
@@ -97,6 +98,9 @@ int main()
             AddMenu(*menu, texts);
     if (auto ask = quil::LoadAskMenu())
         AddMenu(*ask, texts);
+    // The reason a message gives after a file's name ("ann.qlm: permission denied.").
+    for (const std::string& reason : quil::FileErrorTexts())
+        texts.emplace("Message", reason);
     // The field view's caption after loading.
     for (const quil::CropType& crop : quil::CropTypeTable())
         texts.emplace("Caption", crop.caption);

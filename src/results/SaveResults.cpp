@@ -3,9 +3,11 @@
 
 #include "results/SaveResults.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "files/FileError.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
 #include "results/ResultsReport.h"
@@ -29,9 +31,12 @@ bool NamesAnotherFolder(const std::string& name)
     return name.find('/') != std::string::npos || name.find("..") != std::string::npos;
 }
 
-void ReportSaveFailure(TWindow* owner)
+// The first sentence is the program's own; the second line says which file
+// and why, so that the trainee can tell a full disk from a locked folder.
+void ReportSaveFailure(TWindow* owner, const std::string& fileName, int error)
 {
-    ShowMessage(owner, "Could not save file.", "Error");
+    ShowMessage(owner, std::string("Could not save file.") + '\n' + fileName + ": " + FileErrorText(error) + ".",
+                "Error");
 }
 
 }  // namespace
@@ -71,7 +76,9 @@ void ResultsNameDialog::Ok()
         return;
     }
     // Another trainee may take the name between the check and the writing.
+    errno = 0;
     outcome_ = write_(name + kResultsExtension);
+    error_ = errno;
     if (outcome_ == FilePlacement::NameTaken) {
         ShowMessage(this, kNameTaken, "Please Note", TIcon::None);
         return;
@@ -91,13 +98,15 @@ void SaveResultsWithName(TWindow* owner, const TraineeSession& session, ResultsS
 {
     if (state.saved)
         return;
-    ResultsNameDialog dialog(owner, state.lastFileName, [&session](const std::string& fileName) {
+    std::string tried;
+    ResultsNameDialog dialog(owner, state.lastFileName, [&session, &tried](const std::string& fileName) {
+        tried = fileName;
         return WriteNewResultsReport(session, fileName);
     });
     if (dialog.Execute() != IDOK)
         return;
     if (dialog.Outcome() != FilePlacement::Written) {
-        ReportSaveFailure(owner);
+        ReportSaveFailure(owner, tried, dialog.Error());
         return;
     }
     state.saved = 1;
@@ -117,22 +126,30 @@ void SaveResultsUnderNumber(TWindow* owner, TraineeSession& session, ResultsStat
     // Only a file the trainee agreed to overwrite is replaced; one that
     // appears after the question was not asked is asked about first.
     bool written = false;
+    int error = 0;
+    const auto overwrite = [&] {
+        errno = 0;
+        written = WriteResultsReport(session, fileName);
+        error = errno;
+    };
     if (FileExists(fileName)) {
         if (!overwriteConfirmed())
             return;
-        written = WriteResultsReport(session, fileName);
+        overwrite();
     } else {
+        errno = 0;
         const FilePlacement placed = WriteNewResultsReport(session, fileName);
+        error = errno;
         if (placed == FilePlacement::NameTaken) {
             if (!overwriteConfirmed())
                 return;
-            written = WriteResultsReport(session, fileName);
+            overwrite();
         } else {
             written = placed == FilePlacement::Written;
         }
     }
     if (!written) {
-        ReportSaveFailure(owner);
+        ReportSaveFailure(owner, fileName, error);
         return;
     }
     session.unsavedChanges = 0;

@@ -41,6 +41,8 @@ public:
     ResultsNameDialog(TWindow* parent, std::string& fileName, Writer write);
 
     FilePlacement Outcome() const { return outcome_; }
+    // Why the writing failed (an errno value), kept from the moment it did.
+    int Error() const { return error_; }
     // The dialog offers no close box, but a window manager may draw one:
     // its request asks as Escape does.
     void EvClose() override { Cancel(); }
@@ -55,6 +57,7 @@ private:
     std::string& fileName_;
     Writer write_;
     FilePlacement outcome_ = FilePlacement::Failed;
+    int error_ = 0;
 };
 
 }  // namespace quil

@@ -148,6 +148,36 @@ QSet<QString> Anchors(const QString& path)
     return anchors;
 }
 
+// A message put together at run time has no whole translation: its first
+// sentence is translated alone, and a later line naming a file keeps the name
+// and has the system's reason translated.
+TEST_F(SpanishLayoutTest, AComposedMessageHasItsSentenceAndReasonTranslated)
+{
+    struct Case {
+        const char* context;
+        std::string english;
+        std::string spanish;
+    };
+    const Case cases[] = {
+        {context::kMessage, "Could not save file.\nann.qlm: permission denied.",
+         "No se pudo guardar el archivo.\nann.qlm: permiso denegado."},
+        {context::kMessage, "Could not save file.\n/home/ann/a: b.qlm: the disk is full.",
+         "No se pudo guardar el archivo.\n/home/ann/a: b.qlm: el disco está lleno."},
+        // A reason the system words itself stays as it is.
+        {context::kMessage, "Could not save file.\nann.qlm: stale file handle.",
+         "No se pudo guardar el archivo.\nann.qlm: stale file handle."},
+        // Only the lines after the first are particulars.
+        {context::kMessage, "Could not save file ann.qlm: permission denied.",
+         "Could not save file ann.qlm: permission denied."},
+        {context::kMessage, "Not a text of ours.\nann.qlm: permission denied.",
+         "Not a text of ours.\nann.qlm: permiso denegado."},
+        {context::kDialog, "Could not save file.\nann.qlm: permission denied.",
+         "Could not save file.\nann.qlm: permission denied."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Translated(c.context, c.english).toStdString(), c.spanish) << c.english;
+}
+
 TEST(SpanishHelp, TheHelpInTheDesktopsLanguageIsFoundBesideTheEnglishOne)
 {
     const QString english = QStringLiteral(QUIL_DATA_SOURCE_DIR "/quil.hlp");

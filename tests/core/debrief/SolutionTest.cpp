@@ -249,7 +249,8 @@ TEST_F(Solution, AFailedSaveStillOpensTheSolutionAndAnotherScenarioDoesNotAskAga
     std::filesystem::current_path("gone");
     std::filesystem::remove(folder / "gone");
     ExpectSave("ann");
-    platform.ExpectMessage("Could not save file.", "Error").WithIcon(TIcon::Exclamation);
+    platform.ExpectMessage("Could not save file.\nann.qlm: the folder does not exist.", "Error")
+        .WithIcon(TIcon::Exclamation);
     ExpectQuestion(IDYES);
     Choose(cmd::ShowSolution);
     std::filesystem::current_path(folder);

@@ -5,9 +5,12 @@
 // student number: the refusals, the name kept after a failure, and that
 // nobody else's file is written over unasked.
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
+#include "files/FileCalls.h"
 #include "support/FieldSession.h"
 
 namespace quil {
@@ -98,7 +101,8 @@ TEST_F(SavingResults, AFailedNameIsOfferedAgainAtTheNextTrigger)
         EXPECT_EQ(d.Text(kResultsNameEdit), "");
         d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL);
     });
-    platform.ExpectMessage("Could not save file.", "Error").WithIcon(TIcon::Exclamation);
+    platform.ExpectMessage("Could not save file.\nann.qlm: the folder does not exist.", "Error")
+        .WithIcon(TIcon::Exclamation);
     ExpectUnavailable();
     Choose(cmd::ShowSolution);
     EXPECT_EQ(window->results.saved, 0);
@@ -210,6 +214,94 @@ TEST_F(SavingResults, WithoutANumberTheNameIsAskedFor)
     EXPECT_EQ(window->results.saved, 1);
     platform.ExpectScriptDone();
 }
+
+// A disk that refuses one of the calls a save makes, as a full, locked or
+// broken one does.
+struct DiskFault {
+    const char* call;
+    int error;
+    const char* reason;
+};
+
+int faultError = 0;
+
+int FailingOpen(const char*, int, mode_t)
+{
+    errno = faultError;
+    return -1;
+}
+
+ssize_t FailingWrite(int, const void*, size_t)
+{
+    errno = faultError;
+    return -1;
+}
+
+int FailingFsync(int)
+{
+    errno = faultError;
+    return -1;
+}
+
+class SavingResultsOnAFaultyDisk : public SavingResults, public ::testing::WithParamInterface<DiskFault> {
+protected:
+    void SetUp() override
+    {
+        SavingResults::SetUp();
+        const std::string_view call = GetParam().call;
+        faultError = GetParam().error;
+        FileCalls calls = SystemFileCalls();
+        if (call == "open")
+            calls.open = FailingOpen;
+        else if (call == "write")
+            calls.write = FailingWrite;
+        else
+            calls.fsync = FailingFsync;
+        ActiveFileCalls() = calls;
+    }
+    void TearDown() override
+    {
+        ActiveFileCalls() = SystemFileCalls();
+        SavingResults::TearDown();
+    }
+
+    static std::string Expected(const std::string& file)
+    {
+        return "Could not save file.\n" + file + ": " + GetParam().reason + ".";
+    }
+};
+
+// The message keeps the program's sentence and says on its second line which
+// file failed and why; the trainee's earlier file is left as it was.
+TEST_P(SavingResultsOnAFaultyDisk, TheMessageNamesTheFileAndTheReason)
+{
+    ExpectName([](ScriptedDialog& d) { d.Type(kResultsNameEdit, "ann").Press(IDOK_CONTROL); });
+    platform.ExpectMessage(Expected("ann.qlm"), "Error").WithIcon(TIcon::Exclamation);
+    ExpectUnavailable();
+    Choose(cmd::ShowSolution);
+    EXPECT_EQ(window->results.saved, 0);
+    EXPECT_FALSE(fs::exists("ann.qlm"));
+
+    window->session->studentNumber = "S123";
+    window->session->unsavedChanges = 1;
+    platform.ExpectMessage(Expected("S123.qlm"), "Error").WithIcon(TIcon::Exclamation);
+    Send(cmd::SaveResultsUnderNumber);
+    EXPECT_FALSE(fs::exists("S123.qlm"));
+
+    TempFolder::WriteFile("S123.qlm", "earlier results");
+    ExpectOverwriteQuestion(IDYES);
+    platform.ExpectMessage(Expected("S123.qlm"), "Error").WithIcon(TIcon::Exclamation);
+    Send(cmd::SaveResultsUnderNumber);
+    EXPECT_EQ(TempFolder::ReadFile("S123.qlm"), "earlier results");
+    EXPECT_EQ(window->session->unsavedChanges, 1);
+    platform.ExpectScriptDone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SavingResultsOnAFaultyDisk,
+                         ::testing::Values(DiskFault{"write", ENOSPC, "the disk is full"},
+                                           DiskFault{"open", EACCES, "permission denied"},
+                                           DiskFault{"fsync", EIO, "the disk reported an input/output error"}),
+                         [](const auto& info) { return std::string(info.param.call); });
 
 }  // namespace
 }  // namespace quil
