@@ -9,6 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -401,15 +405,44 @@ std::vector<fs::path> ListResultFiles(const fs::path& folder, std::string& probl
     return paths;
 }
 
-bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason,
-                     FileStamp* stamp, bool summaryOnly)
+namespace {
+
+// What a result's folder and scenario name lead to, looked up once for the
+// results that share them.
+struct ScenarioFound {
+    const Scenario* scenario = nullptr;
+    std::string path;
+    std::string problem;
+    std::shared_ptr<const ScenarioClues> clues;
+    std::shared_ptr<const RouteSummary> route;
+    std::string routeProblem;
+};
+
+void LookUp(ScenarioLibrary& scenarios, const std::string& file, const std::string& scenarioFileName,
+            ScenarioFound& found)
+{
+    std::string foundName;
+    found.scenario = scenarios.FindForResult(file, scenarioFileName, found.path, foundName, found.problem);
+    found.clues.reset();
+    found.route.reset();
+    found.routeProblem.clear();
+    if (found.scenario != nullptr) {
+        found.clues = scenarios.Clues(*found.scenario, foundName);
+        found.route = scenarios.Route(*found.scenario, found.routeProblem);
+    }
+}
+
+// look(file, scenarioFileName) gives the ScenarioFound of a report.
+template <class Look>
+bool ReadAndGrade(const std::string& file, Look&& look, ClassResult& result, std::string& reason, FileStamp* stamp,
+                  bool summaryOnly)
 {
     FileStamp read;
     // A summary's text is read into a buffer kept for the next file.
     thread_local std::string text;
     std::size_t feedbackStart = 0;
-    ResultParse parse = summaryOnly ? ReadResultSummary(file.native(), &read, text, feedbackStart)
-                                    : ReadResultFile(file.native(), &read);
+    ResultParse parse =
+        summaryOnly ? ReadResultSummary(file, &read, text, feedbackStart) : ReadResultFile(file, &read);
     if (stamp != nullptr)
         *stamp = read;
     if (!parse.report) {
@@ -419,18 +452,18 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
     result = ClassResult{};
     result.modified = read.modified;
     result.size = read.size;
-    result.file = file.native();
+    result.file = file;
     result.report = std::move(*parse.report);
-    std::string foundName;
-    const Scenario* scenario = scenarios.FindForResult(file.native(), result.report.scenarioFileName,
-                                                       result.scenarioFile, foundName, result.scenarioProblem);
+    const ScenarioFound& found = look(file, result.report.scenarioFileName);
+    result.scenarioFile = found.path;
+    result.scenarioProblem = found.problem;
     std::string routeProblem;
-    if (scenario != nullptr) {
-        result.casePhrase = scenario->phrase;
-        const std::shared_ptr<const ScenarioClues> prepared = scenarios.Clues(*scenario, foundName);
-        result.clues = summaryOnly ? ClassifyFeedback(std::string_view(text).substr(feedbackStart), prepared)
-                                   : ClassifyClues(result.report, prepared);
-        result.route = scenarios.Route(*scenario, routeProblem);
+    if (found.scenario != nullptr) {
+        result.casePhrase = found.scenario->phrase;
+        result.clues = summaryOnly ? ClassifyFeedback(std::string_view(text).substr(feedbackStart), found.clues)
+                                   : ClassifyClues(result.report, found.clues);
+        result.route = found.route;
+        routeProblem = found.routeProblem;
     } else {
         result.casePhrase = BaseName(result.report.scenarioFileName);
     }
@@ -438,6 +471,19 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
     if (text.capacity() > (std::size_t{1} << 20))
         std::string().swap(text);
     return true;
+}
+
+}  // namespace
+
+bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason,
+                     FileStamp* stamp, bool summaryOnly)
+{
+    ScenarioFound found;
+    const auto look = [&](const std::string& path, const std::string& name) -> const ScenarioFound& {
+        LookUp(scenarios, path, name, found);
+        return found;
+    };
+    return ReadAndGrade(file.native(), look, result, reason, stamp, summaryOnly);
 }
 
 std::vector<std::string_view> MissedExpectedClues(const ClassResult& result)
@@ -515,6 +561,96 @@ void KeepSummaryOnly(ClassResult& result)
     report.feedbackStart = 0;
 }
 
+namespace {
+
+// One file's reading for the class reader, done on any thread.
+struct FileRead {
+    std::shared_ptr<ClassResult> result;
+    bool read = false;
+    std::string reason;
+    FileStamp stamp;
+};
+
+// Below this many files a class is read on the calling thread.
+constexpr std::size_t kFilesPerThread = 64;
+constexpr unsigned kMostThreads = 8;
+
+template <class Look>
+void ReadOne(const ListedFile& file, FileRead& out, Look& look)
+{
+    out.result = std::make_shared<ClassResult>();
+    out.read = ReadAndGrade(file.path.native(), look, *out.result, out.reason, &out.stamp, true);
+    if (!out.read)
+        out.result.reset();
+    if (out.stamp.size < 0) {
+        // Not opened: its status, so that it is tried again only once it changes.
+        struct stat info {};
+        if (::stat(file.path.c_str(), &info) == 0)
+            out.stamp = {Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)};
+    }
+}
+
+// The files at these places read, classed and graded, in that order. The
+// reading and classing is shared out between threads, as a year's class
+// costs mostly that; the scenarios are looked up one thread at a time, and
+// each thread asks again only when the folder or the name changes.
+std::vector<FileRead> ReadInParallel(const std::vector<ListedFile>& files, const std::vector<std::size_t>& wanted,
+                                     ScenarioLibrary& scenarios)
+{
+    std::vector<FileRead> reads(wanted.size());
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto threads = static_cast<unsigned>(
+        std::clamp<std::size_t>(wanted.size() / kFilesPerThread, 1, std::min(cores, kMostThreads)));
+    std::mutex library;
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        ScenarioFound found;
+        std::string folder;
+        std::string name;
+        bool valid = false;
+        const auto look = [&](const std::string& file, const std::string& scenarioFileName) -> const ScenarioFound& {
+            const std::string_view fileFolder = std::string_view(file).substr(0, file.find_last_of('/'));
+            if (!valid || fileFolder != folder || scenarioFileName != name) {
+                const std::lock_guard<std::mutex> lock(library);
+                LookUp(scenarios, file, scenarioFileName, found);
+                folder.assign(fileFolder);
+                name = scenarioFileName;
+                valid = true;
+            }
+            return found;
+        };
+        try {
+            // Taken a few at a time, so that threads slowed by others still share the work.
+            constexpr std::size_t kBatch = 16;
+            for (std::size_t from = next.fetch_add(kBatch); from < wanted.size(); from = next.fetch_add(kBatch))
+                for (std::size_t n = from; n < std::min(from + kBatch, wanted.size()); ++n)
+                    ReadOne(files[wanted[n]], reads[n], look);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            failure = std::current_exception();
+            next = wanted.size();
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    try {
+        for (unsigned i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads share the same work.
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return reads;
+}
+
+}  // namespace
+
 ClassFolderReader::ClassFolderReader(fs::path folder, ScenarioLibrary scenarios)
     : folder_(std::move(folder)), scenarios_(std::move(scenarios))
 {
@@ -528,7 +664,11 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     // A first look reads every file, which tells its time and size.
     const bool first = results_.empty() && refused_.empty();
     std::vector<ListedFile> files = ListClassFolder(folder_, unreadFolders, !first);
-    for (ListedFile& file : files) {
+    // Those that are new or changed since the last look.
+    std::vector<std::size_t> wanted;
+    wanted.reserve(first ? files.size() : 0);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const ListedFile& file = files[i];
         // Nothing is known at a first look.
         auto known = first ? results_.end() : results_.find(file.path.native());
         if (known != results_.end() && known->second->modified == file.modified && known->second->size == file.size)
@@ -537,28 +677,25 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
         if (refused != refused_.end() && refused->second.first.modified == file.modified &&
             refused->second.first.size == file.size)
             continue;
-        auto result = std::make_shared<ClassResult>();
-        std::string reason;
+        wanted.push_back(i);
+    }
+    std::vector<FileRead> reads = ReadInParallel(files, wanted, scenarios_);
+    for (std::size_t n = 0; n < wanted.size(); ++n) {
+        ListedFile& file = files[wanted[n]];
+        FileRead& read = reads[n];
+        auto known = first ? results_.end() : results_.find(file.path.native());
         const bool wasShown = known != results_.end();
-        FileStamp stamp;
-        const bool read = ReadClassResult(file.path, scenarios_, *result, reason, &stamp, true);
-        if (stamp.size < 0) {
-            // Not opened: its status, so that it is tried again only once it changes.
-            struct stat info {};
-            if (::stat(file.path.c_str(), &info) == 0)
-                stamp = {Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)};
-        }
-        file.modified = stamp.modified;
-        file.size = stamp.size;
-        if (read) {
+        file.modified = read.stamp.modified;
+        file.size = read.stamp.size;
+        if (read.read) {
             refused_.erase(file.path.native());
             (wasShown ? changes.changed : changes.added).push_back(file.path);
             if (first)  // the listing is sorted
-                results_.emplace_hint(results_.end(), file.path.native(), std::move(result));
+                results_.emplace_hint(results_.end(), file.path.native(), std::move(read.result));
             else
-                results_[file.path.native()] = std::move(result);
+                results_[file.path.native()] = std::move(read.result);
         } else {
-            refused_[file.path.native()] = {file, reason};
+            refused_[file.path.native()] = {file, std::move(read.reason)};
             if (wasShown) {
                 results_.erase(known);
                 changes.removed.push_back(file.path);
