@@ -36,6 +36,10 @@ void ClassTableModel::ForgetKeys() const
         lowered.clear();
         lowered.shrink_to_fit();
     }
+    for (std::vector<std::uint32_t>& ranks : ranks_) {
+        ranks.clear();
+        ranks.shrink_to_fit();
+    }
 }
 
 void ClassTableModel::SetResults(std::vector<ClassResult> results)
@@ -87,6 +91,9 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
         for (std::size_t i = 0; i < rows_.size(); ++i)
             rowOf_[rows_[i].result->file] = static_cast<int>(i);
     }
+    // Every changed row is updated before the proxy is told of any, so that
+    // the keys it sorts them in by are made once, from rows all current.
+    std::vector<int> updated;
     for (const std::filesystem::path& file : changed) {
         const int row = RowOf(file);
         auto it = results.find(file.native());
@@ -97,8 +104,11 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
         rows_[static_cast<std::size_t>(row)].result = it->second;
         rowOf_[it->second->file] = row;
         Fill(rows_[static_cast<std::size_t>(row)]);
-        emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
+        updated.push_back(row);
     }
+    ForgetKeys();
+    for (const int row : updated)
+        emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
     std::vector<std::shared_ptr<const ClassResult>> fresh;
     for (const std::filesystem::path& file : added)
         if (auto it = results.find(file.native()); it != results.end() && RowOf(file) < 0)
@@ -122,6 +132,7 @@ void ClassTableModel::MarkChanged(int row)
     if (row < 0 || row >= Rows())
         return;
     textKeys_[ClassTableColumns::Mark].clear();
+    ranks_[ClassTableColumns::Mark].clear();
     emit dataChanged(index(row, ClassTableColumns::Mark), index(row, ClassTableColumns::Mark));
 }
 
@@ -167,6 +178,47 @@ int ClassTableModel::CompareText(int left, int right, int column) const
     if (lowered[a] != 0 && lowered[b] != 0)
         return QString::compare(keys[a], keys[b], Qt::CaseSensitive);
     return QString::compare(keys[a], keys[b], Qt::CaseInsensitive);
+}
+
+std::uint32_t ClassTableModel::Rank(int row, int column) const
+{
+    std::vector<std::uint32_t>& ranks = ranks_[column];
+    if (ranks.size() != rows_.size()) {
+        std::vector<std::uint32_t> order(rows_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<std::uint32_t>(i);
+        const auto less = [this, column](std::uint32_t left, std::uint32_t right) {
+            const Row& a = rows_[left];
+            const Row& b = rows_[right];
+            const bool numberA = (a.numeric & (1u << column)) != 0;
+            const bool numberB = (b.numeric & (1u << column)) != 0;
+            if (numberA && numberB && a.numbers[column] != b.numbers[column])
+                return a.numbers[column] < b.numbers[column];
+            if (numberA != numberB)
+                return numberA;
+            if (!numberA) {
+                const int order = CompareText(static_cast<int>(left), static_cast<int>(right), column);
+                if (order != 0)
+                    return order < 0;
+            }
+            return left < right;
+        };
+        std::sort(order.begin(), order.end(), less);
+        // Equal numbers share a place, so that a sort keeps their order from
+        // the sort before, as the proxy's stable sort does.
+        const auto equal = [this, column](std::uint32_t left, std::uint32_t right) {
+            const Row& a = rows_[left];
+            const Row& b = rows_[right];
+            return (a.numeric & b.numeric & (1u << column)) != 0 && a.numbers[column] == b.numbers[column];
+        };
+        ranks.assign(rows_.size(), 0);
+        for (std::size_t i = 1; i < order.size(); ++i)
+            ranks[order[i]] = equal(order[i - 1], order[i]) ? ranks[order[i - 1]] : static_cast<std::uint32_t>(i);
+        // The places hold all the sort needs of the texts.
+        std::vector<QString>().swap(textKeys_[column]);
+        std::vector<char>().swap(lowered_[column]);
+    }
+    return ranks[static_cast<std::size_t>(row)];
 }
 
 bool ClassTableModel::Number(int row, int column, double& value) const
@@ -266,7 +318,7 @@ void ClassFilterModel::SetShowEarlierAttempts(bool show)
 
 bool ClassFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
+    const ClassTableModel* table = table_;
     if (table == nullptr || sourceParent.isValid())
         return true;
     if (!earlier_ && !table->At(sourceRow).Latest())
@@ -276,7 +328,7 @@ bool ClassFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
 
 bool ClassFilterModel::AcceptsAnyAttempt(int sourceRow) const
 {
-    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
+    const ClassTableModel* table = table_;
     if (table == nullptr)
         return true;
     if (!case_.isEmpty() && table->Cell(sourceRow, ClassTableColumns::Case) != case_)
@@ -296,26 +348,19 @@ bool ClassFilterModel::AcceptsAnyAttempt(int sourceRow) const
     return false;
 }
 
-// By the keys made once per row: numbers as numbers, ahead of the words in
-// their place ("route not known"); texts without case.
+void ClassFilterModel::setSourceModel(QAbstractItemModel* model)
+{
+    table_ = qobject_cast<const ClassTableModel*>(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+// By each row's place in the column, worked out once for all rows.
 bool ClassFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
-    if (table == nullptr)
+    if (table_ == nullptr)
         return QSortFilterProxyModel::lessThan(left, right);
     const int column = left.column();
-    double a = 0;
-    double b = 0;
-    const bool numberA = table->Number(left.row(), column, a);
-    const bool numberB = table->Number(right.row(), column, b);
-    if (numberA && numberB)
-        return a < b;
-    if (numberA != numberB)
-        return numberA;
-    const int order = table->CompareText(left.row(), right.row(), column);
-    if (order != 0)
-        return order < 0;
-    return left.row() < right.row();
+    return table_->Rank(left.row(), column) < table_->Rank(right.row(), column);
 }
 
 }  // namespace quil

@@ -61,6 +61,11 @@ public:
     // and kept until the rows change. A text all in ASCII is kept lowered, so
     // that two such compare without folding each character again.
     int CompareText(int left, int right, int column) const;
+    // Each row's place in a column's ascending order (numbers ahead of the
+    // words in their place, texts as CompareText, then by row), worked out
+    // once for the whole column the first time it is sorted by, so that the
+    // proxy's sort compares two integers.
+    std::uint32_t Rank(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -81,6 +86,7 @@ private:
     std::map<std::string_view, int> rowOf_;
     mutable std::vector<QString> textKeys_[kShownColumns];
     mutable std::vector<char> lowered_[kShownColumns];  // per key: all ASCII, kept lowered
+    mutable std::vector<std::uint32_t> ranks_[kShownColumns];
     const MarkBook* marks_ = nullptr;
 };
 
@@ -103,11 +109,14 @@ public:
     // attempt it is (the gradebook counts the earlier ones).
     bool AcceptsAnyAttempt(int sourceRow) const;
 
+    void setSourceModel(QAbstractItemModel* model) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    const ClassTableModel* table_ = nullptr;
     QString case_;
     QString search_;
     QString from_;

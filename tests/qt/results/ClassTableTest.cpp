@@ -493,6 +493,32 @@ TEST_F(ClassWindow, TheWindowFollowsTheFolderKeepingTheSelectionAndTheSort)
     EXPECT_EQ(selected(), "Dov");
 }
 
+// Several files rewritten at one look move to their places by what they
+// say now, in a text column and in a number column alike.
+TEST_F(ClassWindow, FilesRewrittenTogetherAreSortedByTheirNewTexts)
+{
+    const auto rewrite = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(folder_ / file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.replace(bytes.find(from), from.size(), to);
+        std::ofstream(folder_ / file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    ASSERT_EQ(Column(ClassTableColumns::Trainee), (QStringList{"Abel", "Bea", "Cora", "Dov"}));
+    rewrite("Abel.qlm", "NAME:  Abel", "NAME:  Zed");
+    rewrite("Dov.qlm", "NAME:  Dov", "NAME:  Aaron");
+    window_->Refresh();
+    EXPECT_EQ(Column(ClassTableColumns::Trainee), (QStringList{"Aaron", "Bea", "Cora", "Zed"}));
+
+    SortBy(ClassTableColumns::Cost, Qt::AscendingOrder);
+    ASSERT_EQ(Column(ClassTableColumns::Cost), (QStringList{"5", "40", "40", "100"}));
+    rewrite("Cora.qlm", "$ 5", "$ 900");
+    rewrite("Abel.qlm", "$ 100", "$ 1");
+    window_->Refresh();
+    EXPECT_EQ(Column(ClassTableColumns::Cost), (QStringList{"1", "40", "40", "900"}));
+    EXPECT_EQ(Column(ClassTableColumns::Trainee), (QStringList{"Zed", "Aaron", "Bea", "Cora"}))
+        << "equal costs keep the order of the sort before";
+}
+
 // Attempts: the latest shown and the earlier counted; a date range.
 TEST_F(ClassWindow, EarlierAttemptsAreCountedAndADateRangeFilters)
 {
