@@ -3,6 +3,8 @@
 
 #include "ClassTableModel.h"
 
+#include <QHeaderView>
+#include <QSet>
 #include <algorithm>
 #include <set>
 
@@ -174,9 +176,19 @@ int ClassTableModel::CompareText(int left, int right, int column) const
     }
     const auto a = static_cast<std::size_t>(left);
     const auto b = static_cast<std::size_t>(right);
-    // Folding ASCII is lowering it, so lowered keys compare as they are.
-    if (lowered[a] != 0 && lowered[b] != 0)
-        return QString::compare(keys[a], keys[b], Qt::CaseSensitive);
+    // Folding ASCII is lowering it, so lowered keys compare as they are,
+    // code unit by code unit, which is quicker than a call per pair.
+    if (lowered[a] != 0 && lowered[b] != 0) {
+        const QString& x = keys[a];
+        const QString& y = keys[b];
+        const qsizetype common = std::min(x.size(), y.size());
+        const ushort* p = x.utf16();
+        const ushort* q = y.utf16();
+        for (qsizetype i = 0; i < common; ++i)
+            if (p[i] != q[i])
+                return p[i] < q[i] ? -1 : 1;
+        return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+    }
     return QString::compare(keys[a], keys[b], Qt::CaseInsensitive);
 }
 
@@ -361,6 +373,40 @@ bool ClassFilterModel::lessThan(const QModelIndex& left, const QModelIndex& righ
         return QSortFilterProxyModel::lessThan(left, right);
     const int column = left.column();
     return table_->Rank(left.row(), column) < table_->Rank(right.row(), column);
+}
+
+int ClassTableView::sizeHintForColumn(int column) const
+{
+    const QAbstractItemModel* shown = model();
+    if (shown == nullptr)
+        return -1;
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rows = shown->rowCount(rootIndex());
+    const int most = horizontalHeader()->resizeContentsPrecision();
+    // From the first row shown down, then up, as a plain view takes them.
+    const int top = std::clamp(verticalHeader()->visualIndexAt(0), 0, std::max(rows - 1, 0));
+    QSet<QString> measured;
+    int hint = 0;
+    int taken = 0;
+    const auto measure = [&](int visual) {
+        const int row = verticalHeader()->logicalIndex(visual);
+        if (isRowHidden(row))
+            return;
+        ++taken;
+        const QModelIndex index = shown->index(row, column, rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (measured.contains(text))
+            return;
+        measured.insert(text);
+        hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    };
+    for (int visual = top; visual < rows && (most <= 0 || taken < most); ++visual)
+        measure(visual);
+    for (int visual = top - 1; visual >= 0 && (most <= 0 || taken < most); --visual)
+        measure(visual);
+    return showGrid() ? hint + 1 : hint;
 }
 
 }  // namespace quil

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The class table for the window: one row per result, and the proxy that
-// sorts it by any column and filters it by case, search text, date range and
-// attempt.
+// The class table for the window: one row per result, the proxy that sorts
+// it by any column and filters it by case, search text, date range and
+// attempt, and the view that shows it.
 
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -122,6 +123,17 @@ private:
     QString from_;
     QString to_;
     bool earlier_ = false;
+};
+
+// Sized to its contents as a plain table view is, from as many rows as the
+// header's precision, but each distinct text of a column measured once: most
+// columns of a class hold a few values ("1", the case, "route not known"),
+// and measuring a text costs far more than reading it.
+class ClassTableView : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    int sizeHintForColumn(int column) const override;
 };
 
 }  // namespace quil

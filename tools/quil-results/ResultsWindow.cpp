@@ -348,7 +348,7 @@ ResultsWindow::ResultsWindow(ResultsWindowOptions options, QWidget* parent)
     filter_ = new ClassFilterModel(this);
     filter_->setSourceModel(table_);
 
-    view_ = new QTableView;
+    view_ = new ClassTableView;
     view_->setModel(filter_);
     view_->setAccessibleName(tr("Results"));
     view_->setSortingEnabled(true);
