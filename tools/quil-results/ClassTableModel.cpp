@@ -34,9 +34,9 @@ void ClassTableModel::ForgetKeys() const
         keys.clear();
         keys.shrink_to_fit();
     }
-    for (std::vector<char>& lowered : lowered_) {
-        lowered.clear();
-        lowered.shrink_to_fit();
+    for (std::vector<std::string>& keys : asciiKeys_) {
+        keys.clear();
+        keys.shrink_to_fit();
     }
     for (std::vector<std::uint32_t>& ranks : ranks_) {
         ranks.clear();
@@ -133,7 +133,7 @@ void ClassTableModel::MarkChanged(int row)
 {
     if (row < 0 || row >= Rows())
         return;
-    textKeys_[ClassTableColumns::Mark].clear();
+    asciiKeys_[ClassTableColumns::Mark].clear();
     ranks_[ClassTableColumns::Mark].clear();
     emit dataChanged(index(row, ClassTableColumns::Mark), index(row, ClassTableColumns::Mark));
 }
@@ -160,36 +160,35 @@ QString ClassTableModel::Cell(int row, int column) const
 
 int ClassTableModel::CompareText(int left, int right, int column) const
 {
-    std::vector<QString>& keys = textKeys_[column];
-    std::vector<char>& lowered = lowered_[column];
-    if (keys.size() != rows_.size()) {
-        keys.clear();
-        lowered.clear();
-        keys.reserve(rows_.size());
-        lowered.reserve(rows_.size());
-        for (int i = 0; i < Rows(); ++i) {
-            QString key = Cell(i, column);
-            const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
-            keys.push_back(ascii ? key.toLower() : key);
-            lowered.push_back(ascii ? 1 : 0);
+    std::vector<std::string>& ascii = asciiKeys_[column];
+    std::vector<QString>& other = textKeys_[column];
+    if (ascii.size() != rows_.size()) {
+        // Made from the cell's bytes: most names are ASCII and need no QString.
+        ascii.assign(rows_.size(), std::string());
+        other.assign(rows_.size(), QString());
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            std::string key = ClassCell(*rows_[i].result, column, marks_);
+            if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                for (char& c : key)
+                    if (c >= 'A' && c <= 'Z')
+                        c = static_cast<char>(c - 'A' + 'a');
+                ascii[i] = std::move(key);
+            } else {
+                other[i] = QString::fromStdString(key);
+            }
         }
     }
     const auto a = static_cast<std::size_t>(left);
     const auto b = static_cast<std::size_t>(right);
-    // Folding ASCII is lowering it, so lowered keys compare as they are,
-    // code unit by code unit, which is quicker than a call per pair.
-    if (lowered[a] != 0 && lowered[b] != 0) {
-        const QString& x = keys[a];
-        const QString& y = keys[b];
-        const qsizetype common = std::min(x.size(), y.size());
-        const ushort* p = x.utf16();
-        const ushort* q = y.utf16();
-        for (qsizetype i = 0; i < common; ++i)
-            if (p[i] != q[i])
-                return p[i] < q[i] ? -1 : 1;
-        return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+    const bool asciiA = other[a].isNull();
+    const bool asciiB = other[b].isNull();
+    // Folding ASCII is lowering it, so lowered keys compare as their bytes.
+    if (asciiA && asciiB) {
+        const int order = ascii[a].compare(ascii[b]);
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
     }
-    return QString::compare(keys[a], keys[b], Qt::CaseInsensitive);
+    return QString::compare(asciiA ? QString::fromLatin1(ascii[a]) : other[a],
+                            asciiB ? QString::fromLatin1(ascii[b]) : other[b], Qt::CaseInsensitive);
 }
 
 std::uint32_t ClassTableModel::Rank(int row, int column) const
@@ -228,7 +227,7 @@ std::uint32_t ClassTableModel::Rank(int row, int column) const
             ranks[order[i]] = equal(order[i - 1], order[i]) ? ranks[order[i - 1]] : static_cast<std::uint32_t>(i);
         // The places hold all the sort needs of the texts.
         std::vector<QString>().swap(textKeys_[column]);
-        std::vector<char>().swap(lowered_[column]);
+        std::vector<std::string>().swap(asciiKeys_[column]);
     }
     return ranks[static_cast<std::size_t>(row)];
 }

@@ -59,8 +59,8 @@ public:
     bool Number(int row, int column, double& value) const;
     // Two rows' texts in a column compared without case, as QString::compare
     // does, by keys made for the whole column the first time it is sorted by
-    // and kept until the rows change. A text all in ASCII is kept lowered, so
-    // that two such compare without folding each character again.
+    // and kept until the rows change. A text all in ASCII is kept lowered as
+    // bytes, so that two such compare without folding each character again.
     int CompareText(int left, int right, int column) const;
     // Each row's place in a column's ascending order (numbers ahead of the
     // words in their place, texts as CompareText, then by row), worked out
@@ -85,8 +85,10 @@ private:
     std::vector<Row> rows_;
     // By the file name each row's result holds.
     std::map<std::string_view, int> rowOf_;
+    // Per row, a text all in ASCII lowered, or else the text itself (and
+    // the lowered one empty).
+    mutable std::vector<std::string> asciiKeys_[kShownColumns];
     mutable std::vector<QString> textKeys_[kShownColumns];
-    mutable std::vector<char> lowered_[kShownColumns];  // per key: all ASCII, kept lowered
     mutable std::vector<std::uint32_t> ranks_[kShownColumns];
     const MarkBook* marks_ = nullptr;
 };
