@@ -330,13 +330,24 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
                                         bool withStatus)
 {
     std::vector<ListedFile> files;
-    std::vector<fs::path> pending{folder};
+    // Paths are joined as strings: a path object per file would split each
+    // into its components.
+    std::vector<std::string> pending{folder.native()};
+    const auto join = [](const std::string& parent, std::string_view name) {
+        std::string joined;
+        joined.reserve(parent.size() + 1 + name.size());
+        joined = parent;
+        if (!joined.empty() && joined.back() != '/')
+            joined += '/';
+        joined += name;
+        return joined;
+    };
     while (!pending.empty()) {
-        const fs::path current = std::move(pending.back());
+        const std::string current = std::move(pending.back());
         pending.pop_back();
         DIR* directory = ::opendir(current.c_str());
         if (directory == nullptr) {
-            unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
+            unreadFolders.push_back({fs::path(current), std::string("folder cannot be read: ") + std::strerror(errno)});
             continue;
         }
         const int descriptor = ::dirfd(directory);
@@ -347,13 +358,13 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
                 continue;
             const bool result = IsResultName(name);
             if (entry->d_type == DT_DIR) {
-                pending.push_back(current / name);
+                pending.push_back(join(current, name));
                 continue;
             }
             if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK && !result)
                 continue;
             if (entry->d_type == DT_REG && !withStatus) {
-                files.push_back({current / name});
+                files.push_back({join(current, name)});
                 continue;
             }
             // A link is followed to a file, never into a folder.
@@ -361,7 +372,7 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
             if (::fstatat(descriptor, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             if (S_ISDIR(own.st_mode)) {
-                pending.push_back(current / name);
+                pending.push_back(join(current, name));
                 continue;
             }
             if (!result)
@@ -371,10 +382,10 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
                 info = own;
             if (S_ISDIR(info.st_mode))
                 continue;
-            files.push_back({current / name, Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)});
+            files.push_back({join(current, name), Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)});
         }
         if (errno != 0)
-            unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
+            unreadFolders.push_back({fs::path(current), std::string("folder cannot be read: ") + std::strerror(errno)});
         ::closedir(directory);
     }
     // By place, then moved once: paths are costly to swap.
@@ -382,7 +393,7 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
     std::sort(order.begin(), order.end(), [&files](std::uint32_t a, std::uint32_t b) {
-        return files[a].path.native() < files[b].path.native();
+        return files[a].path < files[b].path;
     });
     std::vector<ListedFile> sorted;
     sorted.reserve(files.size());
@@ -399,7 +410,7 @@ std::vector<fs::path> ListResultFiles(const fs::path& folder, std::string& probl
     std::vector<UnreadFile> unread;
     std::vector<fs::path> paths;
     for (ListedFile& file : ListClassFolder(folder, unread))
-        paths.push_back(std::move(file.path));
+        paths.emplace_back(std::move(file.path));
     if (!unread.empty())
         problem = unread.front().reason;
     return paths;
@@ -535,13 +546,18 @@ ClassReading ReadClassFolder(const fs::path& folder, ScenarioLibrary& scenarios)
     ClassReading reading;
     scenarios.SetRoot(folder);
     const std::vector<ListedFile> files = ListClassFolder(folder, reading.unread, false);
+    ScenarioFound found;
+    const auto look = [&](const std::string& path, const std::string& name) -> const ScenarioFound& {
+        LookUp(scenarios, path, name, found);
+        return found;
+    };
     for (const ListedFile& file : files) {
         ClassResult result;
         std::string reason;
-        if (ReadClassResult(file.path, scenarios, result, reason)) {
+        if (ReadAndGrade(file.path, look, result, reason, nullptr, false)) {
             reading.results.push_back(std::move(result));
         } else {
-            reading.unread.push_back({file.path, reason});
+            reading.unread.push_back({fs::path(file.path), reason});
         }
     }
     NumberAttempts(reading.results);
@@ -579,7 +595,7 @@ template <class Look>
 void ReadOne(const ListedFile& file, FileRead& out, Look& look)
 {
     out.result = std::make_shared<ClassResult>();
-    out.read = ReadAndGrade(file.path.native(), look, *out.result, out.reason, &out.stamp, true);
+    out.read = ReadAndGrade(file.path, look, *out.result, out.reason, &out.stamp, true);
     if (!out.read)
         out.result.reset();
     if (out.stamp.size < 0) {
@@ -670,10 +686,10 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     for (std::size_t i = 0; i < files.size(); ++i) {
         const ListedFile& file = files[i];
         // Nothing is known at a first look.
-        auto known = first ? results_.end() : results_.find(file.path.native());
+        auto known = first ? results_.end() : results_.find(file.path);
         if (known != results_.end() && known->second->modified == file.modified && known->second->size == file.size)
             continue;
-        auto refused = first ? refused_.end() : refused_.find(file.path.native());
+        auto refused = first ? refused_.end() : refused_.find(file.path);
         if (refused != refused_.end() && refused->second.first.modified == file.modified &&
             refused->second.first.size == file.size)
             continue;
@@ -683,19 +699,19 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     for (std::size_t n = 0; n < wanted.size(); ++n) {
         ListedFile& file = files[wanted[n]];
         FileRead& read = reads[n];
-        auto known = first ? results_.end() : results_.find(file.path.native());
+        auto known = first ? results_.end() : results_.find(file.path);
         const bool wasShown = known != results_.end();
         file.modified = read.stamp.modified;
         file.size = read.stamp.size;
         if (read.read) {
-            refused_.erase(file.path.native());
+            refused_.erase(file.path);
             (wasShown ? changes.changed : changes.added).push_back(file.path);
             if (first)  // the listing is sorted
-                results_.emplace_hint(results_.end(), file.path.native(), std::move(read.result));
+                results_.emplace_hint(results_.end(), file.path, std::move(read.result));
             else
-                results_[file.path.native()] = std::move(read.result);
+                results_[file.path] = std::move(read.result);
         } else {
-            refused_[file.path.native()] = {file, std::move(read.reason)};
+            refused_[file.path] = {file, std::move(read.reason)};
             if (wasShown) {
                 results_.erase(known);
                 changes.removed.push_back(file.path);
@@ -706,9 +722,9 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     const auto present = [&files](const std::string& path) {
         const auto it = std::lower_bound(files.begin(), files.end(), path,
                                          [](const ListedFile& file, const std::string& name) {
-                                             return file.path.native() < name;
+                                             return file.path < name;
                                          });
-        return it != files.end() && it->path.native() == path;
+        return it != files.end() && it->path == path;
     };
     for (auto it = results_.begin(); it != results_.end();) {
         if (!present(it->first)) {
@@ -733,8 +749,8 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
                                   [](const auto& a, const auto& b) { return Native(a) < Native(b); });
     };
     std::set<std::string_view> told;
-    for (const fs::path& path : changes.changed)
-        if (auto it = results_.find(path.native()); it != results_.end())
+    for (const std::string& path : changes.changed)
+        if (auto it = results_.find(path); it != results_.end())
             told.insert(it->second->file);
     NumberAttemptsOf(all, [&](const ClassResult& result) {
         if (!fresh(result.file) && told.insert(result.file).second)
@@ -750,7 +766,7 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     std::set<fs::path, PathOrder> folders{folder_};
     std::string_view last;
     for (const ListedFile& file : files) {
-        const std::string_view name = file.path.native();
+        const std::string_view name = file.path;
         const std::string_view parent = name.substr(0, name.find_last_of('/'));
         if (parent != last)
             folders.insert(fs::path(std::string(parent)));

@@ -72,14 +72,13 @@ void ClassTableModel::SetResults(std::vector<std::shared_ptr<const ClassResult>>
 }
 
 void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
-                            const std::vector<std::filesystem::path>& removed,
-                            const std::vector<std::filesystem::path>& added,
-                            const std::vector<std::filesystem::path>& changed)
+                            const std::vector<std::string>& removed, const std::vector<std::string>& added,
+                            const std::vector<std::string>& changed)
 {
     ForgetKeys();
     // Removed from the bottom up, so that each row number stays right.
     std::vector<int> gone;
-    for (const std::filesystem::path& file : removed)
+    for (const std::string& file : removed)
         if (const int row = RowOf(file); row >= 0)
             gone.push_back(row);
     std::sort(gone.rbegin(), gone.rend());
@@ -96,13 +95,13 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
     // Every changed row is updated before the proxy is told of any, so that
     // the keys it sorts them in by are made once, from rows all current.
     std::vector<int> updated;
-    for (const std::filesystem::path& file : changed) {
+    for (const std::string& file : changed) {
         const int row = RowOf(file);
-        auto it = results.find(file.native());
+        auto it = results.find(file);
         if (row < 0 || it == results.end())
             continue;
         // The key views the old result's name, which goes with it.
-        rowOf_.erase(file.native());
+        rowOf_.erase(file);
         rows_[static_cast<std::size_t>(row)].result = it->second;
         rowOf_[it->second->file] = row;
         Fill(rows_[static_cast<std::size_t>(row)]);
@@ -112,8 +111,8 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
     for (const int row : updated)
         emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
     std::vector<std::shared_ptr<const ClassResult>> fresh;
-    for (const std::filesystem::path& file : added)
-        if (auto it = results.find(file.native()); it != results.end() && RowOf(file) < 0)
+    for (const std::string& file : added)
+        if (auto it = results.find(file); it != results.end() && RowOf(file) < 0)
             fresh.push_back(it->second);
     if (!fresh.empty()) {
         const int first = Rows();
@@ -138,9 +137,9 @@ void ClassTableModel::MarkChanged(int row)
     emit dataChanged(index(row, ClassTableColumns::Mark), index(row, ClassTableColumns::Mark));
 }
 
-int ClassTableModel::RowOf(const std::filesystem::path& file) const
+int ClassTableModel::RowOf(std::string_view file) const
 {
-    auto it = rowOf_.find(std::string_view(file.native()));
+    auto it = rowOf_.find(file);
     return it != rowOf_.end() ? it->second : -1;
 }
 

@@ -43,14 +43,14 @@ public:
     // The rows of these files taken from the reader: new ones added, known
     // ones told as changed, the others removed. Selection and sort survive.
     void Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
-               const std::vector<std::filesystem::path>& removed, const std::vector<std::filesystem::path>& added,
-               const std::vector<std::filesystem::path>& changed);
+               const std::vector<std::string>& removed, const std::vector<std::string>& added,
+               const std::vector<std::string>& changed);
     // The mark of a row was changed in the book.
     void MarkChanged(int row);
 
     int Rows() const { return static_cast<int>(rows_.size()); }
     const ClassResult& At(int row) const { return *rows_.at(static_cast<std::size_t>(row)).result; }
-    int RowOf(const std::filesystem::path& file) const;
+    int RowOf(std::string_view file) const;
     std::vector<const ClassResult*> Results() const;
 
     // Made when asked: only the rows on screen are ever painted.

@@ -933,7 +933,7 @@ TEST_F(ClassResults, TheCommandLineGuardsItsCsvUnlessRaw)
 {
     // The sign-in takes no such name; a file edited afterwards can hold one.
     PlayRun({"Zed", "S1", "ann"}, classFolder.Folder());
-    const fs::path ann = classFolder.Folder() / "ann.qlm";
+    const std::string ann = (classFolder.Folder() / "ann.qlm").string();
     std::string bytes = test::TempFolder::ReadFile(ann);
     bytes.replace(bytes.find("NAME:  Zed"), 10, "NAME:  @SUM(A1)");
     fs::permissions(ann, fs::perms::owner_all, fs::perm_options::add);
@@ -986,27 +986,27 @@ TEST_F(ClassResults, AFolderReadAgainTellsWhatCameChangedAndWent)
     EXPECT_FALSE(reader.Refresh().Any());
     PlayRun({"Ann Lee", "S1", "ann"}, classFolder.Folder());
     ClassFolderReader::Changes changes = reader.Refresh();
-    EXPECT_EQ(changes.added, std::vector<fs::path>{classFolder.Folder() / "ann.qlm"});
+    EXPECT_EQ(changes.added, std::vector<std::string>{(classFolder.Folder() / "ann.qlm").string()});
     EXPECT_FALSE(reader.Refresh().Any());
 
-    const fs::path ann = classFolder.Folder() / "ann.qlm";
+    const std::string ann = (classFolder.Folder() / "ann.qlm").string();
     std::string bytes = test::TempFolder::ReadFile(ann);
     fs::permissions(ann, fs::perms::owner_all, fs::perm_options::add);
     const std::string rewritten = std::string(bytes).replace(bytes.find("Ann Lee"), 7, "Ann Lea");
     TempFolder::WriteFile(ann, rewritten.substr(0, rewritten.size() / 2));
     changes = reader.Refresh();
-    EXPECT_EQ(changes.removed, std::vector<fs::path>{ann});
+    EXPECT_EQ(changes.removed, std::vector<std::string>{ann});
     ASSERT_EQ(reader.Unread().size(), 1u);
     EXPECT_EQ(reader.Unread()[0].reason.rfind("truncated", 0), 0u);
     TempFolder::WriteFile(ann, rewritten);
     changes = reader.Refresh();
-    EXPECT_EQ(changes.added, std::vector<fs::path>{ann});
+    EXPECT_EQ(changes.added, std::vector<std::string>{ann});
     EXPECT_TRUE(reader.Unread().empty());
     EXPECT_EQ(reader.Results().at(ann)->report.traineeName, "Ann Lea");
 
     fs::remove(ann);
     changes = reader.Refresh();
-    EXPECT_EQ(changes.removed, std::vector<fs::path>{ann});
+    EXPECT_EQ(changes.removed, std::vector<std::string>{ann});
     EXPECT_TRUE(reader.Results().empty());
 }
 
