@@ -441,7 +441,7 @@ bool AuthorWindow::OpenFile(const QString& path)
     }
     std::string source = file.readAll().toStdString();
     undo_.clear();
-    document_ = std::make_unique<CaseDocument>(source, std::filesystem::path(S(QFileInfo(path).absolutePath())));
+    document_ = std::make_unique<CaseDocument>(source, MediaFolderOf(std::filesystem::path(S(QFileInfo(path).absolutePath()))));
     path_ = path;
     shownName_.clear();
     AddRecent(path);
@@ -508,7 +508,7 @@ bool AuthorWindow::SaveTo(const QString& path)
         return false;
     }
     path_ = path;
-    document_->SetMediaFolder(std::filesystem::path(S(QFileInfo(path).absolutePath())));
+    document_->SetMediaFolder(MediaFolderOf(std::filesystem::path(S(QFileInfo(path).absolutePath()))));
     undo_.setClean();
     AddRecent(path);
     Refresh();
