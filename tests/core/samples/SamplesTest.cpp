@@ -484,7 +484,7 @@ const std::vector<RouteLessons> kRoutes = {
       "urediniospores of yellow rust", "no black stem base", "does not come from the roots"}},
     {"wheat-common-bunt.crl",
      &kCerealMenu,
-     {"mark of bunt, not of head blight", "the grain is replaced by a bunt ball", "smell of rotten fish",
+     {"mark of bunt, not of head blight", "the grains are replaced by bunt balls", "smell of rotten fish",
       "also rule out Karnal bunt", "only a test can clear farm-saved seed",
       "forty times the threshold of 1 spore per seed", "nearly every ear of the plant bunted",
       "not take-all whiteheads"}},
