@@ -59,10 +59,14 @@ def necks_picture():
 def bulb_picture():
     c = Canvas(260, 200, 'paper')
     onion(c, 120, 120, 62)
-    # the neck and the shoulder: sunken, brown and water-soaked
-    c.ellipse(120, 70, 42, 18, 'vascular')
-    c.polygon([(101, 70), (139, 70), (130, 48), (110, 48)], 'vascular')
-    c.ellipse(120, 76, 30, 8, 'brown')
+    # the neck and the shoulder: sunken, brown and water-soaked, the bulb's
+    # own skin recoloured above an uneven edge
+    skin = {(185, 105, 50), (130, 70, 30)}
+    for y in range(40, 110):
+        for x in range(50, 191):
+            if y < 84 + 8 * math.sin(x / 9.0) and c.get(x, y) in skin:
+                c.put(x, y, c.index('vascular'))
+    c.ellipse(120, 62, 20, 6, 'brown')
     # grey velvety mould over the neck and down between the outer skins
     rnd = Random(20261122)
     for _ in range(160):
