@@ -38,13 +38,13 @@ def necks_picture():
     # right: Long Drove, a thick neck cut green, soft and brown, grey with
     # mould at the top; its litter green pieces gone grey
     onion(c, 205, 110, 40)
-    c.polygon([(188, 76), (222, 76), (219, 52), (191, 52)], 'wilt')
-    c.polygon([(189, 70), (221, 70), (219, 58), (191, 58)], 'vascular')
-    c.ellipse(205, 52, 14, 5, 'leaf')
-    c.ellipse(205, 52, 8, 3, 'vascular')
+    c.polygon([(194, 76), (216, 76), (214, 52), (196, 52)], 'wilt')
+    c.polygon([(195, 70), (215, 70), (214, 58), (196, 58)], 'vascular')
+    c.ellipse(205, 52, 9, 4, 'leaf')
+    c.ellipse(205, 52, 5, 2, 'vascular')
     rnd = Random(20261121)
-    for _ in range(14):
-        c.circle(208 + rnd.below(12), 54 + rnd.below(14), 1.5, 'lightgrey')
+    for _ in range(12):
+        c.circle(205 + rnd.below(10), 54 + rnd.below(14), 1.5, 'lightgrey')
     for x in range(155, 262, 11):
         c.line(x, 178, x + 12, 172 - (x % 4), 'wilt', 3)
         c.line(x + 3, 176, x + 8, 174, 'lightgrey', 2)
@@ -52,7 +52,7 @@ def necks_picture():
     c.text(170, 10, 'LONG DROVE', 'black')
     c.text(24, 24, 'DRY, TIGHT NECK', 'black')
     c.text(150, 24, 'THICK NECK CUT GREEN', 'black')
-    c.scale_bar(12, 194, 40, '2 cm')
+    c.scale_bar(12, 194, 24, '2 cm')  # 12 pixels to the centimetre
     return c
 
 
@@ -129,7 +129,7 @@ def section_picture():
     c.line(66, 103, 84, 100, 'black')
     c.text(178, 150, 'SOUND', 'black')
     c.text(178, 160, 'BASAL PLATE', 'black')
-    c.scale_bar(10, 194, 40, '2 cm')
+    c.scale_bar(10, 194, 48, '2 cm')
     return c
 
 
@@ -141,10 +141,10 @@ def conidia_picture():
     # two brown conidiophores, branching near the top, each branch swollen
     # at its tip and bearing a tight cluster of small ellipsoid conidia
     for base, top in [((70, 200), (80, 86)), ((176, 200), (182, 98))]:
-        c.line(base[0], base[1], top[0], top[1], 'brown', 18)
+        c.line(base[0], base[1], top[0], top[1], 'brown', 24)
         for dx, dy in [(-28, -20), (0, -34), (28, -18)]:
             tx, ty = top[0] + dx, top[1] + dy
-            c.line(top[0], top[1], tx, ty, 'brown', 9)
+            c.line(top[0], top[1], tx, ty, 'brown', 12)
             c.circle(tx, ty, 9, 'tan')
             for _ in range(8):
                 a = rnd.below(360)
