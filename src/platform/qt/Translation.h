@@ -20,7 +20,9 @@ inline constexpr const char* kMessage = "Message";  // message boxes' texts and 
 }  // namespace context
 
 // The translation of an English text of the core; the text itself when the
-// language has none for it (a case's own words, a composed text).
+// language has none for it (a case's own words, a composed text). A message
+// of several lines with no whole translation is translated line by line: its
+// first line as a text, later lines "NAME: REASON." by their reason.
 QString Translated(const char* context, const std::string& text);
 
 // The file's version in the language, beside it ("quil_es.hlp" for
