@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string_view>
 
 #include "files/FileCalls.h"
@@ -222,6 +223,11 @@ struct DiskFault {
     int error;
     const char* reason;
 };
+
+void PrintTo(const DiskFault& fault, std::ostream* out)
+{
+    *out << fault.call << " fails: " << fault.reason;
+}
 
 int faultError = 0;
 
