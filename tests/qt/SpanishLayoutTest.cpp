@@ -16,12 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTranslator>
 
 #include <memory>
 #include <string>
 
 #include "QtTestSupport.h"
+#include "SpanishTranslation.h"
 #include "platform/DialogTemplate.h"
 #include "resources/DialogTemplates.h"
 #include "platform/qt/DialogLayout.h"
@@ -32,14 +32,9 @@ namespace {
 
 class SpanishLayoutTest : public QtPlatformTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(spanish.load(QStringLiteral(QUIL_TRANSLATIONS_DIR "/quillomar_es.qm")));
-        QCoreApplication::installTranslator(&spanish);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&spanish); }
+    void SetUp() override { ASSERT_TRUE(spanish.Loaded()); }
 
-    QTranslator spanish;
+    SpanishTranslation spanish;
 };
 
 // What a control's text needs across and down in its widget, in pixels.

@@ -156,11 +156,26 @@ int QtPlatform::ExecuteDialog(TDialog& dialog)
     return result;
 }
 
+namespace {
+
+// A message's caption is often the caption or the button of what it is about
+// ("Viruses", "Leaves - Microscope"): those words, when not a message's own.
+QString MessageCaption(const std::string& caption)
+{
+    for (const char* context : {context::kMessage, context::kCaption, context::kDialog}) {
+        const QString translated = QCoreApplication::translate(context, caption.c_str());
+        if (translated != QString::fromUtf8(caption.c_str()))
+            return translated;
+    }
+    return Translated(context::kCaption, caption);
+}
+
+}  // namespace
+
 int QtPlatform::MessageBox(TWindow* owner, const std::string& text, const std::string& caption, TIcon icon,
                            TButtons buttons)
 {
-    QMessageBox box(BoxIcon(icon), Translated(context::kMessage, caption), Translated(context::kMessage, text),
-                    BoxButtons(buttons));
+    QMessageBox box(BoxIcon(icon), MessageCaption(caption), Translated(context::kMessage, text), BoxButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     DescribeMessageIcon(box);
     box.setDefaultButton(buttons == TButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);

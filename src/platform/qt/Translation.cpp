@@ -4,11 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include "platform/qt/QtText.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -19,9 +18,12 @@ QString Translated(const char* context, const std::string& text)
     const QString translated = QCoreApplication::translate(context, text.c_str());
     // translate() hands back the source when there is no translation: then
     // the text is shown as any of the core's (its line ends made Qt's).
-    if (translated.isEmpty() || translated == QString::fromUtf8(text.c_str()))
-        return ToQt(text);
-    return translated;
+    if (!translated.isEmpty() && translated != QString::fromUtf8(text.c_str()))
+        return translated;
+    const QString composed = TranslatedComposed(text, ComposedTexts(), context, [](const char* part, const std::string& words) {
+        return Translated(part, words);
+    });
+    return composed.isNull() ? ToQt(text) : ToQt(composed.toStdString());
 }
 
 QString LocalisedFile(const QString& path, const QLocale& locale)
@@ -42,31 +44,6 @@ QString LocalisedFile(const QString& path, const QLocale& locale)
             return candidate;
     }
     return path;
-}
-
-void InstallTranslations(const QString& folder)
-{
-    static bool installed = false;
-    if (installed || !QCoreApplication::instance())
-        return;
-    installed = true;
-    const QLocale locale = QLocale::system();
-    // English is the source language: no file, no lookup.
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-        return;
-    auto* own = new QTranslator(QCoreApplication::instance());
-    if (own->load(locale, QStringLiteral("quillomar"), QStringLiteral("_"), folder)) {
-        QCoreApplication::installTranslator(own);
-        // Qt's standard buttons (Yes, No, Cancel) in the same language.
-        auto* qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
-    } else {
-        delete own;
-    }
 }
 
 }  // namespace quil
