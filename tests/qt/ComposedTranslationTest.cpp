@@ -8,7 +8,13 @@
 
 #include <string>
 
+#include <QListWidget>
+
+#include "QtTestSupport.h"
 #include "SpanishTranslation.h"
+#include "platform/Dialog.h"
+#include "resources/DialogIds.h"
+#include "resources/DialogTemplates.h"
 #include "platform/qt/Translation.h"
 #include "resources/ComposedTexts.h"
 
@@ -71,6 +77,33 @@ TEST_F(ComposedTranslationTest, InEnglishABuiltTextIsLeftAsBuilt)
     for (const std::string& text : {Compose(composed::kLookClosely, {"Examine Leaves"}),
                                     Compose(composed::kFileNotSaved, {"a: b", "the disk is full"})})
         EXPECT_EQ(Translated("Caption", text).toStdString(), text);
+}
+
+class CollectedRowsTest : public testing::QtPlatformTest {};
+
+// The collected parts are the program's words: shown in Spanish, while the
+// core keeps them (and writes them to the results) in English.
+TEST_F(CollectedRowsTest, CollectedPartsAreShownInSpanishAndKeptInEnglish)
+{
+    const SpanishTranslation spanish;
+    ASSERT_TRUE(spanish.Loaded());
+    TDialog dialog(nullptr, DialogTemplate(kCollectedItemsDialog));
+    ASSERT_TRUE(dialog.Create());
+    Settle();
+    dialog.Control(kCollectedObjectsList)->AddString("Leaves");
+    dialog.Control(kCollectedObjectsList)->AddString("Soil");
+    dialog.Control(kCollectedInsectsList)->AddString("Leaves - Insect1");
+    dialog.Control(kCollectedObjectsList)->SetSelection(1);
+    const auto& objects = testing::ControlWidget<QListWidget>(dialog, kCollectedObjectsList);
+    const auto& insects = testing::ControlWidget<QListWidget>(dialog, kCollectedInsectsList);
+    ASSERT_EQ(objects.count(), 2);
+    EXPECT_EQ(objects.item(0)->text().toStdString(), "Hojas");
+    EXPECT_EQ(objects.item(1)->text().toStdString(), "Suelo");
+    EXPECT_EQ(objects.currentRow(), 1);
+    ASSERT_EQ(insects.count(), 1);
+    EXPECT_EQ(insects.item(0)->text().toStdString(), "Hojas - Insecto1");
+    EXPECT_EQ(dialog.Control(kCollectedObjectsList)->SelectedText(), "Soil");
+    dialog.Destroy();
 }
 
 }  // namespace
