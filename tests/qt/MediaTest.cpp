@@ -65,9 +65,10 @@ protected:
     int Send(const std::string& command) { return platform.SendMediaCommand(command, nullptr); }
     static VideoWindow* PlaybackWindow()
     {
+        // Made in the video library, whose type information is its own: known by name.
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<VideoWindow*>(widget))
-                return window;
+            if (widget->inherits("quil::VideoWindow"))
+                return static_cast<VideoWindow*>(widget);
         return nullptr;
     }
 };

@@ -6,7 +6,8 @@
 // player and its playback window (captioned with the file name) and fails
 // for a file that is not a playable clip; "play ... wait" plays it from the
 // start and returns when it has ended or failed, other windows staying
-// drawn meanwhile; "close" stops and closes the window.
+// drawn meanwhile; "close" stops and closes the window. Built into the
+// video library the program loads when a clip is first opened.
 
 #include <QPointer>
 #include <QWidget>
@@ -23,7 +24,7 @@ class QMediaPlayer;
 
 namespace quil {
 
-class QtPlatform;
+class QtModuleHost;
 class TWindow;
 
 // The playback window: paints the player's frames, scaled to fit and
@@ -52,7 +53,7 @@ private:
 
 class MediaCommands {
 public:
-    explicit MediaCommands(QtPlatform& platform);
+    explicit MediaCommands(QtModuleHost& host);
     MediaCommands(const MediaCommands&) = delete;
     MediaCommands& operator=(const MediaCommands&) = delete;
     ~MediaCommands();
@@ -68,7 +69,7 @@ private:
     // Runs a nested loop until done() says so or the time is up (0: none).
     void Wait(const std::function<bool()>& done, int timeoutMilliseconds);
 
-    QtPlatform& platform_;
+    QtModuleHost& host_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> audio_;
     QPointer<VideoWindow> window_;
