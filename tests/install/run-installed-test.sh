@@ -23,7 +23,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$shots/install.log" 2>
 # What a package holds.
 prefix="$stage/usr"
 for file in bin/quillomar lib/quillomar/gif.exe bin/quil-scenario bin/quil-results \
-    lib/quillomar/libquillomar-printing.so lib/quillomar/libquillomar-media.so \
+    lib/quillomar/modules/libquillomar-printing.so lib/quillomar/modules/libquillomar-media.so \
     share/quillomar/data/quil.hlp share/quillomar/data/quil1.rle share/quillomar/data/quil2.rle \
     share/quillomar/data/quil_es.hlp share/quillomar/data/translations/quillomar_es.qm \
     share/quillomar/scenarios/es/frijol-antracnosis.leg \
@@ -44,7 +44,7 @@ done
   { echo "FAILED: gif.exe --help"; exit 1; }
 # A manual page for every program.
 for installed in "$prefix"/bin/* "$prefix"/lib/quillomar/*; do
-  [[ $installed == *.so ]] && continue  # the libraries printing and video are loaded from
+  [ -d "$installed" ] && continue  # the libraries printing and video are loaded from
   page="$prefix/share/man/man1/$(basename "$installed").1.gz"
   gzip -t "$page" 2>/dev/null || { echo "FAILED: $(basename "$installed") has no manual page"; exit 1; }
 done

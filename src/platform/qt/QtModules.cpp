@@ -8,9 +8,6 @@
 #include <QCoreApplication>
 
 #include <filesystem>
-
-#include "files/ProgramFolders.h"
-
 namespace quil {
 
 void* LoadModuleEntry(const std::vector<std::string>& folders, const char* file, const char* entry,
@@ -45,11 +42,10 @@ void* LoadModuleEntry(const std::vector<std::string>& folders, const char* file,
 
 std::vector<std::string> ProgramModuleFolders()
 {
-    std::vector<std::string> folders;
-    for (const std::filesystem::path& folder :
-         HelperProgramFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())))
-        folders.push_back(folder.string());
-    return folders;
+    const std::filesystem::path program(QCoreApplication::applicationDirPath().toStdString());
+    // A folder of their own below the helpers': the package's system tools
+    // then take them for the private libraries they are, not ones to register.
+    return {program.string(), (program / ".." / "lib" / "quillomar" / "modules").lexically_normal().string()};
 }
 
 }  // namespace quil

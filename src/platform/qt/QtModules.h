@@ -78,7 +78,7 @@ void* LoadModuleEntry(const std::vector<std::string>& folders, const char* file,
                       std::string& problem);
 
 // The folders the program's libraries sit in: beside it in the build tree,
-// in ../lib/quillomar when installed.
+// in ../lib/quillomar/modules when installed.
 std::vector<std::string> ProgramModuleFolders();
 
 }  // namespace quil
