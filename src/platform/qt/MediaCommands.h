@@ -33,10 +33,13 @@ class TWindow;
 // fails to release.)
 class VideoWindow : public QWidget {
     Q_OBJECT
+    // For whoever holds the window only as a widget, outside the library.
+    Q_PROPERTY(QSize frameSize READ FrameSize)
 public:
     VideoWindow();
     QVideoSink* Sink() { return &sink_; }
     const QImage& Frame() const { return frame_; }
+    QSize FrameSize() const { return frame_.size(); }
 
 signals:
     void Closed();
