@@ -157,7 +157,7 @@ private:
 // A ".qlm" file (in any case) found under the class folder, with what its
 // status said, so that a later look can tell a changed file.
 struct ListedFile {
-    std::filesystem::path path;
+    std::string path;  // a string: a year's class lists thousands
     std::int64_t modified = -1;  // nanoseconds
     std::int64_t size = -1;
 };
@@ -200,9 +200,9 @@ public:
     // Looks at the folder again. The results are kept by file; what went
     // away, came or changed since the last look is told in the lists.
     struct Changes {
-        std::vector<std::filesystem::path> removed;
-        std::vector<std::filesystem::path> added;
-        std::vector<std::filesystem::path> changed;
+        std::vector<std::string> removed;
+        std::vector<std::string> added;
+        std::vector<std::string> changed;
         bool Any() const { return !removed.empty() || !added.empty() || !changed.empty(); }
     };
     Changes Refresh();
