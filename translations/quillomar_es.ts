@@ -3002,10 +3002,6 @@ Impreso: %2</translation>
         <translation>Imagen %1, %2 x %3 píxeles</translation>
     </message>
     <message>
-        <source>Crop:</source>
-        <translation>Cultivo:</translation>
-    </message>
-    <message>
         <source>Case &amp;name:</source>
         <translation>&amp;Nombre del caso:</translation>
     </message>
@@ -3180,6 +3176,14 @@ Impreso: %2</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Change the crop</source>
+        <translation>Cambiar el cultivo</translation>
+    </message>
+    <message>
+        <source>C&amp;rop:</source>
+        <translation>C&amp;ultivo:</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -483,7 +484,7 @@ bool AuthorWindow::OpenFile(const QString& path)
     }
     std::string source = file.readAll().toStdString();
     undo_.clear();
-    document_ = std::make_unique<CaseDocument>(source, std::filesystem::path(S(QFileInfo(path).absolutePath())));
+    document_ = std::make_unique<CaseDocument>(source, MediaFolderOf(std::filesystem::path(S(QFileInfo(path).absolutePath()))));
     path_ = path;
     shownName_.clear();
     AddRecent(path);
@@ -552,7 +553,7 @@ bool AuthorWindow::SaveTo(const QString& path)
         return false;
     }
     path_ = path;
-    document_->SetMediaFolder(std::filesystem::path(S(QFileInfo(path).absolutePath())));
+    document_->SetMediaFolder(MediaFolderOf(std::filesystem::path(S(QFileInfo(path).absolutePath()))));
     undo_.setClean();
     AddRecent(path);
     Refresh();
@@ -849,6 +850,17 @@ void AuthorWindow::ApplySource(const std::string& source)
     document_->SetSource(source);
     Refresh();
     UpdateTitle();
+}
+
+void AuthorWindow::ChangeCrop(const std::string& label)
+{
+    const CropType* crop = FindCropByName(label);
+    if (!document_ || !crop || crop == document_->Crop())
+        return;
+    const std::string& source = document_->Source();
+    const std::string changed = document_->Loaded().cropLine > 0 ? SetSourceText(source, "crop", crop->label).source
+                                                                 : WithCropLine(source, *crop);
+    ChangeSource(changed, tr("Change the crop"));
 }
 
 void AuthorWindow::ChangeSource(const std::string& source, const QString& what)
@@ -1335,8 +1347,25 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
 
     switch (node->kind) {
     case RecordKind::CaseInfo: {
-        if (document_->Crop())
-            fields->addRow(tr("Crop:"), new QLabel(CropLabel(*document_->Crop()), form));
+        // The crop decides the trainee's menus and the compiled file's extension.
+        // Its names are shown translated: the crop is taken by its place in the table.
+        auto* crop = new QComboBox(form);
+        crop->setObjectName(QStringLiteral("crop"));
+        int current = -1;
+        for (const CropType& type : CropTypeTable()) {
+            if (document_->Crop() && std::string_view(document_->Crop()->label) == type.label)
+                current = crop->count();
+            crop->addItem(CropLabel(type));
+        }
+        crop->setCurrentIndex(current);
+        fields->addRow(tr("C&rop:"), crop);
+        connect(crop, &QComboBox::activated, this, [this](int index) {
+            if (index < 0 || static_cast<std::size_t>(index) >= CropTypeTable().size())
+                return;
+            const std::string chosen = CropTypeTable()[static_cast<std::size_t>(index)].label;
+            // The form is made anew by the change: not while its combo box is still signalling.
+            QTimer::singleShot(0, this, [this, chosen] { ChangeCrop(chosen); });
+        });
         line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Case &name:"), "phrase", TextKind::Phrase);
         line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Author:"), "author", TextKind::HeaderLine);
         paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "A&cknowledgements:"), "acknowledgements", TextKind::Acknowledgements, 3);
