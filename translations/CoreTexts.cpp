@@ -129,6 +129,8 @@ int main()
     for (const int error : {EACCES, ENOSPC, EFBIG, EROFS, ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, EIO, 0})
         texts.emplace(quil::composed::kReason, quil::FileErrorText(error));
     texts.emplace(quil::composed::kPart, "Soil");
+    for (const char* reason : quil::composed::kPrintReasons)
+        texts.emplace(quil::composed::kReason, reason);
     for (const char* method : {quil::composed::kCentrifugeFlotation, quil::composed::kBaermannFunnel,
                                quil::composed::kBaermannFunnelShort})
         texts.emplace("Caption", method);

@@ -1978,6 +1978,18 @@
         <source>The folder %1 cannot be entered.</source>
         <translation>No se puede entrar en la carpeta %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not printed: %2.</source>
+        <translation>«%1» no se imprimió: %2.</translation>
+    </message>
+    <message>
+        <source>Failure to Print.  Retry.
+
+%1.</source>
+        <translation>Fallo al imprimir.  Vuelva a intentarlo.
+
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>Outline</name>
@@ -2473,6 +2485,26 @@ Impreso: %2</translation>
     <message>
         <source>unknown reason</source>
         <translation>motivo desconocido</translation>
+    </message>
+    <message>
+        <source>cancelled by the program</source>
+        <translation>cancelado por el programa</translation>
+    </message>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>general error</source>
+        <translation>error general</translation>
+    </message>
+    <message>
+        <source>out of disk space</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>no queda memoria</translation>
     </message>
 </context>
 <context>

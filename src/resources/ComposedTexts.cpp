@@ -12,6 +12,7 @@ std::span<const TextPattern* const> ComposedTexts()
         &kMicroscope,         &kHumidityChambers, &kNematodeExtraction, &kInsectRearing, &kPestIdentification,
         &kSoilExamine,        &kInsectRow,        &kInsectRowCaption,        &kFileNotFound,  &kVideoNotOpened,   &kVideoNotPlayed,
         &kFileNotSaved,       &kNoCropType,       &kOldVersion,    &kResultsSavedIn,   &kFolderNotEntered,
+        &kNotPrinted,         &kPrintFileFailed,
     };
     return table;
 }

@@ -53,6 +53,12 @@ inline constexpr TextPattern kOldVersion{"Message",
                                          "%1 is an old file version of Quillomar.  It must be converted."};
 inline constexpr TextPattern kFolderNotEntered{"Message", "The folder %1 cannot be entered."};
 inline constexpr TextPattern kResultsSavedIn{"Message", "%1 Results are saved in %2.", {"Message", nullptr}};
+inline constexpr TextPattern kNotPrinted{"Message", "\"%1\" was not printed: %2.", {nullptr, kReason}};
+// The file's name and the system's reason.
+inline constexpr TextPattern kPrintFileFailed{"Message", "Failure to Print.  Retry.\n\n%1."};
+// Why a printout failed, by the printer's status.
+inline constexpr const char* kPrintReasons[] = {"cancelled by the program", "cancelled by the user",
+                                                "out of disk space", "out of memory", "general error"};
 }  // namespace composed
 
 // Every pattern above, the more particular before the ones they would

@@ -59,6 +59,10 @@ TEST_F(ComposedTranslationTest, BuiltTextsAreShownInSpanish)
         {"Message",
          Compose(kResultsSavedIn, {Compose(kFolderNotEntered, {"/home/ana/Quillomar"}), "/home/ana"}),
          "No se puede entrar en la carpeta /home/ana/Quillomar. Los resultados se guardan en /home/ana."},
+        // The printout's title is the trainee's own name for it.
+        {"Message", Compose(kNotPrinted, {"Leaves", kPrintReasons[1]}), "«Leaves» no se imprimió: cancelado por el usuario."},
+        {"Message", Compose(kPrintFileFailed, {"/tmp/ana.pdf: permission denied"}),
+         "Fallo al imprimir.  Vuelva a intentarlo.\n\n/tmp/ana.pdf: permission denied."},
         // A case's own words in a caption's part stay as the author wrote them.
         {"Caption", Compose(kMicroscope, {"Hojas jóvenes"}), "Hojas jóvenes - Microscopio"},
         // Whole texts are still looked up whole.
