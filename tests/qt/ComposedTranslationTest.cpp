@@ -9,6 +9,8 @@
 #include <string>
 
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "QtTestSupport.h"
 #include "SpanishTranslation.h"
@@ -83,11 +85,11 @@ TEST_F(ComposedTranslationTest, InEnglishABuiltTextIsLeftAsBuilt)
         EXPECT_EQ(Translated("Caption", text).toStdString(), text);
 }
 
-class CollectedRowsTest : public testing::QtPlatformTest {};
+class SpanishWindowsTest : public testing::QtPlatformTest {};
 
 // The collected parts are the program's words: shown in Spanish, while the
 // core keeps them (and writes them to the results) in English.
-TEST_F(CollectedRowsTest, CollectedPartsAreShownInSpanishAndKeptInEnglish)
+TEST_F(SpanishWindowsTest, CollectedPartsAreShownInSpanishAndKeptInEnglish)
 {
     const SpanishTranslation spanish;
     ASSERT_TRUE(spanish.Loaded());
@@ -108,6 +110,33 @@ TEST_F(CollectedRowsTest, CollectedPartsAreShownInSpanishAndKeptInEnglish)
     EXPECT_EQ(insects.item(0)->text().toStdString(), "Hojas - Insecto1");
     EXPECT_EQ(dialog.Control(kCollectedObjectsList)->SelectedText(), "Soil");
     dialog.Destroy();
+}
+
+// A message's caption is often the caption or the button of what it is
+// about: the lab finding's, a referral's, a procedure's.
+TEST_F(SpanishWindowsTest, AMessagesCaptionIsTranslatedAsTheCaptionItNames)
+{
+    const SpanishTranslation spanish;
+    ASSERT_TRUE(spanish.Loaded());
+    const std::pair<const char*, const char*> cases[] = {
+        {"Error", "Error"},
+        {"Leaves - Microscope", "Hojas - Microscopio"},
+        {"Viruses", "Virus"},
+        {"Baermann Funnel", "Embudo de Baermann"},
+        // A case's own words: as written.
+        {"Mildew notes", "Mildew notes"},
+    };
+    for (const auto& [caption, spanishCaption] : cases) {
+        QString shown, text;
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            shown = box.windowTitle();
+            text = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        platform.MessageBox(nullptr, "No information entered", caption, TIcon::None, TButtons::Ok);
+        EXPECT_EQ(shown.toStdString(), spanishCaption);
+        EXPECT_EQ(text.toStdString(), "No se ha introducido información");
+    }
 }
 
 }  // namespace
