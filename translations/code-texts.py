@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The texts the core writes in its code rather than in its resources: the
 messages (ShowMessage), the menus it builds (AppendItem, AppendPopup,
-InsertPopup, SinglePopup) and the captions it sets (SetCaption), one
+InsertPopup, SinglePopup) and the captions it sets (SetCaption, and the
+findings it shows: ShowInformation, ShowFinding), one
 QT_TRANSLATE_NOOP line each, for lupdate. A message put together from parts
-at run time has no whole text to find: it stays in English.
+at run time has no whole text to find here: its pattern is in
+resources/ComposedTexts.h, which quil-texts lists.
 
 Usage: code-texts.py SOURCE_DIR > CodeTexts.cpp"""
 
@@ -18,6 +20,8 @@ CONSTANT = re.compile(r'constexpr\s+const\s+char\s*\*\s*(k\w+)\s*=\s*"((?:[^"\\\
 CALLS = {
     "ShowMessage": "Message",
     "SetCaption": "Caption",
+    "ShowInformation": "Caption",  # a finding's window takes the caption
+    "ShowFinding": "Caption",
     "AppendItem": "Menu",
     "AppendPopup": "Menu",
     "InsertPopup": "Menu",

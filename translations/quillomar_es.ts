@@ -682,6 +682,185 @@
         <source>Solution</source>
         <translation>Solución</translation>
     </message>
+    <message>
+        <source>%1 - Cut Into</source>
+        <translation>%1 - Cortar</translation>
+    </message>
+    <message>
+        <source>%1 - Examine</source>
+        <translation>%1 - Examinar</translation>
+    </message>
+    <message>
+        <source>%1 - Humidity Chambers</source>
+        <translation>%1 - Cámaras húmedas</translation>
+    </message>
+    <message>
+        <source>%1 - In the Lab</source>
+        <translation>%1 - En el laboratorio</translation>
+    </message>
+    <message>
+        <source>%1 - Insect</source>
+        <translation>%1 - Insecto</translation>
+    </message>
+    <message>
+        <source>%1 - Insect Rearing</source>
+        <translation>%1 - Cría de insectos</translation>
+    </message>
+    <message>
+        <source>%1 - Insect%2</source>
+        <translation>%1 - Insecto%2</translation>
+    </message>
+    <message>
+        <source>%1 - Microscope</source>
+        <translation>%1 - Microscopio</translation>
+    </message>
+    <message>
+        <source>%1 - Nematode Extraction</source>
+        <translation>%1 - Extracción de nematodos</translation>
+    </message>
+    <message>
+        <source>%1 - Nematode Extraction - %2</source>
+        <translation>%1 - Extracción de nematodos - %2</translation>
+    </message>
+    <message>
+        <source>%1 - Pest Identification</source>
+        <translation>%1 - Identificación de la plaga</translation>
+    </message>
+    <message>
+        <source>%1 Closely</source>
+        <translation>%1 de cerca</translation>
+    </message>
+    <message>
+        <source>Baermann Funnel</source>
+        <translation>Embudo de Baermann</translation>
+    </message>
+    <message>
+        <source>Centrifuge Floatation</source>
+        <translation>Centrifugación-flotación</translation>
+    </message>
+    <message>
+        <source>Modified Baermann Funnel</source>
+        <translation>Embudo de Baermann modificado</translation>
+    </message>
+    <message>
+        <source>Examine Insect</source>
+        <translation>Examinar insecto</translation>
+    </message>
+    <message>
+        <source>Initial Lab Information</source>
+        <translation>Información inicial del laboratorio</translation>
+    </message>
+    <message>
+        <source>Sample Insect</source>
+        <translation>Insecto de muestra</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>%1 (ordinal)</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number of dollars from 0 to 32767</source>
+        <translation>%1 no es un número entero de dólares entre 0 y 32767</translation>
+    </message>
+    <message>
+        <source>a referral list without entries is stored as no list: its tests are not offered</source>
+        <translation>una lista de análisis sin entradas se guarda como ninguna lista: sus análisis no se ofrecen</translation>
+    </message>
+    <message>
+        <source>an empty list is stored as no list: the trainee finds no %1</source>
+        <translation>una lista vacía se guarda como ninguna lista: el estudiante no encuentra %1</translation>
+    </message>
+    <message>
+        <source>command %1 is answered already by the %2 command item: this item is never shown</source>
+        <translation>el comando %1 ya lo responde el %2 elemento de comando: este elemento no se muestra nunca</translation>
+    </message>
+    <message>
+        <source>command %1 is offered by no menu: the item is never shown</source>
+        <translation>ningún menú ofrece el comando %1: el elemento no se muestra nunca</translation>
+    </message>
+    <message>
+        <source>command items</source>
+        <translation>los elementos de comando</translation>
+    </message>
+    <message>
+        <source>fungi</source>
+        <translation>hongos</translation>
+    </message>
+    <message>
+        <source>general feedback: the debriefing gives the trainee none</source>
+        <translation>comentario general: la evaluación no le da ninguno al estudiante</translation>
+    </message>
+    <message>
+        <source>has debriefing texts but importantClue is 0: the points to note leave them out</source>
+        <translation>tiene textos de evaluación pero importantClue es 0: los puntos a destacar los omiten</translation>
+    </message>
+    <message>
+        <source>importantClue is set but both debriefing texts are empty: the point to note says nothing</source>
+        <translation>importantClue está puesto pero los dos textos de evaluación están vacíos: el punto a destacar no dice nada</translation>
+    </message>
+    <message>
+        <source>initial scenario information: the case opens with &quot;No information entered.&quot;</source>
+        <translation>información inicial del escenario: el caso empieza con «No se ha introducido información»</translation>
+    </message>
+    <message>
+        <source>insects</source>
+        <translation>insectos</translation>
+    </message>
+    <message>
+        <source>is %1 characters long as the trainee sees it, which the file stores in %2 bytes (a letter beyond plain English takes two or more, a line break two); at most %3 bytes fit</source>
+        <translation>tiene %1 caracteres tal como lo ve el estudiante, que el archivo guarda en %2 bytes (una letra fuera del inglés simple ocupa dos o más, un salto de línea dos); caben como máximo %3 bytes</translation>
+    </message>
+    <message>
+        <source>is %1 characters long; at most %2 fit</source>
+        <translation>tiene %1 caracteres; caben como máximo %2</translation>
+    </message>
+    <message>
+        <source>is %1 characters long; the referral list shows %2 on one line and wraps the rest</source>
+        <translation>tiene %1 caracteres; la lista de análisis muestra %2 en una línea y pasa el resto a la siguiente</translation>
+    </message>
+    <message>
+        <source>is empty: the scenario list shows a blank line for this case</source>
+        <translation>está vacío: la lista de escenarios muestra una línea en blanco para este caso</translation>
+    </message>
+    <message>
+        <source>is still to be written (it holds the placeholder %1)</source>
+        <translation>falta escribirlo (contiene el marcador %1)</translation>
+    </message>
+    <message>
+        <source>no item %1, the %2</source>
+        <translation>no hay elemento %1, %2</translation>
+    </message>
+    <message>
+        <source>optimal route: the debriefing&apos;s Optimal Route has nothing to show</source>
+        <translation>ruta óptima: la Ruta óptima de la evaluación no tiene nada que mostrar</translation>
+    </message>
+    <message>
+        <source>picture %1 %2</source>
+        <translation>la imagen %1 %2</translation>
+    </message>
+    <message>
+        <source>recommended action: the debriefing&apos;s Recommended Action has nothing to show</source>
+        <translation>acción recomendada: la Acción recomendada de la evaluación no tiene nada que mostrar</translation>
+    </message>
+    <message>
+        <source>resistance lists or the soil&apos;s nutrients, pesticides and baiting lists</source>
+        <translation>las listas de resistencia ni las listas de nutrientes, plaguicidas y cebos del suelo</translation>
+    </message>
+    <message>
+        <source>solution: the debriefing has no solution to show</source>
+        <translation>solución: la evaluación no tiene ninguna solución que mostrar</translation>
+    </message>
+    <message>
+        <source>the points to note never read %1: its importantClue and debriefing texts are never shown</source>
+        <translation>los puntos a destacar nunca leen %1: su importantClue y sus textos de evaluación no se muestran nunca</translation>
+    </message>
+    <message>
+        <source>video %1 %2</source>
+        <translation>el vídeo %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1612,10 +1791,6 @@
         <translation>No se pudo abrir el archivo.</translation>
     </message>
     <message>
-        <source>Could not save file.</source>
-        <translation>No se pudo guardar el archivo.</translation>
-    </message>
-    <message>
         <source>Do you really want to exit Quillomar?</source>
         <translation>¿Seguro que desea salir de Quillomar?</translation>
     </message>
@@ -1768,44 +1943,320 @@
         <translation>Los resultados se guardan en la carpeta actual: el nombre no puede contener &quot;/&quot; ni &quot;..&quot;.</translation>
     </message>
     <message>
-        <source>a part of the path is not a folder</source>
-        <translation>una parte de la ruta no es una carpeta</translation>
+        <source>%1 Results are saved in %2.</source>
+        <translation>%1 Los resultados se guardan en %2.</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
+        <source>%1 is an old file version of Quillomar.  It must be converted.</source>
+        <translation>%1 es un archivo de una versión antigua de Quillomar.  Hay que convertirlo.</translation>
     </message>
     <message>
-        <source>permission denied</source>
-        <translation>permiso denegado</translation>
+        <source>%1 is not a scenario file of any crop type.</source>
+        <translation>%1 no es un archivo de escenario de ningún tipo de cultivo.</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
+        <source>Could not find file %1</source>
+        <translation>No se encontró el archivo %1</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
-        <translation>el disco es de solo lectura</translation>
+        <source>Could not open video file  %1</source>
+        <translation>No se pudo abrir el archivo de vídeo  %1</translation>
     </message>
     <message>
-        <source>the disk reported an input/output error</source>
-        <translation>el disco notificó un error de entrada/salida</translation>
+        <source>Could not play video file  %1</source>
+        <translation>No se pudo reproducir el archivo de vídeo  %1</translation>
     </message>
     <message>
-        <source>the file is larger than this disk or account allows</source>
-        <translation>el archivo supera el tamaño que permiten este disco o esta cuenta</translation>
+        <source>Could not save file %1: %2.</source>
+        <translation>No se pudo guardar el archivo %1: %2.</translation>
     </message>
     <message>
-        <source>the folder does not exist</source>
-        <translation>la carpeta no existe</translation>
+        <source>The folder %1 cannot be entered.</source>
+        <translation>No se puede entrar en la carpeta %1.</translation>
     </message>
     <message>
-        <source>the name is too long</source>
-        <translation>el nombre es demasiado largo</translation>
+        <source>&quot;%1&quot; was not printed: %2.</source>
+        <translation>«%1» no se imprimió: %2.</translation>
     </message>
     <message>
-        <source>unknown reason</source>
-        <translation>motivo desconocido</translation>
+        <source>Failure to Print.  Retry.
+
+%1.</source>
+        <translation>Fallo al imprimir.  Vuelva a intentarlo.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>Could not save file.
+%1: %2.</source>
+        <translation>No se pudo guardar el archivo.
+%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Outline</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>Case (line %1 of the source)</source>
+        <translation>Caso (línea %1 de la fuente)</translation>
+    </message>
+    <message>
+        <source>Fungus %1</source>
+        <translation>Hongo %1</translation>
+    </message>
+    <message>
+        <source>Insect %1</source>
+        <translation>Insecto %1</translation>
+    </message>
+    <message>
+        <source>Part %1 (not on the %2 menu)</source>
+        <translation>Parte %1 (no está en el menú de %2)</translation>
+    </message>
+    <message>
+        <source>Test %1</source>
+        <translation>Análisis %1</translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation>Agradecimientos</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Case name</source>
+        <translation>Nombre del caso</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Cost per test</source>
+        <translation>Coste por análisis</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Cultivo</translation>
+    </message>
+    <message>
+        <source>Debriefing when done</source>
+        <translation>Evaluación si se hizo</translation>
+    </message>
+    <message>
+        <source>Debriefing when not done</source>
+        <translation>Evaluación si no se hizo</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Important clue</source>
+        <translation>Pista importante</translation>
+    </message>
+    <message>
+        <source>Menu item</source>
+        <translation>Elemento de menú</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Plant part</source>
+        <translation>Parte de la planta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Show the sponsor&apos;s pictures</source>
+        <translation>Mostrar las imágenes del patrocinador</translation>
+    </message>
+    <message>
+        <source>Solution available</source>
+        <translation>Solución disponible</translation>
+    </message>
+    <message>
+        <source>Sponsor&apos;s logo</source>
+        <translation>Logotipo del patrocinador</translation>
+    </message>
+    <message>
+        <source>Sponsor&apos;s picture</source>
+        <translation>Imagen del patrocinador</translation>
+    </message>
+    <message>
+        <source>Test name</source>
+        <translation>Nombre del análisis</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Unused file name</source>
+        <translation>Nombre de archivo sin usar</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>Part</name>
+    <message>
+        <source>Achenes</source>
+        <translation>Aquenios</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Berry</source>
+        <translation>Baya</translation>
+    </message>
+    <message>
+        <source>Bolls</source>
+        <translation>Cápsulas</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Ramas</translation>
+    </message>
+    <message>
+        <source>Bulb</source>
+        <translation>Bulbo</translation>
+    </message>
+    <message>
+        <source>Corms/Rhizomes</source>
+        <translation>Cormos/rizomas</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Florets</source>
+        <translation>Flósculos</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Fruit</source>
+        <translation>Fruto</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabeza</translation>
+    </message>
+    <message>
+        <source>Inflorescence</source>
+        <translation>Inflorescencia</translation>
+    </message>
+    <message>
+        <source>Leaves</source>
+        <translation>Hojas</translation>
+    </message>
+    <message>
+        <source>Nodules</source>
+        <translation>Nódulos</translation>
+    </message>
+    <message>
+        <source>Nuts</source>
+        <translation>Frutos secos</translation>
+    </message>
+    <message>
+        <source>Petioles</source>
+        <translation>Pecíolos</translation>
+    </message>
+    <message>
+        <source>Pods</source>
+        <translation>Vainas</translation>
+    </message>
+    <message>
+        <source>Pseudostems</source>
+        <translation>Pseudotallos</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>Runners</source>
+        <translation>Estolones</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Semillas</translation>
+    </message>
+    <message>
+        <source>Sett</source>
+        <translation>Esqueje</translation>
+    </message>
+    <message>
+        <source>Sett Roots</source>
+        <translation>Raíces del esqueje</translation>
+    </message>
+    <message>
+        <source>Shoot</source>
+        <translation>Brote</translation>
+    </message>
+    <message>
+        <source>Shoot Roots</source>
+        <translation>Raíces del brote</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Stems</source>
+        <translation>Tallos</translation>
+    </message>
+    <message>
+        <source>Suckers</source>
+        <translation>Hijuelos</translation>
+    </message>
+    <message>
+        <source>Tiller</source>
+        <translation>Macollo</translation>
+    </message>
+    <message>
+        <source>Tillers</source>
+        <translation>Macollos</translation>
+    </message>
+    <message>
+        <source>Tubers</source>
+        <translation>Tubérculos</translation>
+    </message>
+    <message>
+        <source>Weeds</source>
+        <translation>Malezas</translation>
+    </message>
+    <message>
+        <source>%1 - Insect%2</source>
+        <translation>%1 - Insecto%2</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2444,69 @@ Impreso: %2</translation>
     <message>
         <source> (not needed)</source>
         <translation> (innecesario)</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>el archivo es más grande de lo que permiten este disco o esta cuenta</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <translation>motivo desconocido</translation>
+    </message>
+    <message>
+        <source>cancelled by the program</source>
+        <translation>cancelado por el programa</translation>
+    </message>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>general error</source>
+        <translation>error general</translation>
+    </message>
+    <message>
+        <source>out of disk space</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>no queda memoria</translation>
     </message>
 </context>
 <context>
@@ -2692,6 +3206,10 @@ Impreso: %2</translation>
     <message>
         <source>Initial Lab Information</source>
         <translation>Información inicial del laboratorio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Change the crop</source>

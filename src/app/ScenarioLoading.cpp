@@ -23,6 +23,7 @@
 #include "resources/Menus.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/TextDecoding.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -89,7 +90,7 @@ void QuilWindow::LoadScenarioFile(const std::string& path)
     ResetToNoScenario();
     const CropType* crop = CropTypeForFileName(path);
     if (!crop) {
-        ShowMessage(this, path + " is not a scenario file of any crop type.", "Error");
+        ShowMessage(this, Compose(composed::kNoCropType, {path}), "Error");
         return;
     }
     cropType = static_cast<std::int16_t>(crop->id);
@@ -104,7 +105,7 @@ void QuilWindow::OpenChosenScenario()
     if (result != kReadDone) {
         ShowMessage(this,
                     result == kReadOldVersion
-                        ? scenarioPath + " is an old file version of Quillomar.  It must be converted."
+                        ? Compose(composed::kOldVersion, {scenarioPath})
                         : std::string("Could not open file."),
                     "Error");
         DestroyScenario(scenario);

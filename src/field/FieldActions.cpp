@@ -9,6 +9,7 @@
 #include "field/UnlockRules.h"
 #include "resources/CommandIds.h"
 #include "session/CaseState.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -47,7 +48,7 @@ void LookAtPart(CaseHost& host, int command)
 {
     TWindow& window = host.Window();
     const std::string title = PopupTitle(host, command);
-    const std::string caption = title + " Closely";
+    const std::string caption = Compose(composed::kLookClosely, {title});
     if (TMenu* action = host.GetActionMenu()) {
         const int position = action->FindByReducedText(title);
         if (TMenu* popup = action->PopupAt(position)) {
@@ -61,7 +62,7 @@ void LookAtPart(CaseHost& host, int command)
 
 void CutIntoPart(CaseHost& host, int command)
 {
-    const std::string caption = PopupTitle(host, command) + " - Cut Into";
+    const std::string caption = Compose(composed::kCutInto, {PopupTitle(host, command)});
     PlantPart* part = FindPart(*host.Case().scenario, command - cmd::FirstCutInto);
     Show(host, part && part->cutInto ? &*part->cutInto : nullptr, caption);
 }
@@ -72,11 +73,11 @@ void InspectInsects(CaseHost& host, int command)
     InsectList* insects = nullptr;
     std::string caption;
     if (command == cmd::SoilInsects) {
-        caption = "Soil - Insect";
+        caption = Compose(composed::kInsects, {"Soil"});
         if (state.scenario->soil && state.scenario->soil->insects)
             insects = &*state.scenario->soil->insects;
     } else {
-        caption = ActionPartName(host, command) + " - Insect";
+        caption = Compose(composed::kInsects, {ActionPartName(host, command)});
         PlantPart* part = FindPart(*state.scenario, command - cmd::FirstInsects);
         if (part && part->insects)
             insects = &*part->insects;
@@ -141,7 +142,7 @@ void ExamineSoil(CaseHost& host)
     TWindow& window = host.Window();
     if (!state.scenario || !state.session)
         return;
-    const std::string caption = "Examine Soil Closely";
+    const std::string caption = Compose(composed::kLookClosely, {"Examine Soil"});
     SoilRecord* soil = state.scenario->soil ? &*state.scenario->soil : nullptr;
     if (Show(host, soil && soil->examineClosely ? &*soil->examineClosely : nullptr, caption) == InfoOutcome::Shown) {
         if (TMenu* action = host.GetActionMenu()) {

@@ -5,52 +5,31 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 namespace quil {
 
-namespace {
-
-struct Reason {
-    int error;
-    const char* text;
-};
-
-constexpr Reason kReasons[] = {
-    {EACCES, "permission denied"},
-    {EPERM, "permission denied"},
-    {ENOSPC, "the disk is full"},
-    {EDQUOT, "the disk is full"},
-    {EFBIG, "the file is larger than this disk or account allows"},
-    {EROFS, "the disk is read-only"},
-    {ENOENT, "the folder does not exist"},
-    {ENOTDIR, "a part of the path is not a folder"},
-    {EISDIR, "it is a folder"},
-    {ENAMETOOLONG, "the name is too long"},
-    {EIO, "the disk reported an input/output error"},
-    {0, "unknown reason"},
-};
-
-}  // namespace
-
 std::string FileErrorText(int error)
 {
-    for (const Reason& reason : kReasons)
-        if (reason.error == error)
-            return reason.text;
-    std::string text = std::strerror(error);
-    if (!text.empty())
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-std::vector<std::string> FileErrorTexts()
-{
-    std::vector<std::string> texts;
-    for (const Reason& reason : kReasons)
-        if (texts.empty() || texts.back() != reason.text)
-            texts.emplace_back(reason.text);
-    return texts;
+    switch (error) {
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EFBIG: return "the file is larger than this disk or account allows";
+    case EROFS: return "the disk is read-only";
+    case ENOENT: return "the folder does not exist";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case EISDIR: return "it is a folder";
+    case ENAMETOOLONG: return "the name is too long";
+    case EIO: return "the disk reported an input/output error";
+    case 0: return "unknown reason";
+    default: {
+        std::string text = std::strerror(error);
+        if (!text.empty())
+            text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+    }
 }
 
 }  // namespace quil

@@ -4,15 +4,11 @@
 // Why the system refused a file, in words a user reads in a message.
 
 #include <string>
-#include <vector>
 
 namespace quil {
 
 // For an errno value: "permission denied", "the disk is full", ...; the
 // system's own text for the rarer ones.
 std::string FileErrorText(int error);
-
-// Every reason FileErrorText words itself, for the translations.
-std::vector<std::string> FileErrorTexts();
 
 }  // namespace quil

@@ -4,6 +4,7 @@
 #include "lab/InsectProcedures.h"
 
 #include "resources/DialogIds.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -11,9 +12,9 @@ InsectProcedures::InsectProcedures(TWindow* parent, const std::string& entry, In
                                    TraineeSession& session)
     : ProcedureDialog(parent, kInsectProceduresDialog, session)
 {
-    const std::string microscope = entry + " - Microscope";
-    const std::string rearing = entry + " - Insect Rearing";
-    const std::string identification = entry + " - Pest Identification";
+    const std::string microscope = Compose(composed::kMicroscope, {entry});
+    const std::string rearing = Compose(composed::kInsectRearing, {entry});
+    const std::string identification = Compose(composed::kPestIdentification, {entry});
     AddFinding(kMicroscopeButton, insect.microscope, microscope, microscope);
     AddFinding(kInsectRearingButton, insect.rearing, rearing, rearing);
     AddFinding(kPestIdentificationButton, insect.identification, identification, identification);

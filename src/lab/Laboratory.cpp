@@ -13,6 +13,7 @@
 #include "resources/FieldMenus.h"
 #include "resources/Menus.h"
 #include "session/CaseState.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -91,7 +92,7 @@ void EnterLab(CaseHost& host)
     CloseFieldInvestigation(host);
     CloseCollectedItems(host);
     state.savedCaption = window.Caption();
-    window.SetCaption(state.savedCaption + " - In the Lab");
+    window.SetCaption(Compose(composed::kInTheLab, {state.savedCaption}));
     state.savedFieldMenu = window.SetMenu(LabMenuFor(*state.scenario));
     window.DrawMenuBar();
     DropGrowerMedia(*state.scenario);

@@ -5,6 +5,7 @@
 
 #include "lab/FungiDialog.h"
 #include "resources/DialogIds.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -12,9 +13,9 @@ PlantPartProcedures::PlantPartProcedures(TWindow* parent, const std::string& ent
                                          TraineeSession& session)
     : ProcedureDialog(parent, kPlantProceduresDialog, session), part_(part)
 {
-    const std::string microscope = entry + " - Microscope";
-    const std::string chambers = entry + " - Humidity Chambers";
-    const std::string nematodes = entry + " - Nematode Extraction";
+    const std::string microscope = Compose(composed::kMicroscope, {entry});
+    const std::string chambers = Compose(composed::kHumidityChambers, {entry});
+    const std::string nematodes = Compose(composed::kNematodeExtraction, {entry});
     // A plant part's nematodes leave the field's nematode count locked; only
     // the soil's unlock it.
     AddFinding(kMicroscopeButton, part.microscope, microscope, microscope);

@@ -5,6 +5,7 @@
 
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -17,7 +18,7 @@ SoilProcedures::SoilProcedures(TWindow* parent, const std::string& entry, SoilRe
                                TraineeSession& session)
     : ProcedureDialog(parent, kSoilProceduresDialog, session), entry_(entry), soil_(soil)
 {
-    AddFinding(kSoilExamineButton, soil.examine, entry + " - Examine", "Examine");
+    AddFinding(kSoilExamineButton, soil.examine, Compose(composed::kSoilExamine, {entry}), "Examine");
     AddReferral(kBaitingButton, soil.baiting, kBaitingReferralDialog, "Baiting");
     AddReferral(kSoilNutrientsButton, soil.nutrients, kNutrientsReferralDialog, "Nutrients");
     AddReferral(kSoilPesticidesButton, soil.pesticides, kPesticideReferralDialog, "Pesticides");
@@ -46,17 +47,17 @@ void SoilProcedures::ExtractNematodes()
     switch (NematodeMethodsDialog(this, soil_).Execute()) {
     case kCentrifugeFlotationButton:
         item = &soil_.centrifugeFlotation;
-        method = "Centrifuge Floatation";
-        missingCaption = "Centrifuge Floatation";
+        method = composed::kCentrifugeFlotation;
+        missingCaption = composed::kCentrifugeFlotation;
         break;
     case kBaermannFunnelButton:
         item = &soil_.baermannFunnel;
-        method = "Modified Baermann Funnel";
-        missingCaption = "Baermann Funnel";
+        method = composed::kBaermannFunnel;
+        missingCaption = composed::kBaermannFunnelShort;
         break;
     default: return;
     }
-    const std::string caption = entry_ + " - Nematode Extraction - " + method;
+    const std::string caption = Compose(composed::kNematodeMethod, {entry_, method});
     if (ShowFinding(*item ? &**item : nullptr, caption, missingCaption) == InfoOutcome::Shown)
         session_.nematodesExtracted = 1;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "files/FileBytes.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -16,7 +17,7 @@ bool MediaFileFound(TWindow* owner, const std::string& fileName)
         std::fclose(file);
         return true;
     }
-    ShowMessage(owner, "Could not find file " + fileName, kMediaErrorCaption);
+    ShowMessage(owner, Compose(composed::kFileNotFound, {fileName}), kMediaErrorCaption);
     return false;
 }
 

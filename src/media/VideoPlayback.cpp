@@ -4,6 +4,7 @@
 #include "media/VideoPlayback.h"
 
 #include "media/MediaFile.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -12,11 +13,11 @@ void PlayVideo(TWindow* owner, const std::string& fileName)
     if (!MediaFileFound(owner, fileName))
         return;
     if (Platform().SendMediaCommand("open " + fileName + " type AVIvideo alias video", owner) != 0) {
-        ShowMessage(owner, "Could not open video file  " + fileName, kMediaErrorCaption);
+        ShowMessage(owner, Compose(composed::kVideoNotOpened, {fileName}), kMediaErrorCaption);
         return;
     }
     if (Platform().SendMediaCommand("play video from 0 wait", owner) != 0)
-        ShowMessage(owner, "Could not play video file  " + fileName, kMediaErrorCaption);
+        ShowMessage(owner, Compose(composed::kVideoNotPlayed, {fileName}), kMediaErrorCaption);
     // Closed whatever play answered, so that the alias is free for the next clip.
     Platform().SendMediaCommand("close video", owner);
 }

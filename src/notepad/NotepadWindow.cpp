@@ -11,6 +11,7 @@
 #include "resources/Menus.h"
 #include "files/FileError.h"
 #include "files/ReplaceFile.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -95,7 +96,7 @@ bool NotepadWindow::WriteTo(const std::string& path)
     // Written beside and renamed over: a full disk leaves the notes saved
     // before as they were, and the text stays here unsaved.
     if (!ReplaceFileContents(path, editor_->Text())) {
-        ShowMessage(this, "Could not save file " + path + ": " + FileErrorText(errno) + ".", "Error");
+        ShowMessage(this, Compose(composed::kFileNotSaved, {path, FileErrorText(errno)}), "Error");
         return false;
     }
     editor_->SetModified(false);

@@ -45,6 +45,9 @@ struct TControlTemplate {
     // Common.
     bool disabled = false;
     bool notify = true;      // list boxes report selection changes and double clicks
+    // List boxes whose rows are the program's own words (the collected parts),
+    // shown translated in this context; rows of a case's words have none.
+    const char* rowsContext = nullptr;
     bool centred = false;    // statics
     bool path = false;       // statics: one line cut in its middle, shown whole on demand
 };

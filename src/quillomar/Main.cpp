@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QuilIcon.h"
+#include "resources/ComposedTexts.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ void EnterTraineeFolder()
         fs::current_path(*folder, error);
     if (!folder || error)
         quil::ShowMessage(nullptr,
-                          (folder ? "The folder " + folder->string() + " cannot be entered." : problem) +
-                              " Results are saved in " + QDir::currentPath().toStdString() + ".",
+                          quil::Compose(quil::composed::kResultsSavedIn,
+                                        {folder ? quil::Compose(quil::composed::kFolderNotEntered, {folder->string()})
+                                                : problem,
+                                         QDir::currentPath().toStdString()}),
                           "Please Note");
 }
 
@@ -91,7 +94,7 @@ int main(int argc, char** argv)
     if (caseAt >= 0 && caseAt + 1 < arguments.size()) {
         const QFileInfo file(arguments.at(caseAt + 1));
         if (!QDir::setCurrent(file.absolutePath())) {
-            quil::ShowMessage(nullptr, "The folder " + file.absolutePath().toStdString() + " cannot be entered.",
+            quil::ShowMessage(nullptr, quil::Compose(quil::composed::kFolderNotEntered, {file.absolutePath().toStdString()}),
                               "Error");
             return 1;
         }

@@ -4,6 +4,7 @@
 #include "resources/ControlBuilders.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -19,9 +20,9 @@ void AddCollectionDialogs(std::vector<TDialogTemplate>& dialogs)
         d.height = 190;
         d.controls = {
             Label("Collected Objects", 8, 6, 144),
-            List(kCollectedObjectsList, 8, 16, 144, 64),
+            TranslatedRows(List(kCollectedObjectsList, 8, 16, 144, 64), composed::kPart),
             Label("Collected Insects", 8, 86, 144),
-            List(kCollectedInsectsList, 8, 96, 144, 64),
+            TranslatedRows(List(kCollectedInsectsList, 8, 96, 144, 64), composed::kPart),
             Button(kCloseCollectedButton, "Close", 60, 168, 40, 14),
         };
         dialogs.push_back(d);

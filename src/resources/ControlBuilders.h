@@ -71,6 +71,12 @@ inline TControlTemplate List(int id, int x, int y, int width, int height)
     return Placed(TControlKind::ListBox, id, {}, x, y, width, height);
 }
 
+inline TControlTemplate TranslatedRows(TControlTemplate c, const char* context)
+{
+    c.rowsContext = context;
+    return c;
+}
+
 inline TControlTemplate Disabled(TControlTemplate c)
 {
     c.disabled = true;

@@ -6,6 +6,7 @@
 #include "resources/ControlBuilders.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -111,9 +112,9 @@ void AddLabDialogs(std::vector<TDialogTemplate>& dialogs)
         d.controls = {
             Label("Click on an item to look at the results of applying different procedures", 8, 6, 144, 16),
             Label("Collected Objects", 8, 26, 144),
-            List(kCollectedObjectsList, 8, 36, 144, 64),
+            TranslatedRows(List(kCollectedObjectsList, 8, 36, 144, 64), composed::kPart),
             Label("Collected Insects", 8, 106, 144),
-            List(kCollectedInsectsList, 8, 116, 144, 64),
+            TranslatedRows(List(kCollectedInsectsList, 8, 116, 144, 64), composed::kPart),
         };
         dialogs.push_back(d);
     }

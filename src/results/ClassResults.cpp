@@ -190,6 +190,24 @@ void NumberAttemptsOf(const std::vector<ClassResult*>& results, Told told)
 
 }  // namespace
 
+namespace {
+
+ScenarioLibrary::Stamp StampOf(const fs::path& file)
+{
+    ScenarioLibrary::Stamp stamp;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+}  // namespace
+
 ScenarioLibrary::ScenarioLibrary(std::vector<fs::path> extraFolders, fs::path samplesFolder)
     : extraFolders_(std::move(extraFolders)), samplesFolder_(std::move(samplesFolder))
 {
@@ -250,6 +268,7 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
             Entry entry;
             entry.scenario = CreateScenario();
             entry.path = candidate;
+            entry.stamp = StampOf(candidate);  // before reading: a change meanwhile is seen later
             const std::int16_t outcome = ReadScenario(*entry.scenario, candidate.string());
             if (outcome != kReadDone) {
                 entry.problem = outcome == kReadOldVersion ? "scenario of an old version" : "scenario cannot be read";
@@ -310,6 +329,7 @@ std::shared_ptr<const RouteSummary> ScenarioLibrary::Route(const Scenario& scena
     Entry& entry = *it->second;
     if (!entry.routeRead) {
         entry.routeRead = true;
+        entry.routeStamp = StampOf(RouteSummaryPath(entry.path.string()));
         std::optional<RouteSummary> route = ReadRouteSummary(RouteSummaryPath(entry.path.string()), entry.routeProblem);
         if (route) {
             std::size_t clues = 0;
@@ -324,6 +344,45 @@ std::shared_ptr<const RouteSummary> ScenarioLibrary::Route(const Scenario& scena
     }
     problem = entry.routeProblem;
     return entry.route;
+}
+
+bool ScenarioLibrary::Stale() const
+{
+    for (const auto& [key, entry] : loaded_) {
+        if (StampOf(entry.path) != entry.stamp)
+            return true;
+        if (entry.routeRead && StampOf(RouteSummaryPath(entry.path.string())) != entry.routeStamp)
+            return true;
+    }
+    for (const auto& [where, found] : lookups_) {
+        if (found.second != nullptr)
+            continue;
+        for (const fs::path& folder : Folders(fs::path(where.first))) {
+            std::error_code error;
+            if (fs::is_regular_file(folder / where.second, error))
+                return true;
+        }
+    }
+    return false;
+}
+
+void ScenarioLibrary::Forget()
+{
+    last_.valid = false;
+    lookups_.clear();
+    clues_.clear();
+    byScenario_.clear();
+    loaded_.clear();
+}
+
+std::vector<fs::path> ScenarioLibrary::ScenarioFolders() const
+{
+    std::set<fs::path> folders(extraFolders_.begin(), extraFolders_.end());
+    if (!samplesFolder_.empty())
+        folders.insert(samplesFolder_);
+    for (const auto& [key, entry] : loaded_)
+        folders.insert(entry.path.parent_path());
+    return {folders.begin(), folders.end()};
 }
 
 std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<UnreadFile>& unreadFolders,
@@ -679,6 +738,10 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     std::vector<UnreadFile> unreadFolders;
     // A first look reads every file, which tells its time and size.
     const bool first = results_.empty() && refused_.empty();
+    // A scenario or route edited since: every result is graded again.
+    const bool regrade = !first && scenarios_.Stale();
+    if (regrade)
+        scenarios_.Forget();
     std::vector<ListedFile> files = ListClassFolder(folder_, unreadFolders, !first);
     // Those that are new or changed since the last look.
     std::vector<std::size_t> wanted;
@@ -687,7 +750,8 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
         const ListedFile& file = files[i];
         // Nothing is known at a first look.
         auto known = first ? results_.end() : results_.find(file.path);
-        if (known != results_.end() && known->second->modified == file.modified && known->second->size == file.size)
+        if (!regrade && known != results_.end() && known->second->modified == file.modified &&
+            known->second->size == file.size)
             continue;
         auto refused = first ? refused_.end() : refused_.find(file.path);
         if (refused != refused_.end() && refused->second.first.modified == file.modified &&

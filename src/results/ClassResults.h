@@ -121,12 +121,32 @@ public:
     // is none (problem empty) or it cannot be used (problem says why).
     std::shared_ptr<const RouteSummary> Route(const Scenario& scenario, std::string& problem);
 
+    // Whether a scenario or route summary read so far was changed, added or
+    // removed since, or a scenario not found is there now: every grade made
+    // with them is out of date.
+    bool Stale() const;
+    // Forgets every scenario read, so that the next look reads them again.
+    void Forget();
+    // The folders scenarios were looked for in, beyond the results' own, and
+    // the folders of those found: a tutor's edit there changes the grades.
+    std::vector<std::filesystem::path> ScenarioFolders() const;
+
+    // What a file was when it was read: a compile replaces it by a rename.
+    struct Stamp {
+        bool exists = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
 private:
     struct Entry {
         std::unique_ptr<Scenario> scenario;
         std::string problem;
         std::filesystem::path path;
+        Stamp stamp;
         bool routeRead = false;
+        Stamp routeStamp;
         std::shared_ptr<const RouteSummary> route;
         std::string routeProblem;
     };
@@ -206,6 +226,9 @@ public:
         bool Any() const { return !removed.empty() || !added.empty() || !changed.empty(); }
     };
     Changes Refresh();
+
+    // The folders whose scenarios the grades were made with, for watching.
+    std::vector<std::filesystem::path> ScenarioFolders() const { return scenarios_.ScenarioFolders(); }
 
     // By path; shared with the window's table, which shows them without a copy.
     const std::map<std::string, std::shared_ptr<ClassResult>>& Results() const { return results_; }

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 #include "results/AbortDialog.h"
 #include "results/ResultsPrintout.h"
+#include "resources/ComposedTexts.h"
 
 namespace quil {
 
@@ -15,11 +16,11 @@ namespace {
 const char* PrintErrorKind(int status)
 {
     switch (status) {
-    case kPrintAppAbort: return "cancelled by the program";
-    case kPrintUserAbort: return "cancelled by the user";
-    case kPrintOutOfDisk: return "out of disk space";
-    case kPrintOutOfMemory: return "out of memory";
-    default: return "general error";
+    case kPrintAppAbort: return composed::kPrintReasons[0];
+    case kPrintUserAbort: return composed::kPrintReasons[1];
+    case kPrintOutOfDisk: return composed::kPrintReasons[2];
+    case kPrintOutOfMemory: return composed::kPrintReasons[3];
+    default: return composed::kPrintReasons[4];
     }
 }
 
@@ -36,6 +37,7 @@ void Printer::Set(const TPrinterName& printer)
     name_ = wanted;
     driver_ = name_ == PdfFilePrinter() ? Platform().LoadPdfPrintDriver() : Platform().LoadPrintDriver(name_);
     errorState = driver_ ? 0 : -1;
+    unavailable_ = driver_ ? std::string() : Platform().PrintingUnavailable();
 }
 
 void Printer::SetOutputFile(const std::string& path)
@@ -59,7 +61,10 @@ bool Printer::Print(TWindow* owner, ResultsPrintout& printout)
 {
     lastStatus = 0;
     if (errorState < 0) {
-        ReportError(owner, kPrintGeneralError, printout.title);
+        if (!unavailable_.empty())
+            ShowMessage(owner, "Failure to Print.  Retry.\n\n" + unavailable_ + ".", "Printer Error");
+        else
+            ReportError(owner, kPrintGeneralError, printout.title);
         return false;
     }
     // Failures before the job starts are reported too: a print command that
@@ -111,7 +116,7 @@ bool Printer::Print(TWindow* owner, ResultsPrintout& printout)
     // A file that could not be written is told as a printer that failed is,
     // with the file and the system's reason.
     if (!fileFailure.empty())
-        ShowMessage(owner, "Failure to Print.  Retry.\n\n" + fileFailure + ".", "Printer Error");
+        ShowMessage(owner, Compose(composed::kPrintFileFailed, {fileFailure}), "Printer Error");
     else if (lastStatus < 0)
         ReportError(owner, lastStatus, printout.title);
     const bool printed = lastStatus >= 0 && !cancelled;
@@ -121,7 +126,7 @@ bool Printer::Print(TWindow* owner, ResultsPrintout& printout)
 
 void Printer::ReportError(TWindow* owner, int status, const std::string& title) const
 {
-    ShowMessage(owner, "\"" + title + "\" was not printed: " + PrintErrorKind(status) + ".", "Print Error",
+    ShowMessage(owner, Compose(composed::kNotPrinted, {title, PrintErrorKind(status)}), "Print Error",
                 TIcon::Error);
 }
 

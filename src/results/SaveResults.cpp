@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "files/FileError.h"
+#include "resources/ComposedTexts.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
 #include "results/ResultsReport.h"
@@ -35,8 +36,7 @@ bool NamesAnotherFolder(const std::string& name)
 // and why, so that the trainee can tell a full disk from a locked folder.
 void ReportSaveFailure(TWindow* owner, const std::string& fileName, int error)
 {
-    ShowMessage(owner, std::string("Could not save file.") + '\n' + fileName + ": " + FileErrorText(error) + ".",
-                "Error");
+    ShowMessage(owner, Compose(composed::kResultsNotSaved, {fileName, FileErrorText(error)}), "Error");
 }
 
 }  // namespace

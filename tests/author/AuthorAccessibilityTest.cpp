@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -25,6 +24,7 @@
 
 #include "AuthorTestSupport.h"
 #include "AuthorWindow.h"
+#include "SpanishTranslation.h"
 
 namespace quil {
 namespace {
@@ -143,13 +143,8 @@ TEST_F(AuthorAccessibilityTest, EveryFormOfTheMenusHasNamedControlsAndDescribedP
 
 TEST_F(AuthorAccessibilityTest, InSpanishTheWindowAndItsFormsSpeakSpanish)
 {
-    QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral("quillomar_es"), QStringLiteral(QUIL_TRANSLATIONS_DIR)));
-    QCoreApplication::installTranslator(&spanish);
-    struct Removal {
-        QTranslator* translator;
-        ~Removal() { QCoreApplication::removeTranslator(translator); }
-    } removal{&spanish};
+    const SpanishTranslation spanish;
+    ASSERT_TRUE(spanish.Loaded());
 
     AuthorWindow window;
     window.show();

@@ -34,6 +34,7 @@
 #include <sstream>
 
 #include "AuthorWindow.h"
+#include "SpanishTranslation.h"
 #include "MediaCheck.h"
 #include "SourceEdit.h"
 
@@ -332,6 +333,38 @@ TEST_F(AuthorWindowTest, UnsavedChangesAreNeverClosedWithoutAsking)
     QSettings settings;
     EXPECT_TRUE(settings.value(QStringLiteral("recentFiles")).toStringList().contains(QFileInfo(source).absoluteFilePath()));
     EXPECT_FALSE(settings.value(QStringLiteral("window/geometry")).toByteArray().isEmpty());
+}
+
+// The checks come from the toolkit's Qt-free core in English; in Spanish the
+// list shows their patterns and places in Spanish, and the case's own words
+// quoted in them as written.
+TEST_F(AuthorWindowTest, InSpanishTheChecksAndTheirPlacesAreSpanish)
+{
+    std::string text = original;
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("phrase: Spotty leaves and fruit", "phrase: \"[write: Leaves]\"");
+    replace("cost: \"12\"", "cost: \"Leaves\"");
+    std::ofstream(source.toStdString(), std::ios::binary | std::ios::trunc) << text;
+
+    const SpanishTranslation spanish;
+    ASSERT_TRUE(spanish.Loaded());
+
+    AuthorWindow window;
+    ASSERT_TRUE(window.OpenFile(source));
+    QStringList shown;
+    for (int i = 0; i < window.ChecksList()->count(); ++i)
+        shown << window.ChecksList()->item(i)->text();
+    const std::string all = shown.join(QLatin1Char('\n')).toStdString();
+    for (const char* expected : {
+             "Error: Nombre del caso: falta escribirlo (contiene el marcador \"[write: Leaves]\")",
+             "Error: Hojas: Microscopio: Coste: \"Leaves\" no es un número entero de dólares entre 0 y 32767",
+         })
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected << "\nin:\n" << all;
+    EXPECT_EQ(all.find("is still to be written"), std::string::npos) << all;
 }
 
 }  // namespace

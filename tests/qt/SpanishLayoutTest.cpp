@@ -16,12 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTranslator>
 
 #include <memory>
 #include <string>
 
 #include "QtTestSupport.h"
+#include "SpanishTranslation.h"
 #include "platform/DialogTemplate.h"
 #include "resources/DialogTemplates.h"
 #include "platform/qt/DialogLayout.h"
@@ -32,14 +32,9 @@ namespace {
 
 class SpanishLayoutTest : public QtPlatformTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(spanish.load(QStringLiteral(QUIL_TRANSLATIONS_DIR "/quillomar_es.qm")));
-        QCoreApplication::installTranslator(&spanish);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&spanish); }
+    void SetUp() override { ASSERT_TRUE(spanish.Loaded()); }
 
-    QTranslator spanish;
+    SpanishTranslation spanish;
 };
 
 // What a control's text needs across and down in its widget, in pixels.
@@ -148,34 +143,23 @@ QSet<QString> Anchors(const QString& path)
     return anchors;
 }
 
-// A message put together at run time has no whole translation: its first
-// sentence is translated alone, and a later line naming a file keeps the name
-// and has the system's reason translated.
-TEST_F(SpanishLayoutTest, AComposedMessageHasItsSentenceAndReasonTranslated)
+// The results' save failure keeps the program's sentence and gives the file
+// and the reason on a second line: the sentence and the reason are
+// translated, the file's name is not.
+TEST_F(SpanishLayoutTest, TheResultsSaveFailureIsTranslatedButTheFileName)
 {
     struct Case {
-        const char* context;
         std::string english;
         std::string spanish;
     };
     const Case cases[] = {
-        {context::kMessage, "Could not save file.\nann.qlm: permission denied.",
-         "No se pudo guardar el archivo.\nann.qlm: permiso denegado."},
-        {context::kMessage, "Could not save file.\n/home/ann/a: b.qlm: the disk is full.",
-         "No se pudo guardar el archivo.\n/home/ann/a: b.qlm: el disco está lleno."},
+        {"Could not save file.\nann.qlm: permission denied.", "No se pudo guardar el archivo.\nann.qlm: permiso denegado."},
+        {"Could not save file.\na: b.qlm: the disk is full.", "No se pudo guardar el archivo.\na: b.qlm: el disco está lleno."},
         // A reason the system words itself stays as it is.
-        {context::kMessage, "Could not save file.\nann.qlm: stale file handle.",
-         "No se pudo guardar el archivo.\nann.qlm: stale file handle."},
-        // Only the lines after the first are particulars.
-        {context::kMessage, "Could not save file ann.qlm: permission denied.",
-         "Could not save file ann.qlm: permission denied."},
-        {context::kMessage, "Not a text of ours.\nann.qlm: permission denied.",
-         "Not a text of ours.\nann.qlm: permiso denegado."},
-        {context::kDialog, "Could not save file.\nann.qlm: permission denied.",
-         "Could not save file.\nann.qlm: permission denied."},
+        {"Could not save file.\nann.qlm: stale file handle.", "No se pudo guardar el archivo.\nann.qlm: stale file handle."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Translated(c.context, c.english).toStdString(), c.spanish) << c.english;
+        EXPECT_EQ(Translated(context::kMessage, c.english).toStdString(), c.spanish) << c.english;
 }
 
 TEST(SpanishHelp, TheHelpInTheDesktopsLanguageIsFoundBesideTheEnglishOne)

@@ -26,11 +26,15 @@ spanish=(LANG=es_ES.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=)
 find_main() {
   xdotool search --onlyvisible --name "^Quillomar para la protecci" 2>/dev/null | head -1 | grep .
 }
+find_main_lab() {
+  xdotool search --onlyvisible --name "^Escenario de leguminosas - En el laboratorio$" 2>/dev/null | head -1 | grep .
+}
 
 folder="$shots/$test_name-folder"
 rm -rf "$folder"
 cp -r "$build/scenarios" "$folder"
 start_display
+start_window_manager  # title bars on the screenshots
 (cd "$folder" && exec env -u QT_QPA_PLATFORM "${spanish[@]}" "$build/quillomar") >"$shots/$test_name.log" 2>&1 &
 program_pid=$!
 
@@ -73,10 +77,54 @@ xdotool key Return
 wait_for 10 find_window "Escenario de leguminosas" || fail "the field view has not the crop's Spanish caption"
 tree "Escenario de leguminosas" frame "name:menu item=Diagnóstico" "name:menu item=Acción"
 
-# A&cción: "&Archivo" has the A.
-keys_until "Escenario de leguminosas" "Examine Leaves Closely" alt+c Return Return
-tree "Examine Leaves Closely" dialog "text:Examine Leaves Closely=nervaduras están ennegrecidas"
+# A&cción: "&Archivo" has the A. A caption the program puts together
+# ("Examine Leaves Closely") is Spanish too.
+keys_until "Escenario de leguminosas" "Examinar hojas de cerca" alt+c Return Return
+tree "Examinar hojas de cerca" dialog "text:Examinar hojas de cerca=nervaduras están ennegrecidas"
+shoot "$test_name-closely"
 xdotool key Return
+
+# Collecting the leaves, then into the lab: the lab finding's caption and
+# the field view's are put together from Spanish words.
+keys_until "Escenario de leguminosas" "Muestras recogidas" alt+c Return Down Return
+shoot "$test_name-collected"
+keys_until "Escenario de leguminosas" "Diagn.*" alt+l Return
+tree "Diagnóstico preliminar" dialog "name:push button=Aceptar"
+xdotool type --delay 20 "Antracnosis"
+xdotool key Tab
+xdotool type --delay 20 "Nervaduras negras"
+xdotool key Tab
+xdotool type --delay 20 "Semilla sana"
+xdotool key Tab Return
+wait_for 10 find_main_lab || fail "the field view is not captioned in Spanish in the lab"
+if wait_for 5 find_dialog "Informaci.*"; then
+  xdotool windowfocus --sync "$(find_dialog "Informaci.*")"
+  xdotool key Return
+  wait_for 10 bash -c '! xdotool search --onlyvisible --name "^Informaci" >/dev/null' || fail "OK did not close the lab information"
+fi
+shoot "$test_name-lab"
+focus_window "Muestras recogidas"
+xdotool key space
+focus_window "Procedimientos"
+xdotool key Tab Return  # from OK round to the microscope
+wait_for 10 find_dialog "Coste del procedimiento" || fail "no cost confirmation"
+xdotool windowfocus --sync "$(find_dialog "Coste del procedimiento")"
+xdotool key Return
+focus_window "Hojas - Microscopio"
+tree "Hojas - Microscopio" dialog "text:Hojas - Microscopio=acérvulos"
+shoot "$test_name-microscope"
+xdotool key Escape
+wait_for 10 window_gone "Hojas - Microscopio" || fail "Escape did not close the lab finding"
+focus_window "Procedimientos"
+xdotool key Escape
+wait_for 10 window_gone "Procedimientos" || fail "Escape did not close the procedures"
+
+# Out of the lab ("&Salir" > "Salir del laboratorio"): the field view's caption is its own again.
+xdotool windowfocus --sync "$(find_main_lab)"
+xdotool key alt+s
+sleep 0.5
+xdotool key Return
+wait_for 10 find_window "Escenario de leguminosas" || fail "Salir del laboratorio did not leave the lab"
 
 # Exit: the results are saved, with the English headings every results file has.
 keys_until "Escenario de leguminosas" "Salir" alt+a s

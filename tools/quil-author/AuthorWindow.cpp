@@ -46,15 +46,21 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
+#include <string_view>
 
+#include "CheckTexts.h"
 #include "CropMenus.h"
+#include "OutlineTexts.h"
 #include "Route.h"
 #include "ScenarioCheck.h"
 #include "SourceEdit.h"
 #include "files/ReplaceFile.h"
+#include "languages/Languages.h"
 #include "results/RouteSummary.h"
 #include "scenario/ScenarioTexts.h"
 #include "scenario/TextDecoding.h"
@@ -62,6 +68,42 @@
 namespace quil {
 
 namespace {
+
+// The crop's name as the crop type dialog shows it in the tutor's language.
+QString CropLabel(const CropType& crop)
+{
+    return QCoreApplication::translate("Dialog", crop.label);
+}
+
+// A text of the Qt-free core in the tutor's language: whole, in the contexts
+// its words come from, else by the pattern it was put together from, each
+// part that is a text of its own translated the same way. A check message's
+// quoted case words and file names stay as written.
+QString CoreText(const char* context, const std::string& text)
+{
+    if (std::string_view(context) == check::kOrdinal) {
+        const QString form = QCoreApplication::translate(check::kContext, check::kOrdinalForm);
+        const int number = std::atoi(text.c_str());
+        return form == QString::fromLatin1(check::kOrdinalForm) || number <= 0 ? QString::fromStdString(text)
+                                                                                 : form.arg(number);
+    }
+    const bool isOutline = std::string_view(context) == outline::kContext;
+    static const char* const kOutlineContexts[] = {"Caption", "quil::AuthorWindow", "Dialog", "Part",
+                                                    outline::kContext};
+    const std::span<const char* const> contexts =
+        isOutline ? std::span<const char* const>(kOutlineContexts) : std::span<const char* const>(&context, 1);
+    const QString source = QString::fromStdString(text);
+    for (const char* in : contexts) {
+        const QString translated = QCoreApplication::translate(in, text.c_str());
+        if (translated != source)
+            return translated;
+    }
+    const std::span<const TextPattern* const> table = isOutline                                    ? OutlineTexts()
+                                                      : std::string_view(context) == check::kContext ? CheckTexts()
+                                                                                                   : std::span<const TextPattern* const>();
+    const QString composed = TranslatedComposed(text, table, nullptr, CoreText);
+    return composed.isNull() ? source : composed;
+}
 
 constexpr int kRecentFiles = 8;
 constexpr int kPictureWidth = 640;  // the picture window opens at the picture's own size
@@ -452,14 +494,16 @@ bool AuthorWindow::OpenFile(const QString& path)
         // The crop decides the menus; a source written before "crop:" existed says none.
         QStringList crops;
         for (const CropType& crop : CropTypeTable())
-            crops << QString::fromLatin1(crop.label);
+            crops << CropLabel(crop);
         bool ok = false;
         const QString chosen = QInputDialog::getItem(
             this, tr("Crop of the Case"),
             tr("The source names no crop. The &crop whose menus the trainee meets:"), crops, 0, false,
             &ok);
-        if (ok)
-            ChangeSource(WithCropLine(document_->Source(), *FindCropByName(S(chosen))), tr("Name the crop"));
+        // Chosen by its place in the list: the names shown are translated.
+        if (ok && crops.indexOf(chosen) >= 0)
+            ChangeSource(WithCropLine(document_->Source(), CropTypeTable()[static_cast<std::size_t>(crops.indexOf(chosen))]),
+                         tr("Name the crop"));
     }
     return true;
 }
@@ -482,12 +526,12 @@ void AuthorWindow::NewCase()
         return;
     QStringList crops;
     for (const CropType& crop : CropTypeTable())
-        crops << QString::fromLatin1(crop.label);
+        crops << CropLabel(crop);
     bool ok = false;
     const QString chosen = QInputDialog::getItem(this, tr("New Case"),
                                                  tr("The &crop of the new case:"), crops, 0, false, &ok);
-    if (ok)
-        StartNewCase(*FindCropByName(S(chosen)));
+    if (ok && crops.indexOf(chosen) >= 0)
+        StartNewCase(CropTypeTable()[static_cast<std::size_t>(crops.indexOf(chosen))]);
 }
 
 void AuthorWindow::Open()
@@ -572,7 +616,10 @@ QString ProblemList(const std::vector<Finding>& problems, const OutlineNode& out
             list += QCoreApplication::translate("quil::AuthorWindow", "... and %1 more.").arg(problems.size() - 12) + QLatin1Char('\n');
             break;
         }
-        list += QString::fromStdString(PlaceOfField(outline, problem.path) + ": " + problem.message) + "\n";
+        list += QCoreApplication::translate("quil::AuthorWindow", "%1: %2")
+                    .arg(CoreText(outline::kContext, PlaceOfField(outline, problem.path)),
+                         CoreText(check::kContext, problem.message)) +
+                QLatin1Char('\n');
     }
     return list;
 }
@@ -898,14 +945,11 @@ namespace {
     QT_TRANSLATE_NOOP("quil::AuthorWindow", "Initial Lab Information"),
 };
 
-// The trainee's own words in the trainee's language, as the simulator shows
-// them; else the editor's heading.
+// An outline name: the trainee's words as the simulator shows them, else the
+// editor's heading, each word on its own.
 QString TreeTitle(const std::string& title)
 {
-    const QString caption = QCoreApplication::translate("Caption", title.c_str());
-    if (caption != QString::fromStdString(title))
-        return caption;
-    return QCoreApplication::translate("quil::AuthorWindow", title.c_str());
+    return CoreText(outline::kContext, title);
 }
 
 }  // namespace
@@ -965,7 +1009,7 @@ void AuthorWindow::FillChecks()
         const bool error = placed.finding.severity == Severity::Error;
         (error ? errors : warnings) += 1;
         auto* item = new QListWidgetItem(
-            (error ? tr("Error: %1: %2") : tr("Warning: %1: %2")).arg(QString::fromStdString(placed.place), QString::fromStdString(placed.finding.message)),
+            (error ? tr("Error: %1: %2") : tr("Warning: %1: %2")).arg(CoreText(outline::kContext, placed.place), CoreText(check::kContext, placed.finding.message)),
             checks_);
         item->setData(kPathRole, QString::fromStdString(placed.command ? "#" + std::to_string(placed.command)
                                                                          : placed.path));
@@ -1304,14 +1348,21 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
     switch (node->kind) {
     case RecordKind::CaseInfo: {
         // The crop decides the trainee's menus and the compiled file's extension.
+        // Its names are shown translated: the crop is taken by its place in the table.
         auto* crop = new QComboBox(form);
         crop->setObjectName(QStringLiteral("crop"));
-        for (const CropType& type : CropTypeTable())
-            crop->addItem(QString::fromLatin1(type.label));
-        crop->setCurrentIndex(document_->Crop() ? crop->findText(QString::fromLatin1(document_->Crop()->label)) : -1);
+        int current = -1;
+        for (const CropType& type : CropTypeTable()) {
+            if (document_->Crop() && std::string_view(document_->Crop()->label) == type.label)
+                current = crop->count();
+            crop->addItem(CropLabel(type));
+        }
+        crop->setCurrentIndex(current);
         fields->addRow(tr("C&rop:"), crop);
-        connect(crop, &QComboBox::activated, this, [this, crop](int index) {
-            const std::string chosen = S(crop->itemText(index));
+        connect(crop, &QComboBox::activated, this, [this](int index) {
+            if (index < 0 || static_cast<std::size_t>(index) >= CropTypeTable().size())
+                return;
+            const std::string chosen = CropTypeTable()[static_cast<std::size_t>(index)].label;
             // The form is made anew by the change: not while its combo box is still signalling.
             QTimer::singleShot(0, this, [this, chosen] { ChangeCrop(chosen); });
         });

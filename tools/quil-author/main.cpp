@@ -5,16 +5,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-#include <filesystem>
 
 #include <cstdio>
 #include <cstring>
 
 #include "AuthorWindow.h"
-#include "files/ProgramFolders.h"
+#include "languages/Languages.h"
 #include "base/Version.h"
 
 namespace {
@@ -29,23 +25,6 @@ constexpr const char* kUsage =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n";
 
-// The window in the desktop's language when the program brings it; the case
-// source the tutor writes stays as written.
-void InstallTranslations(QApplication& app)
-{
-    const QLocale locale = QLocale::system();
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-        return;
-    const auto folders =
-        quil::FindProgramFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
-    auto* own = new QTranslator(&app);
-    if (!own->load(locale, "quillomar", "_", QString::fromStdString((folders.data / "translations").string())))
-        return;
-    QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(&app);
-    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-}
 
 }  // namespace
 
@@ -64,7 +43,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quillomar"));
     QApplication::setApplicationName(QStringLiteral("Case Editor"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quil-author")));
-    InstallTranslations(application);
+    // The window in the desktop's language when the program brings it; what
+    // the tutor writes or reads from files stays as it is.
+    quil::InstallProgramTranslations();
     quil::AuthorWindow window;
     const QStringList arguments = QApplication::arguments().mid(1);
     if (!arguments.isEmpty())

@@ -631,6 +631,10 @@ void ResultsWindow::Watch()
     QStringList wanted;
     for (const fs::path& folder : reader_->Folders())
         wanted << FromPath(folder);
+    // A scenario compiled again, or its route summary, changes the grades.
+    for (const fs::path& folder : reader_->ScenarioFolders())
+        if (QFileInfo(FromPath(folder)).isDir())
+            wanted << FromPath(folder);
     if (static_cast<int>(reader_->Results().size() + unread_.size()) <= kWatchedFilesLimit) {
         for (const auto& [path, result] : reader_->Results())
             wanted << FromPath(path);

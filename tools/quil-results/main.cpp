@@ -5,9 +5,6 @@
 // the same table on standard output.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,28 +17,7 @@
 #include "ResultsWindow.h"
 #include "base/Version.h"
 #include "files/ProgramFolders.h"
-
-namespace {
-
-// The window in the desktop's language when the program brings it; the CSV
-// and the result files stay as they are.
-void InstallTranslations(QApplication& app)
-{
-    const QLocale locale = QLocale::system();
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-        return;
-    const auto folders =
-        quil::FindProgramFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
-    auto* own = new QTranslator(&app);
-    if (!own->load(locale, "quillomar", "_", QString::fromStdString((folders.data / "translations").string())))
-        return;
-    QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(&app);
-    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-}
-
-}  // namespace
+#include "languages/Languages.h"
 
 int main(int argc, char* argv[])
 {
@@ -79,7 +55,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("quil-results");
     QApplication::setOrganizationName("Quillomar");
-    InstallTranslations(app);
+    // The window in the desktop's language when the program brings it; what
+    // the tutor writes or reads from files stays as it is.
+    quil::InstallProgramTranslations();
     QApplication::setApplicationDisplayName(QCoreApplication::translate("quil::ResultsWindow", "Quillomar Class Results"));
     quil::ResultsWindowOptions windowOptions;
     windowOptions.scenarioFolders = found.scenarioFolders;

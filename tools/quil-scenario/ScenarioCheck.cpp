@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "CheckTexts.h"
 #include "FieldPath.h"
 #include "MediaCheck.h"
 #include "Route.h"
@@ -56,10 +57,9 @@ std::string TooLong(const std::string& text, std::size_t limit)
 {
     const std::size_t characters = ShownLength(text);
     if (characters == text.size())
-        return "is " + std::to_string(characters) + " characters long; at most " + std::to_string(limit) + " fit";
-    return "is " + std::to_string(characters) + " characters long as the trainee sees it, which the file stores in "
-        + std::to_string(text.size()) + " bytes (a letter beyond plain English takes two or more, a line break "
-          "two); at most " + std::to_string(limit) + " bytes fit";
+        return Compose(check::kTooLong, {std::to_string(characters), std::to_string(limit)});
+    return Compose(check::kTooLongInBytes,
+                   {std::to_string(characters), std::to_string(text.size()), std::to_string(limit)});
 }
 
 std::string Quote(const std::string& text)
@@ -82,7 +82,7 @@ public:
     {
         auto step = path_.Enter(key);
         if (text.starts_with(kPlaceholderStart)) {
-            Report(Severity::Error, "is still to be written (it holds the placeholder " + Quote(text) + ")", true, true);
+            Report(Severity::Error, Compose(check::kPlaceholder, {Quote(text)}), true, true);
             return;
         }
         // The scenario list cannot show a longer phrase whole, so compiling refuses it too.
@@ -90,14 +90,14 @@ public:
             Report(Severity::Error, TooLong(text, MaximumLength(kind)), kind == TextKind::Phrase,
                    kind == TextKind::Phrase);
         if (kind == TextKind::EntryName && ShownLength(text) > kReferralNameShown)
-            Report(Severity::Warning, "is " + std::to_string(ShownLength(text)) + " characters long; the referral list "
-                                          "shows " + std::to_string(kReferralNameShown) + " on one line and wraps the rest");
+            Report(Severity::Warning, Compose(check::kReferralNameWraps, {std::to_string(ShownLength(text)),
+                                                                          std::to_string(kReferralNameShown)}));
         if (kind == TextKind::Phrase && text.empty())
-            Report(Severity::Warning, "is empty: the scenario list shows a blank line for this case");
+            Report(Severity::Warning, check::kEmptyPhrase.text);
         if (const char* problem = StorageProblem(kind, text))
             Report(Severity::Error, problem, true);
         if (kind == TextKind::Cost && !IsWholeCost(text))
-            Report(Severity::Error, Quote(text) + " is not a whole number of dollars from 0 to 32767");
+            Report(Severity::Error, Compose(check::kNotACost, {Quote(text)}));
         if (kind == TextKind::PictureFile || kind == TextKind::VideoFile)
             CheckMedia(kind == TextKind::PictureFile ? MediaKind::Picture : MediaKind::Video, text);
     }
@@ -122,8 +122,7 @@ public:
             return;
         auto step = path_.Enter(key);
         if (list->Count() == 0)
-            Report(Severity::Warning, std::string("an empty list is stored as no list: the trainee finds no ")
-                                          + RecordName<R>());
+            Report(Severity::Warning, Compose(check::kEmptyList, {RecordName<R>()}));
         for (std::size_t i = 0; i < list->Count(); ++i) {
             auto index = path_.EnterIndex(i);
             Describe(*this, list->At(i));
@@ -133,7 +132,7 @@ public:
     void Entries(const char* key, const BoundedList<ReferralEntry>& entries)
     {
         if (entries.Count() == 0)
-            Report(Severity::Warning, "a referral list without entries is stored as no list: its tests are not offered");
+            Report(Severity::Warning, check::kNoEntries.text);
         auto step = path_.Enter(key);
         for (std::size_t i = 0; i < entries.Count(); ++i) {
             auto index = path_.EnterIndex(i);
@@ -160,15 +159,14 @@ public:
             Debrief(item);
             Describe(*this, item, ItemRole::CommandItem);
             auto field = path_.Enter("commandId");
-            std::string command = "command " + std::to_string(item.commandId);
+            const std::string command = std::to_string(item.commandId);
             if (!cropKnown_ && !IsOfferedCommand(item.commandId)) {
-                Report(Severity::Error, command + " is offered by no menu: the item is never shown");
+                Report(Severity::Error, Compose(check::kNotOffered, {command}));
                 continue;
             }
             for (std::size_t earlier = 0; earlier < i; ++earlier) {
                 if (items.At(earlier).commandId == item.commandId) {
-                    Report(Severity::Error, command + " is answered already by the " + Ordinal(earlier + 1)
-                                                + " command item: this item is never shown");
+                    Report(Severity::Error, Compose(check::kAnsweredAlready, {command, Ordinal(earlier + 1)}));
                     break;
                 }
             }
@@ -192,17 +190,17 @@ public:
     void DebriefItems(const Scenario& scenario)
     {
         static constexpr std::pair<int, const char*> kNeeded[] = {
-            {cmd::InitialScenarioInformation, "initial scenario information: the case opens with \"No information entered.\""},
-            {cmd::SolutionItem, "solution: the debriefing has no solution to show"},
-            {cmd::OptimalRouteItem, "optimal route: the debriefing's Optimal Route has nothing to show"},
-            {cmd::RecommendedActionItem, "recommended action: the debriefing's Recommended Action has nothing to show"},
-            {cmd::GeneralFeedbackItem, "general feedback: the debriefing gives the trainee none"},
+            {cmd::InitialScenarioInformation, check::kNeedInitialInformation},
+            {cmd::SolutionItem, check::kNeedSolution},
+            {cmd::OptimalRouteItem, check::kNeedOptimalRoute},
+            {cmd::RecommendedActionItem, check::kNeedRecommendedAction},
+            {cmd::GeneralFeedbackItem, check::kNeedGeneralFeedback},
         };
         // Reported at the commandItems key, so that the tutor sees where to add it.
         auto step = path_.Enter("commandItems");
         for (auto [command, what] : kNeeded)
             if (!FindCommandItem(scenario, command))
-                Report(Severity::Warning, "no item " + std::to_string(command) + ", the " + what);
+                Report(Severity::Warning, Compose(check::kNoItem, {std::to_string(command), what}));
     }
 
 private:
@@ -217,8 +215,8 @@ private:
             return;
         std::string problem = MediaProblem(kind, name, mediaFolder_);
         if (!problem.empty())
-            Report(Severity::Error, std::string(kind == MediaKind::Video ? "video " : "picture ") + Quote(name) + " "
-                                        + problem);
+            Report(Severity::Error,
+                   Compose(kind == MediaKind::Video ? check::kVideo : check::kPicture, {Quote(name), problem}));
     }
 
     // Whether the points to note read what the author wrote for them.
@@ -228,14 +226,11 @@ private:
         bool texts = !record.debriefCarriedOut.empty() || !record.debriefNotCarriedOut.empty();
         if (!debriefed_.contains(&record)) {
             if (record.importantClue != 0 || texts)
-                Report(Severity::Warning, std::string("the points to note never read ") + NotDebriefed<R>()
-                                              + ": its importantClue and debriefing texts are never shown");
+                Report(Severity::Warning, Compose(check::kNeverDebriefed, {NotDebriefed<R>()}));
         } else if (record.importantClue != 0 && !texts) {
-            Report(Severity::Warning, "importantClue is set but both debriefing texts are empty: the point to "
-                                      "note says nothing");
+            Report(Severity::Warning, check::kClueWithoutTexts.text);
         } else if (record.importantClue == 0 && texts) {
-            Report(Severity::Warning, "has debriefing texts but importantClue is 0: the points to note leave "
-                                      "them out");
+            Report(Severity::Warning, check::kTextsWithoutClue.text);
         }
     }
 
@@ -243,9 +238,9 @@ private:
     static const char* NotDebriefed()
     {
         if constexpr (std::is_same_v<R, InfoItem>)
-            return "command items";
+            return check::kReadByCommandItems;
         else
-            return "resistance lists or the soil's nutrients, pesticides and baiting lists";
+            return check::kReadByLists;
     }
 
     std::vector<Finding>& findings_;

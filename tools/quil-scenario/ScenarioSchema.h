@@ -10,6 +10,7 @@
 #include <concepts>
 #include <type_traits>
 
+#include "CheckTexts.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioTexts.h"
 
@@ -38,9 +39,9 @@ template <class R>
 constexpr const char* RecordName()
 {
     if constexpr (std::is_same_v<R, InsectRecord>)
-        return "insects";
+        return check::kInsects;
     else
-        return "fungi";
+        return check::kFungi;
 }
 
 // A command item leads with the command it answers.

@@ -90,8 +90,9 @@ template <class Widget, class TextAt>
 void ShowRowTexts(Widget& widget, const TControl& control, TextAt textAt)
 {
     QStringList rows;
+    const char* context = control.Definition().rowsContext;
     for (const auto& row : control.Rows())
-        rows << ToQt(row);
+        rows << (context ? Translated(context, row) : ToQt(row));
     QStringList shown;
     for (int i = 0; i < widget.count(); ++i)
         shown << textAt(i);

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "languages/Languages.h"
+
 namespace quil {
 
 namespace context {
@@ -19,19 +21,14 @@ inline constexpr const char* kMenu = "Menu";        // menu items and popups
 inline constexpr const char* kMessage = "Message";  // message boxes' texts and captions
 }  // namespace context
 
-// The translation of an English text of the core; the text itself when the
-// language has none for it (a case's own words, a composed text). A message
-// of several lines with no whole translation is translated line by line: its
-// first line as a text, later lines "NAME: REASON." by their reason.
+// The translation of an English text of the core: looked up whole, else by
+// the pattern it was put together from (resources/ComposedTexts.h), its
+// parts each in their context. The text itself when the language has none
+// for it (a case's own words).
 QString Translated(const char* context, const std::string& text);
 
 // The file's version in the language, beside it ("quil_es.hlp" for
 // "quil.hlp" in Spanish), or the file itself when there is none.
 QString LocalisedFile(const QString& path, const QLocale& locale);
-
-// Loads the program's translation for the desktop's language (LANGUAGE,
-// LC_ALL, LC_MESSAGES, LANG) from the folder, and Qt's own for its standard
-// buttons; with none for the language, everything stays in English. Once.
-void InstallTranslations(const QString& folder);
 
 }  // namespace quil

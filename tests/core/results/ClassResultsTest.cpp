@@ -1010,6 +1010,35 @@ TEST_F(ClassResults, AFolderReadAgainTellsWhatCameChangedAndWent)
     EXPECT_TRUE(reader.Results().empty());
 }
 
+// A tutor who compiles the case again or writes its route while the class
+// is open: the results are graded anew at the next look, and so is one
+// whose scenario is put in place only later.
+TEST_F(ClassResults, AScenarioOrRouteChangedSinceIsGradedAgainAtTheNextLook)
+{
+    const fs::path& folder = classFolder.Folder();
+    PlayRun({"Ben Ode", "S2", "route", true, false, true, false}, folder);
+    ClassFolderReader reader(folder, ScenarioLibrary{});
+    reader.Refresh();
+    const std::string ben = (folder / "route.qlm").string();
+    const auto expected = [&] { return ClassCell(*reader.Results().at(ben), ClassTableColumns::ExpectedClues); };
+    ASSERT_EQ(reader.Results().count(ben), 1u);
+    EXPECT_EQ(expected(), "route not known");
+    EXPECT_FALSE(reader.Refresh().Any()) << "nothing changed, nothing to tell";
+
+    WriteRoute(folder);
+    EXPECT_EQ(reader.Refresh().changed, std::vector<std::string>{ben});
+    EXPECT_EQ(expected(), "2");
+    EXPECT_FALSE(reader.Refresh().Any());
+
+    fs::rename(folder / "f.app", folder / "f.app.old");
+    EXPECT_EQ(reader.Refresh().changed, std::vector<std::string>{ben});
+    EXPECT_EQ(expected(), "scenario not found");
+    fs::rename(folder / "f.app.old", folder / "f.app");
+    EXPECT_EQ(reader.Refresh().changed, std::vector<std::string>{ben});
+    EXPECT_EQ(expected(), "2");
+    EXPECT_EQ(reader.ScenarioFolders(), std::vector<fs::path>{folder});
+}
+
 TEST(MarkBookTest, MarksAreSavedAndLoadedWithTheirCommentsAndBadFilesRefused)
 {
     ClassResult ann;

@@ -527,6 +527,12 @@ TEST_F(ClassWindow, TheWindowFollowsTheFolderKeepingTheSelectionAndTheSort)
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 4; }, 5000));
     EXPECT_FALSE(Column(ClassTableColumns::Trainee).contains("Abel"));
     EXPECT_EQ(selected(), "Dov");
+
+    // The tutor takes the case's route away: its results are graded anew.
+    fs::remove(folder_ / "scab.app.route");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Column(ClassTableColumns::ExpectedOf).contains("route not known"); }, 5000));
+    EXPECT_EQ(view->model()->rowCount(), 4);
+    EXPECT_EQ(selected(), "Dov");
 }
 
 // Several files rewritten at one look move to their places by what they

@@ -15,6 +15,7 @@
 #include "results/RouteSummary.h"
 #include "ScenarioSchema.h"
 #include "scenario/ScenarioFile.h"
+#include "OutlineTexts.h"
 
 namespace quil {
 
@@ -99,7 +100,7 @@ std::vector<PlacedFinding> CaseDocument::PlacedFindings() const
     for (const Finding& finding : findings_) {
         std::string place = outline_.children.empty() ? "Case" : PlaceOfField(outline_, finding.path);
         if (finding.path.empty() && finding.line > 0)
-            place = "Case (line " + std::to_string(finding.line) + " of the source)";
+            place = Compose(outline::kSourceLine, {std::to_string(finding.line)});
         int command = 0;
         // "no item 625, the solution: ..." asks for a command item the case lacks.
         if (finding.path == "commandItems" && finding.message.starts_with("no item ")) {

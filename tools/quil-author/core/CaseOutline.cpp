@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "OutlineTexts.h"
 #include "TraineePaths.h"
 #include "resources/MenuPruning.h"
 #include "resources/CommandIds.h"
@@ -110,7 +111,7 @@ public:
         for (std::size_t slot = 0; slot < written_; ++slot) {
             int index = scenario_.parts.At(slot).partIndex;
             if (PartName(crop_, index).empty()) {
-                OutlineNode stray = Node("Part " + std::to_string(index) + " (not on the " + crop_.label + " menu)",
+                OutlineNode stray = Node(Compose(outline::kStrayPart, {std::to_string(index), crop_.label}),
                                          "parts[" + std::to_string(slot) + "]", RecordKind::Heading);
                 stray.state = MenuState::Greyed;
                 root.children.push_back(std::move(stray));
@@ -124,7 +125,7 @@ private:
     {
         OutlineNode node;
         node.title = title;
-        node.name = parentName.empty() ? title : parentName + ": " + title;
+        node.name = parentName.empty() ? title : Compose(outline::kPlace, {parentName, title});
         return node;
     }
 
@@ -206,7 +207,7 @@ private:
         const std::string labName = name;
         auto labItem = [&](const char* title, const char* key, const std::optional<InfoItem>* have) {
             OutlineNode node = item(title, key, have);
-            node.name = labName + ": " + title;
+            node.name = Compose(outline::kPlace, {labName, title});
             return node;
         };
         c.children.push_back(labItem("Microscope", "microscope", &p.microscope));
@@ -222,7 +223,7 @@ private:
         if (p.fungi)
             for (std::size_t f = 0; f < p.fungi->Count(); ++f)
                 agar.children.push_back(Fungus(p.fungi->At(f), base + ".fungi[" + std::to_string(f) + "]",
-                                               name + ": Fungus " + std::to_string(f + 1)));
+                                               Compose(outline::kPlace, {name, Compose(outline::kFungus, {std::to_string(f + 1)})})));
         c.children.push_back(std::move(agar));
         popup.children.push_back(std::move(collect));
         popup.children.push_back(Insects(p.insects, slot ? base + ".insects" : "", name,
@@ -272,8 +273,9 @@ private:
         for (std::size_t i = 0; i < insects->Count(); ++i) {
             const InsectRecord& insect = insects->At(i);
             const std::string at = path + "[" + std::to_string(i) + "]";
-            const std::string name = owner + ": Insect " + std::to_string(i + 1);
-            OutlineNode one = Node("Insect " + std::to_string(i + 1), at, RecordKind::Insect);
+            const std::string title = Compose(outline::kInsect, {std::to_string(i + 1)});
+            const std::string name = Compose(outline::kPlace, {owner, title});
+            OutlineNode one = Node(title, at, RecordKind::Insect);
             one.name = name;
             one.state = StateOf(true, at);
             one.children.push_back(Record<InfoItem>("Examine Insect", insect.examine, at + ".examine", name, true));
@@ -417,7 +419,9 @@ std::string RouteStepFor(const OutlineNode& node)
     return step;
 }
 
-std::string FieldLabel(std::string_view key)
+namespace {
+
+const std::map<std::string_view, const char*>& Labels()
 {
     static const std::map<std::string_view, const char*> kLabels = {
         {"text", "Text"},
@@ -444,8 +448,23 @@ std::string FieldLabel(std::string_view key)
         {"solutionAvailable", "Solution available"},
         {"crop", "Crop"},
     };
-    auto found = kLabels.find(key);
-    return found != kLabels.end() ? found->second : std::string(key);
+    return kLabels;
+}
+
+}  // namespace
+
+std::vector<std::string> FieldLabels()
+{
+    std::vector<std::string> labels;
+    for (const auto& [key, label] : Labels())
+        labels.emplace_back(label);
+    return labels;
+}
+
+std::string FieldLabel(std::string_view key)
+{
+    auto found = Labels().find(key);
+    return found != Labels().end() ? found->second : std::string(key);
 }
 
 std::string PlaceOfField(const OutlineNode& root, std::string_view path)
@@ -465,11 +484,11 @@ std::string PlaceOfField(const OutlineNode& root, std::string_view path)
     if (rest.starts_with("entries[")) {
         std::size_t close = rest.find(']');
         int index = std::stoi(std::string(rest.substr(8, close - 8)));
-        place += ": Test " + std::to_string(index + 1);
+        place = Compose(outline::kPlace, {place, Compose(outline::kTest, {std::to_string(index + 1)})});
         rest = close + 2 <= rest.size() ? rest.substr(close + 2) : std::string_view();
     }
     if (!rest.empty() && rest.find_first_of(".[") == npos)
-        place += ": " + FieldLabel(rest);
+        place = Compose(outline::kPlace, {place, FieldLabel(rest)});
     return place;
 }
 

@@ -63,6 +63,8 @@ std::string RouteStepFor(const OutlineNode& node);
 
 // A field of a record as a tutor reads it: "text" is "Text".
 std::string FieldLabel(std::string_view key);
+// Every label FieldLabel gives, for the translations.
+std::vector<std::string> FieldLabels();
 
 // A finding's field named as the trainee reads the place: "Leaves: Cut
 // Into: Cost"; "Case" for the whole case.
