@@ -124,10 +124,6 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(Bench()->Caption(), "Collected Items");
     EXPECT_EQ(Bench()->Control(kCollectedObjectsList)->Rows(), Texts{"Leaves"});
     EXPECT_FALSE(Bench()->style.systemMenu) << "the bench has no close box";
-    Bench()->EvClose();  // the window manager's close request
-    platform.FlushDeletedWindows();
-    ASSERT_NE(Bench(), nullptr) << "the bench stays until Exit Lab";
-    EXPECT_TRUE(Bench()->IsCreated());
 
     // The grower on the phone: titled by the lab menu, counted, free, and
     // without the picture the answer had in the field.
@@ -166,11 +162,37 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     Choose(612);
     ExpectFinding("Initial Lab Information", "Answer 627");
     Choose(cmd::GoLab);
-    EXPECT_NE(Bench(), nullptr);
+    ASSERT_NE(Bench(), nullptr);
     EXPECT_EQ(window->Caption(), caption + " - In the Lab");
-    Choose(cmd::ExitLab);
+    // A close box that the window manager draws all the same leaves the
+    // laboratory as Exit Lab does.
+    Bench()->EvClose();
+    platform.FlushDeletedWindows();
     EXPECT_EQ(window->Caption(), caption);
+    EXPECT_EQ(window->labWindow, nullptr);
+    EXPECT_EQ(FindWindow<LabBench>(), nullptr);
+    EXPECT_EQ(MenuBar().ItemAt(0)->text, "&File") << "the field's menu is back";
     platform.ExpectScriptDone();
+}
+
+TEST_F(LabEntry, TheBenchsCloseBoxWaitsWhileAProcedureRuns)
+{
+    LoadOrchard({});
+    LookAndCollectLeaves();
+    EnterLab();
+    const std::string caption = window->Caption();
+    platform.ExpectDialog(kPlantProceduresDialog, "Procedures", [this](ScriptedDialog& d) {
+        Bench()->EvClose();
+        EXPECT_NE(Bench(), nullptr) << "the bench stays under its procedure dialog";
+        d.Press(IDOK_CONTROL);
+    });
+    Select(kCollectedObjectsList, "Leaves");
+    platform.ExpectScriptDone();
+    ASSERT_NE(Bench(), nullptr);
+    EXPECT_EQ(window->Caption(), caption);
+    Bench()->EvClose();
+    platform.FlushDeletedWindows();
+    EXPECT_EQ(Bench(), nullptr);
 }
 
 TEST_F(LabEntry, QuittingTheProgramFromTheLabStillWorks)
