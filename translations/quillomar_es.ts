@@ -2482,10 +2482,6 @@ Impreso: %2</translation>
         <translation>Imagen %1, %2 x %3 píxeles</translation>
     </message>
     <message>
-        <source>Crop:</source>
-        <translation>Cultivo:</translation>
-    </message>
-    <message>
         <source>Case &amp;name:</source>
         <translation>&amp;Nombre del caso:</translation>
     </message>
@@ -2656,6 +2652,14 @@ Impreso: %2</translation>
     <message>
         <source>Initial Lab Information</source>
         <translation>Información inicial del laboratorio</translation>
+    </message>
+    <message>
+        <source>Change the crop</source>
+        <translation>Cambiar el cultivo</translation>
+    </message>
+    <message>
+        <source>C&amp;rop:</source>
+        <translation>C&amp;ultivo:</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@ done
   -fill '#f2efe4' -draw "circle 120,90 120,6" \
   -stroke '#a8640e' -strokewidth 1 -fill '#eaa22c' -draw "$spores" \
   -stroke none -fill '#7a4a08' -draw "$spines" \
-  -fill '#333' -font "$font" -pointsize 10 -draw "text 146,156 '20 µm'" \
-  -stroke '#333' -strokewidth 2 -draw "line 146,144 160,144" \
+  -fill '#333' -font "$font" -pointsize 10 -draw "text 118,166 '20 µm'" \
+  -stroke '#333' -strokewidth 2 -draw "line 124,152 138,152" \
   "$work/rust_spores.png"
 rle8 "$work/rust_spores.png" "$out/rust_spores.rle"
 
@@ -58,13 +58,15 @@ for p in 50,150,12 70,128,10 44,110,9 92,160,9 118,140,7 86,100,6 140,118,5 166,
   foci+="circle $x,$y $((x + radius)),$y "
 done
 "$im" -size 260x220 xc:'#e6e2d4' +antialias \
-  -fill '#b9b27a' -draw "rectangle 6,40 26,196" \
+  -fill '#78a450' -draw "rectangle 6,40 26,196" \
+  -fill '#a8a070' -draw "circle 14,150 19,150 circle 18,176 22,176 circle 12,118 16,118" \
   -fill '#5f9a3c' -draw "rectangle 30,40 246,196" \
   -fill '#4a8a30' -draw "rectangle 30,40 246,52" \
   -fill '#e8d030' -draw "$foci" \
   -stroke '#222' -strokewidth 2 -draw "line 170,180 214,150 line 214,150 204,151 line 214,150 209,159" \
+  -strokewidth 1 -draw "line 244,36 244,22 line 244,22 241,27 line 244,22 247,27" \
   -stroke none -fill '#222' -font "$font" -pointsize 10 \
   -draw "text 32,34 'gate headland: Cordwell, clean'" -draw "text 226,34 'N'" \
-  -draw "text 6,210 \"SW: the neighbour's Harbinger\"" -draw "text 160,210 'wind from SW'" \
+  -draw "text 6,210 \"W, SW: the neighbour's Harbinger\"" -draw "text 150,192 'wind from SW'" \
   "$work/rust_map.png"
 bmp8 "$work/rust_map.png" "$out/rust_map.bmp"

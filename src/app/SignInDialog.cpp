@@ -69,6 +69,11 @@ void SignInDialog::Ok()
     TDialog::Ok();
 }
 
+void SignInDialog::Cancel()
+{
+    Ok();
+}
+
 void SignInDialog::EvClose()
 {
     Ok();

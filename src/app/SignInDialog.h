@@ -3,8 +3,8 @@
 
 #pragma once
 // The sign-in: the trainee's name and student number. There is no Cancel
-// button; Escape leaves both empty and start-up goes on. The close box is
-// taken as OK, so that it never signs in with empty fields.
+// button: Escape and the close box are taken as OK, so that nothing signs
+// in with empty fields and the report always names its trainee.
 
 #include <string>
 
@@ -27,6 +27,7 @@ public:
 
 protected:
     void Ok() override;
+    void Cancel() override;
     void TransferIn() override;
     void TransferOut() override;
 

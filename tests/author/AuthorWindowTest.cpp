@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -185,6 +187,32 @@ TEST_F(AuthorWindowTest, EditsThroughTheFormSaveAndCompileAsTheToolkitDoes)
     EXPECT_TRUE(QFileInfo::exists(QFileInfo(played).absolutePath() + QStringLiteral("/scab_leaf.rle")));
     EXPECT_EQ(window.PlayArguments(played), (QStringList{QStringLiteral("--case"), played}));
     EXPECT_TRUE(window.SimulatorProgram().endsWith(QStringLiteral("/quillomar")));
+}
+
+// A case started for the wrong crop is mended in the form, by the keyboard,
+// without the tutor writing YAML; the trainee's menus follow.
+TEST_F(AuthorWindowTest, TheCropIsChosenInTheFormAndTheChangeUndone)
+{
+    AuthorWindow window;
+    ASSERT_TRUE(window.OpenFile(source));
+    auto* crop = window.FormArea()->findChild<QComboBox*>(QStringLiteral("crop"));
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->currentText(), QStringLiteral("Apples"));
+    crop->setFocus();
+    QTest::keyClick(crop, Qt::Key_Down);  // the next crop of the table
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.Document()->Crop(), nullptr);
+    const std::string chosen = window.Document()->Crop()->label;
+    EXPECT_NE(chosen, "Apples");
+    const std::string& changed = window.Document()->Source();
+    EXPECT_NE(changed.find("crop: " + chosen), std::string::npos);
+    EXPECT_EQ(changed.find("crop: Apples"), std::string::npos) << "one crop line, not two";
+    crop = window.FormArea()->findChild<QComboBox*>(QStringLiteral("crop"));
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->currentText().toStdString(), chosen);
+    window.UndoStack().undo();
+    EXPECT_EQ(window.Document()->Source(), original);
+    EXPECT_STREQ(window.Document()->Crop()->label, "Apples");
 }
 
 TEST_F(AuthorWindowTest, WritingAnAbsentItemAddsItToTheCase)

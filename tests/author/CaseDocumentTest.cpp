@@ -227,6 +227,25 @@ TEST(CaseDocument, NamesImportedPicturesWithinTheFormat)
     EXPECT_LE(PictureNameFor(std::string(300, 'a') + ".png", folder).size(), 80u);
 }
 
+// The samples and the installed examples keep their pictures in "media"
+// beside the sources; a tutor's own case keeps them beside itself.
+TEST(CaseDocument, FindsPicturesInAMediaFolderBesideTheSourceElseBesideIt)
+{
+    const test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Folder();
+    EXPECT_EQ(MediaFolderOf(folder), folder);
+    std::ofstream(folder / "media") << "a file, not a folder";
+    EXPECT_EQ(MediaFolderOf(folder), folder);
+    std::filesystem::remove(folder / "media");
+    std::filesystem::create_directory(folder / "media");
+    EXPECT_EQ(MediaFolderOf(folder), folder / "media");
+    const std::filesystem::path samples(QUIL_SAMPLES_SOURCE_DIR);
+    const std::filesystem::path scab = samples / "apple-scab.yaml";
+    CaseDocument document(ReadFile(scab), MediaFolderOf(samples));
+    for (const Finding& finding : document.Findings())
+        EXPECT_EQ(finding.message.find("is not in"), std::string::npos) << finding.message;
+}
+
 TEST(CaseDocument, ANewCaseIsTheToolkitsSkeletonAndNamesItsCrop)
 {
     for (const CropType& crop : CropTypeTable()) {

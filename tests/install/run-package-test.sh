@@ -52,6 +52,7 @@ for file in /usr/bin/quillomar /usr/bin/quil-results /usr/bin/quil-scenario /usr
     /usr/share/quillomar/data/quil.hlp /usr/share/quillomar/scenarios/apple-scab.app \
     /usr/share/applications/quil-results.desktop /usr/share/mime/packages/quillomar.xml \
     /usr/share/doc/quillomar/README /usr/share/doc/quillomar/copyright /usr/share/doc/quillomar/changelog.gz \
+    /usr/share/doc/quillomar/examples/apple-scab.yaml /usr/share/doc/quillomar/examples/media/scab_leaf.rle \
     /usr/share/man/man1/quillomar.1.gz /usr/share/man/man1/gif.exe.1.gz /usr/share/icons/hicolor/16x16/apps/quillomar.png; do
   grep -qxF "$file" "$logs/contents.txt" || fail "the package has no $file"
 done

@@ -7,6 +7,7 @@
 // picture above them that a click still closes.
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -291,7 +292,11 @@ TEST_F(ModalDialogTest, TheCoreSeesItsRealSizeAndCentresIt)
     WhenModal<QuilDialog>([&](QuilDialog& shown) {
         seen = dialog.WindowRect();
         shownFrame = shown.frameGeometry();
-        QTest::keyClick(&shown, Qt::Key_Escape);
+        // The sign-in ends only with both fields filled.
+        for (QWidget* edit : shown.findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(edit) || qobject_cast<QPlainTextEdit*>(edit))
+                QTest::keyClicks(edit, QStringLiteral("Ann"));
+        QTest::keyClick(&shown, Qt::Key_Return);
     });
     dialog.Execute();
     // Far more pixels than dialog units, and all of them on the screen.

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -441,7 +442,7 @@ bool AuthorWindow::OpenFile(const QString& path)
     }
     std::string source = file.readAll().toStdString();
     undo_.clear();
-    document_ = std::make_unique<CaseDocument>(source, std::filesystem::path(S(QFileInfo(path).absolutePath())));
+    document_ = std::make_unique<CaseDocument>(source, MediaFolderOf(std::filesystem::path(S(QFileInfo(path).absolutePath()))));
     path_ = path;
     shownName_.clear();
     AddRecent(path);
@@ -508,7 +509,7 @@ bool AuthorWindow::SaveTo(const QString& path)
         return false;
     }
     path_ = path;
-    document_->SetMediaFolder(std::filesystem::path(S(QFileInfo(path).absolutePath())));
+    document_->SetMediaFolder(MediaFolderOf(std::filesystem::path(S(QFileInfo(path).absolutePath()))));
     undo_.setClean();
     AddRecent(path);
     Refresh();
@@ -802,6 +803,17 @@ void AuthorWindow::ApplySource(const std::string& source)
     document_->SetSource(source);
     Refresh();
     UpdateTitle();
+}
+
+void AuthorWindow::ChangeCrop(const std::string& label)
+{
+    const CropType* crop = FindCropByName(label);
+    if (!document_ || !crop || crop == document_->Crop())
+        return;
+    const std::string& source = document_->Source();
+    const std::string changed = document_->Loaded().cropLine > 0 ? SetSourceText(source, "crop", crop->label).source
+                                                                 : WithCropLine(source, *crop);
+    ChangeSource(changed, tr("Change the crop"));
 }
 
 void AuthorWindow::ChangeSource(const std::string& source, const QString& what)
@@ -1291,8 +1303,18 @@ void AuthorWindow::ShowForm(const OutlineNode* node, const std::string& markFiel
 
     switch (node->kind) {
     case RecordKind::CaseInfo: {
-        if (document_->Crop())
-            fields->addRow(tr("Crop:"), new QLabel(QString::fromLatin1(document_->Crop()->label), form));
+        // The crop decides the trainee's menus and the compiled file's extension.
+        auto* crop = new QComboBox(form);
+        crop->setObjectName(QStringLiteral("crop"));
+        for (const CropType& type : CropTypeTable())
+            crop->addItem(QString::fromLatin1(type.label));
+        crop->setCurrentIndex(document_->Crop() ? crop->findText(QString::fromLatin1(document_->Crop()->label)) : -1);
+        fields->addRow(tr("C&rop:"), crop);
+        connect(crop, &QComboBox::activated, this, [this, crop](int index) {
+            const std::string chosen = S(crop->itemText(index));
+            // The form is made anew by the change: not while its combo box is still signalling.
+            QTimer::singleShot(0, this, [this, chosen] { ChangeCrop(chosen); });
+        });
         line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "Case &name:"), "phrase", TextKind::Phrase);
         line(QT_TRANSLATE_NOOP("quil::AuthorWindow", "&Author:"), "author", TextKind::HeaderLine);
         paragraph(QT_TRANSLATE_NOOP("quil::AuthorWindow", "A&cknowledgements:"), "acknowledgements", TextKind::Acknowledgements, 3);

@@ -105,6 +105,7 @@ private:
     void FillTree();
     void FillChecks();
     void ShowForm(const OutlineNode* node, const std::string& markField = {});
+    void ChangeCrop(const std::string& label);
     void ChangeSource(const std::string& source, const QString& what);
     // The edit as one change, or a message why it was refused; the form is
     // rebuilt unless keepForm.

@@ -54,6 +54,7 @@ const Sample kSamples[] = {
     {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
     {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},
     {"wheat-yellow-rust.crl", 171, "Cereal Scenario"},
+    {"wheat-common-bunt.crl", 171, "Cereal Scenario"},
     {"apple-blossom-frost.app", 170, "Apples Scenario"},
     {"pumpkin-powdery-mildew.cur", 179, "Curcurbit Scenario"},
     {"plum-june-drop.tre", 173, "Tree Crop Scenario"},

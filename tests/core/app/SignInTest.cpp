@@ -170,37 +170,39 @@ TEST_F(SignIn, FieldsHoldFiftyCharacters)
     EXPECT_EQ(window->session->studentNumber, std::string(50, '1'));
 }
 
-// The close box would otherwise sign in with nothing, and the report would
-// carry an empty name and number.
-TEST_F(SignIn, TheCloseBoxIsRefusedWithEmptyFieldsAndSignsInWithFilledOnes)
+// Escape or the close box would otherwise sign in with nothing, and the
+// report would carry an empty name and number.
+TEST_F(SignIn, EscapeAndTheCloseBoxAreRefusedWithEmptyFieldsAndSignInWithFilledOnes)
 {
-    platform.ExpectDialog(kSignInDialog, std::nullopt, [](ScriptedDialog& d) {
-        d.PressCloseBox();
-        EXPECT_TRUE(d.IsOpen());
-        d.Type(kTraineeNameEdit, "Ann").PressCloseBox();
-        EXPECT_TRUE(d.IsOpen());
-        d.Type(kStudentNumberEdit, "42").PressCloseBox();
-        EXPECT_FALSE(d.IsOpen());
-    });
-    for (int i = 0; i < 2; ++i)
-        platform.ExpectMessage("A name and student number must be entered.", "Please Note!");
-    Start();
-    EXPECT_EQ(window->session->traineeName, "Ann");
-    EXPECT_EQ(window->session->studentNumber, "42");
-    platform.ExpectScriptDone();
-}
-
-TEST_F(SignIn, EscapeLeavesBothEmptyAndStartUpGoesOn)
-{
-    platform.ExpectDialog(kSignInDialog, std::nullopt, [](ScriptedDialog& d) {
-        d.Type(kTraineeNameEdit, "Ann").Type(kStudentNumberEdit, "1").PressEscape();
-    });
-    Start();
-    ASSERT_NE(window->session, nullptr);
-    EXPECT_EQ(window->session->traineeName, "");
-    EXPECT_EQ(window->session->studentNumber, "");
-    platform.Advance(1000);
-    EXPECT_FALSE(window->Backdrop()->IsCreated());
+    const struct {
+        const char* how;
+        void (*dismiss)(ScriptedDialog&);
+    } ways[] = {
+        {"close box", [](ScriptedDialog& d) { d.PressCloseBox(); }},
+        {"Escape", [](ScriptedDialog& d) { d.PressEscape(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        platform.ExpectDialog(kSignInDialog, std::nullopt, [&way](ScriptedDialog& d) {
+            way.dismiss(d);
+            EXPECT_TRUE(d.IsOpen());
+            d.Type(kTraineeNameEdit, "Ann");
+            way.dismiss(d);
+            EXPECT_TRUE(d.IsOpen());
+            d.Type(kStudentNumberEdit, "42");
+            way.dismiss(d);
+            EXPECT_FALSE(d.IsOpen());
+        });
+        for (int i = 0; i < 2; ++i)
+            platform.ExpectMessage("A name and student number must be entered.", "Please Note!");
+        Start();
+        EXPECT_EQ(window->session->traineeName, "Ann");
+        EXPECT_EQ(window->session->studentNumber, "42");
+        platform.Advance(1000);
+        EXPECT_FALSE(window->Backdrop()->IsCreated());
+        platform.ExpectScriptDone();
+        window.reset();
+    }
 }
 
 }  // namespace

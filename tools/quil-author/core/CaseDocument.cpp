@@ -187,6 +187,13 @@ std::string WithCropLine(const std::string& source, const CropType& crop)
     return source.substr(0, at) + line + source.substr(at);
 }
 
+std::filesystem::path MediaFolderOf(const std::filesystem::path& sourceFolder)
+{
+    std::error_code error;
+    const std::filesystem::path media = sourceFolder / "media";
+    return std::filesystem::is_directory(media, error) ? media : sourceFolder;
+}
+
 std::string PictureNameFor(const std::string& original, const std::filesystem::path& folder,
                            const std::string& extension)
 {

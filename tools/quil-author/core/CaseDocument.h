@@ -77,6 +77,10 @@ std::string NewCaseSource(const CropType& crop, const std::string& fileName);
 // The source with a "crop:" line for the crop, put before the first key.
 std::string WithCropLine(const std::string& source, const CropType& crop);
 
+// Where a case's pictures live: a "media" folder beside the source, as the
+// samples and the installed examples keep them, else the source's own folder.
+std::filesystem::path MediaFolderOf(const std::filesystem::path& sourceFolder);
+
 // A name for a picture imported from original, within what the scenario file
 // holds and a trainee's file system takes, that names no file in folder.
 // A clip keeps its extension, lower-cased (".avi").
