@@ -63,6 +63,8 @@ void LabBench::RunProcedures(TDialog& procedures)
     Parent()->EnableWindow(false);
     procedures.Execute();
     Parent()->EnableWindow(true);
+    // The keyboard comes back here, for the next entry, not to the main window.
+    SetFocus();
 }
 
 void LabBench::EvClose()

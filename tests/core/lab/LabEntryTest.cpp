@@ -144,6 +144,7 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(window->Caption(), caption);
     EXPECT_EQ(window->labWindow, nullptr);
     EXPECT_EQ(FindWindow<LabBench>(), nullptr);
+    EXPECT_EQ(platform.focus, window.get()) << "the bench's keyboard goes to the field view";
     const TMenu* action = &ActionMenu();
     for (int i = 0; i < action->ItemCount(); ++i)
         EXPECT_EQ(action->ItemAt(i)->greyed, action->ItemAt(i)->text != "&Quantitative Assessment")
@@ -172,10 +173,11 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(window->labWindow, nullptr);
     EXPECT_EQ(FindWindow<LabBench>(), nullptr);
     EXPECT_EQ(MenuBar().ItemAt(0)->text, "&File") << "the field's menu is back";
+    EXPECT_EQ(platform.focus, window.get());
     platform.ExpectScriptDone();
 }
 
-TEST_F(LabEntry, TheBenchsCloseBoxWaitsWhileAProcedureRuns)
+TEST_F(LabEntry, TheBenchsCloseBoxWaitsWhileAProcedureRunsAndTheBenchHasTheKeyboardAfterIt)
 {
     LoadOrchard({});
     LookAndCollectLeaves();
@@ -186,10 +188,12 @@ TEST_F(LabEntry, TheBenchsCloseBoxWaitsWhileAProcedureRuns)
         EXPECT_NE(Bench(), nullptr) << "the bench stays under its procedure dialog";
         d.Press(IDOK_CONTROL);
     });
+    platform.focus = nullptr;
     Select(kCollectedObjectsList, "Leaves");
     platform.ExpectScriptDone();
     ASSERT_NE(Bench(), nullptr);
     EXPECT_EQ(window->Caption(), caption);
+    EXPECT_EQ(platform.focus, Bench()) << "the keyboard is back on the bench for the next entry";
     Bench()->EvClose();
     platform.FlushDeletedWindows();
     EXPECT_EQ(Bench(), nullptr);
