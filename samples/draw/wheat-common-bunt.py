@@ -33,14 +33,16 @@ def ear(c, x, base, length, bunted):
         y = base - 6 - k * step
         side = -1 if k % 2 else 1
         if bunted:
+            # no wider than a healthy ear: the bunted ear is slender, its
+            # glumes only spread apart round a bunt ball of about 5 by 4 mm
             for glume in (-1, 1):
-                angle = -90 + side * (30 + glume * 16)
+                angle = -90 + side * (22 + glume * 12)
                 a = math.radians(angle)
-                gx, gy = x + side * 4 + math.cos(a) * 6, y + math.sin(a) * 6
-                c.ellipse(gx, gy, 10, 4.5, edge, angle)
-                c.ellipse(gx, gy, 9, 3.5, fill, angle)
-            c.circle(x + side * 8, y - 5, 4.5, 'balldark')
-            c.circle(x + side * 8, y - 5, 3.5, 'ball')
+                gx, gy = x + side * 3 + math.cos(a) * 5, y + math.sin(a) * 5
+                c.ellipse(gx, gy, 9, 3.5, edge, angle)
+                c.ellipse(gx, gy, 8, 2.5, fill, angle)
+            c.ellipse(x + side * 5, y - 5, 3.4, 4, 'balldark')
+            c.ellipse(x + side * 5, y - 5, 2.6, 3.2, 'ball')
         else:
             angle = -90 + side * 24
             c.ellipse(x + side * 4, y - 4, 11, 6, edge, angle)
@@ -60,14 +62,17 @@ def ears_picture():
     return c
 
 
-def grain(c, cx, cy, angle, colour, crease):
-    """A wheat grain about 7 mm long (8 pixels to the millimetre), with its
-    crease and the brush of hairs at its tip."""
+def grain(c, cx, cy, angle, colour, crease, back):
+    """A wheat grain about 7 mm long (8 pixels to the millimetre) with the
+    brush of hairs at its tip. The germ sits at the base of the back and the
+    crease runs down the front, so a grain shows one or the other."""
     c.ellipse(cx, cy, 26, 13, colour, angle)
     a = math.radians(angle)
     ux, uy = math.cos(a), math.sin(a)
-    c.line(cx - ux * 20, cy - uy * 20, cx + ux * 20, cy + uy * 20, crease, 1)
-    c.ellipse(cx - ux * 19, cy - uy * 19, 5, 4, crease, angle)  # the germ
+    if back:
+        c.ellipse(cx - ux * 19, cy - uy * 19, 5, 4, crease, angle)  # the germ
+    else:
+        c.line(cx - ux * 22, cy - uy * 22, cx + ux * 22, cy + uy * 22, crease, 1)
     for k in (-4, 0, 4):  # brush
         c.line(cx + ux * 25 - uy * k, cy + uy * 25 + ux * k, cx + ux * 31 - uy * k * 1.5,
                cy + uy * 31 + ux * k * 1.5, crease, 1)
@@ -88,7 +93,7 @@ def balls_picture():
     c = Canvas(260, 180, 'paper')
     rnd = Random(20260821)
     for k, cy in enumerate((40, 84, 128)):
-        grain(c, 52, cy, -8 + k * 8, 'ripe', 'ripedark')
+        grain(c, 52, cy, -8 + k * 8, 'ripe', 'ripedark', k != 1)
     bunt_ball(c, 140, 44, rnd)
     bunt_ball(c, 146, 96, rnd)
     bunt_ball(c, 170, 140, rnd, broken=True)
@@ -116,7 +121,7 @@ def grain_picture():
                        rnd.below(70) - 35)
 
     for k, (x, y, angle) in enumerate(spots(0)):
-        if k % 9 == 4:  # a bunt ball, shorter and rounder
+        if k % 18 == 4:  # a bunt ball, shorter and rounder: about one grain in twenty
             c.ellipse(x, y, 10.5, 8.5, 'balldark')
             c.ellipse(x, y, 9.5, 7.5, 'ball')
         elif k % 9 == 7:  # a broken one and its black powder

@@ -110,6 +110,9 @@ public:
     virtual std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) = 0;
     // The driver of PdfFilePrinter(); null when PDF files cannot be made.
     virtual std::unique_ptr<TPrintDriver> LoadPdfPrintDriver() = 0;
+    // After a driver could not be loaded: why no printing can be had at all,
+    // in the user's words; empty when printing as such is there.
+    virtual std::string PrintingUnavailable() { return {}; }
     // Dispatches the messages waiting, while a job keeps the program busy.
     virtual void DispatchPendingMessages() = 0;
     // --- end of printing ---

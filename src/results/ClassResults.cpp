@@ -9,6 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -186,6 +190,24 @@ void NumberAttemptsOf(const std::vector<ClassResult*>& results, Told told)
 
 }  // namespace
 
+namespace {
+
+ScenarioLibrary::Stamp StampOf(const fs::path& file)
+{
+    ScenarioLibrary::Stamp stamp;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+}  // namespace
+
 ScenarioLibrary::ScenarioLibrary(std::vector<fs::path> extraFolders, fs::path samplesFolder)
     : extraFolders_(std::move(extraFolders)), samplesFolder_(std::move(samplesFolder))
 {
@@ -246,6 +268,7 @@ const Scenario* ScenarioLibrary::Find(const fs::path& resultFolder, const std::s
             Entry entry;
             entry.scenario = CreateScenario();
             entry.path = candidate;
+            entry.stamp = StampOf(candidate);  // before reading: a change meanwhile is seen later
             const std::int16_t outcome = ReadScenario(*entry.scenario, candidate.string());
             if (outcome != kReadDone) {
                 entry.problem = outcome == kReadOldVersion ? "scenario of an old version" : "scenario cannot be read";
@@ -306,6 +329,7 @@ std::shared_ptr<const RouteSummary> ScenarioLibrary::Route(const Scenario& scena
     Entry& entry = *it->second;
     if (!entry.routeRead) {
         entry.routeRead = true;
+        entry.routeStamp = StampOf(RouteSummaryPath(entry.path.string()));
         std::optional<RouteSummary> route = ReadRouteSummary(RouteSummaryPath(entry.path.string()), entry.routeProblem);
         if (route) {
             std::size_t clues = 0;
@@ -322,17 +346,67 @@ std::shared_ptr<const RouteSummary> ScenarioLibrary::Route(const Scenario& scena
     return entry.route;
 }
 
+bool ScenarioLibrary::Stale() const
+{
+    for (const auto& [key, entry] : loaded_) {
+        if (StampOf(entry.path) != entry.stamp)
+            return true;
+        if (entry.routeRead && StampOf(RouteSummaryPath(entry.path.string())) != entry.routeStamp)
+            return true;
+    }
+    for (const auto& [where, found] : lookups_) {
+        if (found.second != nullptr)
+            continue;
+        for (const fs::path& folder : Folders(fs::path(where.first))) {
+            std::error_code error;
+            if (fs::is_regular_file(folder / where.second, error))
+                return true;
+        }
+    }
+    return false;
+}
+
+void ScenarioLibrary::Forget()
+{
+    last_.valid = false;
+    lookups_.clear();
+    clues_.clear();
+    byScenario_.clear();
+    loaded_.clear();
+}
+
+std::vector<fs::path> ScenarioLibrary::ScenarioFolders() const
+{
+    std::set<fs::path> folders(extraFolders_.begin(), extraFolders_.end());
+    if (!samplesFolder_.empty())
+        folders.insert(samplesFolder_);
+    for (const auto& [key, entry] : loaded_)
+        folders.insert(entry.path.parent_path());
+    return {folders.begin(), folders.end()};
+}
+
 std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<UnreadFile>& unreadFolders,
                                         bool withStatus)
 {
     std::vector<ListedFile> files;
-    std::vector<fs::path> pending{folder};
+    // Paths are joined as strings: a path object per file would split each
+    // into its components.
+    std::vector<std::string> pending{folder.native()};
+    const auto join = [](const std::string& parent, std::string_view name) {
+        std::string joined;
+        joined.reserve(parent.size() + 1 + name.size());
+        joined = parent;
+        if (!joined.empty() && joined.back() != '/')
+            joined += '/';
+        joined += name;
+        return joined;
+    };
     while (!pending.empty()) {
-        const fs::path current = std::move(pending.back());
+        const std::string current = std::move(pending.back());
         pending.pop_back();
         DIR* directory = ::opendir(current.c_str());
         if (directory == nullptr) {
-            unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
+            unreadFolders.push_back({fs::path(current), std::string("folder cannot be read: ") + std::strerror(errno)});
             continue;
         }
         const int descriptor = ::dirfd(directory);
@@ -343,13 +417,13 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
                 continue;
             const bool result = IsResultName(name);
             if (entry->d_type == DT_DIR) {
-                pending.push_back(current / name);
+                pending.push_back(join(current, name));
                 continue;
             }
             if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK && !result)
                 continue;
             if (entry->d_type == DT_REG && !withStatus) {
-                files.push_back({current / name});
+                files.push_back({join(current, name)});
                 continue;
             }
             // A link is followed to a file, never into a folder.
@@ -357,7 +431,7 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
             if (::fstatat(descriptor, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             if (S_ISDIR(own.st_mode)) {
-                pending.push_back(current / name);
+                pending.push_back(join(current, name));
                 continue;
             }
             if (!result)
@@ -367,10 +441,10 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
                 info = own;
             if (S_ISDIR(info.st_mode))
                 continue;
-            files.push_back({current / name, Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)});
+            files.push_back({join(current, name), Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)});
         }
         if (errno != 0)
-            unreadFolders.push_back({current, std::string("folder cannot be read: ") + std::strerror(errno)});
+            unreadFolders.push_back({fs::path(current), std::string("folder cannot be read: ") + std::strerror(errno)});
         ::closedir(directory);
     }
     // By place, then moved once: paths are costly to swap.
@@ -378,7 +452,7 @@ std::vector<ListedFile> ListClassFolder(const fs::path& folder, std::vector<Unre
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
     std::sort(order.begin(), order.end(), [&files](std::uint32_t a, std::uint32_t b) {
-        return files[a].path.native() < files[b].path.native();
+        return files[a].path < files[b].path;
     });
     std::vector<ListedFile> sorted;
     sorted.reserve(files.size());
@@ -395,21 +469,50 @@ std::vector<fs::path> ListResultFiles(const fs::path& folder, std::string& probl
     std::vector<UnreadFile> unread;
     std::vector<fs::path> paths;
     for (ListedFile& file : ListClassFolder(folder, unread))
-        paths.push_back(std::move(file.path));
+        paths.emplace_back(std::move(file.path));
     if (!unread.empty())
         problem = unread.front().reason;
     return paths;
 }
 
-bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason,
-                     FileStamp* stamp, bool summaryOnly)
+namespace {
+
+// What a result's folder and scenario name lead to, looked up once for the
+// results that share them.
+struct ScenarioFound {
+    const Scenario* scenario = nullptr;
+    std::string path;
+    std::string problem;
+    std::shared_ptr<const ScenarioClues> clues;
+    std::shared_ptr<const RouteSummary> route;
+    std::string routeProblem;
+};
+
+void LookUp(ScenarioLibrary& scenarios, const std::string& file, const std::string& scenarioFileName,
+            ScenarioFound& found)
+{
+    std::string foundName;
+    found.scenario = scenarios.FindForResult(file, scenarioFileName, found.path, foundName, found.problem);
+    found.clues.reset();
+    found.route.reset();
+    found.routeProblem.clear();
+    if (found.scenario != nullptr) {
+        found.clues = scenarios.Clues(*found.scenario, foundName);
+        found.route = scenarios.Route(*found.scenario, found.routeProblem);
+    }
+}
+
+// look(file, scenarioFileName) gives the ScenarioFound of a report.
+template <class Look>
+bool ReadAndGrade(const std::string& file, Look&& look, ClassResult& result, std::string& reason, FileStamp* stamp,
+                  bool summaryOnly)
 {
     FileStamp read;
     // A summary's text is read into a buffer kept for the next file.
     thread_local std::string text;
     std::size_t feedbackStart = 0;
-    ResultParse parse = summaryOnly ? ReadResultSummary(file.native(), &read, text, feedbackStart)
-                                    : ReadResultFile(file.native(), &read);
+    ResultParse parse =
+        summaryOnly ? ReadResultSummary(file, &read, text, feedbackStart) : ReadResultFile(file, &read);
     if (stamp != nullptr)
         *stamp = read;
     if (!parse.report) {
@@ -419,18 +522,18 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
     result = ClassResult{};
     result.modified = read.modified;
     result.size = read.size;
-    result.file = file.native();
+    result.file = file;
     result.report = std::move(*parse.report);
-    std::string foundName;
-    const Scenario* scenario = scenarios.FindForResult(file.native(), result.report.scenarioFileName,
-                                                       result.scenarioFile, foundName, result.scenarioProblem);
+    const ScenarioFound& found = look(file, result.report.scenarioFileName);
+    result.scenarioFile = found.path;
+    result.scenarioProblem = found.problem;
     std::string routeProblem;
-    if (scenario != nullptr) {
-        result.casePhrase = scenario->phrase;
-        const std::shared_ptr<const ScenarioClues> prepared = scenarios.Clues(*scenario, foundName);
-        result.clues = summaryOnly ? ClassifyFeedback(std::string_view(text).substr(feedbackStart), prepared)
-                                   : ClassifyClues(result.report, prepared);
-        result.route = scenarios.Route(*scenario, routeProblem);
+    if (found.scenario != nullptr) {
+        result.casePhrase = found.scenario->phrase;
+        result.clues = summaryOnly ? ClassifyFeedback(std::string_view(text).substr(feedbackStart), found.clues)
+                                   : ClassifyClues(result.report, found.clues);
+        result.route = found.route;
+        routeProblem = found.routeProblem;
     } else {
         result.casePhrase = BaseName(result.report.scenarioFileName);
     }
@@ -438,6 +541,19 @@ bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResu
     if (text.capacity() > (std::size_t{1} << 20))
         std::string().swap(text);
     return true;
+}
+
+}  // namespace
+
+bool ReadClassResult(const fs::path& file, ScenarioLibrary& scenarios, ClassResult& result, std::string& reason,
+                     FileStamp* stamp, bool summaryOnly)
+{
+    ScenarioFound found;
+    const auto look = [&](const std::string& path, const std::string& name) -> const ScenarioFound& {
+        LookUp(scenarios, path, name, found);
+        return found;
+    };
+    return ReadAndGrade(file.native(), look, result, reason, stamp, summaryOnly);
 }
 
 std::vector<std::string_view> MissedExpectedClues(const ClassResult& result)
@@ -489,13 +605,18 @@ ClassReading ReadClassFolder(const fs::path& folder, ScenarioLibrary& scenarios)
     ClassReading reading;
     scenarios.SetRoot(folder);
     const std::vector<ListedFile> files = ListClassFolder(folder, reading.unread, false);
+    ScenarioFound found;
+    const auto look = [&](const std::string& path, const std::string& name) -> const ScenarioFound& {
+        LookUp(scenarios, path, name, found);
+        return found;
+    };
     for (const ListedFile& file : files) {
         ClassResult result;
         std::string reason;
-        if (ReadClassResult(file.path, scenarios, result, reason)) {
+        if (ReadAndGrade(file.path, look, result, reason, nullptr, false)) {
             reading.results.push_back(std::move(result));
         } else {
-            reading.unread.push_back({file.path, reason});
+            reading.unread.push_back({fs::path(file.path), reason});
         }
     }
     NumberAttempts(reading.results);
@@ -515,6 +636,96 @@ void KeepSummaryOnly(ClassResult& result)
     report.feedbackStart = 0;
 }
 
+namespace {
+
+// One file's reading for the class reader, done on any thread.
+struct FileRead {
+    std::shared_ptr<ClassResult> result;
+    bool read = false;
+    std::string reason;
+    FileStamp stamp;
+};
+
+// Below this many files a class is read on the calling thread.
+constexpr std::size_t kFilesPerThread = 64;
+constexpr unsigned kMostThreads = 8;
+
+template <class Look>
+void ReadOne(const ListedFile& file, FileRead& out, Look& look)
+{
+    out.result = std::make_shared<ClassResult>();
+    out.read = ReadAndGrade(file.path, look, *out.result, out.reason, &out.stamp, true);
+    if (!out.read)
+        out.result.reset();
+    if (out.stamp.size < 0) {
+        // Not opened: its status, so that it is tried again only once it changes.
+        struct stat info {};
+        if (::stat(file.path.c_str(), &info) == 0)
+            out.stamp = {Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)};
+    }
+}
+
+// The files at these places read, classed and graded, in that order. The
+// reading and classing is shared out between threads, as a year's class
+// costs mostly that; the scenarios are looked up one thread at a time, and
+// each thread asks again only when the folder or the name changes.
+std::vector<FileRead> ReadInParallel(const std::vector<ListedFile>& files, const std::vector<std::size_t>& wanted,
+                                     ScenarioLibrary& scenarios)
+{
+    std::vector<FileRead> reads(wanted.size());
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto threads = static_cast<unsigned>(
+        std::clamp<std::size_t>(wanted.size() / kFilesPerThread, 1, std::min(cores, kMostThreads)));
+    std::mutex library;
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        ScenarioFound found;
+        std::string folder;
+        std::string name;
+        bool valid = false;
+        const auto look = [&](const std::string& file, const std::string& scenarioFileName) -> const ScenarioFound& {
+            const std::string_view fileFolder = std::string_view(file).substr(0, file.find_last_of('/'));
+            if (!valid || fileFolder != folder || scenarioFileName != name) {
+                const std::lock_guard<std::mutex> lock(library);
+                LookUp(scenarios, file, scenarioFileName, found);
+                folder.assign(fileFolder);
+                name = scenarioFileName;
+                valid = true;
+            }
+            return found;
+        };
+        try {
+            // Taken a few at a time, so that threads slowed by others still share the work.
+            constexpr std::size_t kBatch = 16;
+            for (std::size_t from = next.fetch_add(kBatch); from < wanted.size(); from = next.fetch_add(kBatch))
+                for (std::size_t n = from; n < std::min(from + kBatch, wanted.size()); ++n)
+                    ReadOne(files[wanted[n]], reads[n], look);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            failure = std::current_exception();
+            next = wanted.size();
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    try {
+        for (unsigned i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads share the same work.
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return reads;
+}
+
+}  // namespace
+
 ClassFolderReader::ClassFolderReader(fs::path folder, ScenarioLibrary scenarios)
     : folder_(std::move(folder)), scenarios_(std::move(scenarios))
 {
@@ -527,38 +738,44 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     std::vector<UnreadFile> unreadFolders;
     // A first look reads every file, which tells its time and size.
     const bool first = results_.empty() && refused_.empty();
+    // A scenario or route edited since: every result is graded again.
+    const bool regrade = !first && scenarios_.Stale();
+    if (regrade)
+        scenarios_.Forget();
     std::vector<ListedFile> files = ListClassFolder(folder_, unreadFolders, !first);
-    for (ListedFile& file : files) {
+    // Those that are new or changed since the last look.
+    std::vector<std::size_t> wanted;
+    wanted.reserve(first ? files.size() : 0);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const ListedFile& file = files[i];
         // Nothing is known at a first look.
-        auto known = first ? results_.end() : results_.find(file.path.native());
-        if (known != results_.end() && known->second->modified == file.modified && known->second->size == file.size)
+        auto known = first ? results_.end() : results_.find(file.path);
+        if (!regrade && known != results_.end() && known->second->modified == file.modified &&
+            known->second->size == file.size)
             continue;
-        auto refused = first ? refused_.end() : refused_.find(file.path.native());
+        auto refused = first ? refused_.end() : refused_.find(file.path);
         if (refused != refused_.end() && refused->second.first.modified == file.modified &&
             refused->second.first.size == file.size)
             continue;
-        auto result = std::make_shared<ClassResult>();
-        std::string reason;
+        wanted.push_back(i);
+    }
+    std::vector<FileRead> reads = ReadInParallel(files, wanted, scenarios_);
+    for (std::size_t n = 0; n < wanted.size(); ++n) {
+        ListedFile& file = files[wanted[n]];
+        FileRead& read = reads[n];
+        auto known = first ? results_.end() : results_.find(file.path);
         const bool wasShown = known != results_.end();
-        FileStamp stamp;
-        const bool read = ReadClassResult(file.path, scenarios_, *result, reason, &stamp, true);
-        if (stamp.size < 0) {
-            // Not opened: its status, so that it is tried again only once it changes.
-            struct stat info {};
-            if (::stat(file.path.c_str(), &info) == 0)
-                stamp = {Nanoseconds(info.st_mtim), static_cast<std::int64_t>(info.st_size)};
-        }
-        file.modified = stamp.modified;
-        file.size = stamp.size;
-        if (read) {
-            refused_.erase(file.path.native());
+        file.modified = read.stamp.modified;
+        file.size = read.stamp.size;
+        if (read.read) {
+            refused_.erase(file.path);
             (wasShown ? changes.changed : changes.added).push_back(file.path);
             if (first)  // the listing is sorted
-                results_.emplace_hint(results_.end(), file.path.native(), std::move(result));
+                results_.emplace_hint(results_.end(), file.path, std::move(read.result));
             else
-                results_[file.path.native()] = std::move(result);
+                results_[file.path] = std::move(read.result);
         } else {
-            refused_[file.path.native()] = {file, reason};
+            refused_[file.path] = {file, std::move(read.reason)};
             if (wasShown) {
                 results_.erase(known);
                 changes.removed.push_back(file.path);
@@ -569,9 +786,9 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     const auto present = [&files](const std::string& path) {
         const auto it = std::lower_bound(files.begin(), files.end(), path,
                                          [](const ListedFile& file, const std::string& name) {
-                                             return file.path.native() < name;
+                                             return file.path < name;
                                          });
-        return it != files.end() && it->path.native() == path;
+        return it != files.end() && it->path == path;
     };
     for (auto it = results_.begin(); it != results_.end();) {
         if (!present(it->first)) {
@@ -596,8 +813,8 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
                                   [](const auto& a, const auto& b) { return Native(a) < Native(b); });
     };
     std::set<std::string_view> told;
-    for (const fs::path& path : changes.changed)
-        if (auto it = results_.find(path.native()); it != results_.end())
+    for (const std::string& path : changes.changed)
+        if (auto it = results_.find(path); it != results_.end())
             told.insert(it->second->file);
     NumberAttemptsOf(all, [&](const ClassResult& result) {
         if (!fresh(result.file) && told.insert(result.file).second)
@@ -613,7 +830,7 @@ ClassFolderReader::Changes ClassFolderReader::Refresh()
     std::set<fs::path, PathOrder> folders{folder_};
     std::string_view last;
     for (const ListedFile& file : files) {
-        const std::string_view name = file.path.native();
+        const std::string_view name = file.path;
         const std::string_view parent = name.substr(0, name.find_last_of('/'));
         if (parent != last)
             folders.insert(fs::path(std::string(parent)));

@@ -121,12 +121,32 @@ public:
     // is none (problem empty) or it cannot be used (problem says why).
     std::shared_ptr<const RouteSummary> Route(const Scenario& scenario, std::string& problem);
 
+    // Whether a scenario or route summary read so far was changed, added or
+    // removed since, or a scenario not found is there now: every grade made
+    // with them is out of date.
+    bool Stale() const;
+    // Forgets every scenario read, so that the next look reads them again.
+    void Forget();
+    // The folders scenarios were looked for in, beyond the results' own, and
+    // the folders of those found: a tutor's edit there changes the grades.
+    std::vector<std::filesystem::path> ScenarioFolders() const;
+
+    // What a file was when it was read: a compile replaces it by a rename.
+    struct Stamp {
+        bool exists = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
 private:
     struct Entry {
         std::unique_ptr<Scenario> scenario;
         std::string problem;
         std::filesystem::path path;
+        Stamp stamp;
         bool routeRead = false;
+        Stamp routeStamp;
         std::shared_ptr<const RouteSummary> route;
         std::string routeProblem;
     };
@@ -157,7 +177,7 @@ private:
 // A ".qlm" file (in any case) found under the class folder, with what its
 // status said, so that a later look can tell a changed file.
 struct ListedFile {
-    std::filesystem::path path;
+    std::string path;  // a string: a year's class lists thousands
     std::int64_t modified = -1;  // nanoseconds
     std::int64_t size = -1;
 };
@@ -200,12 +220,15 @@ public:
     // Looks at the folder again. The results are kept by file; what went
     // away, came or changed since the last look is told in the lists.
     struct Changes {
-        std::vector<std::filesystem::path> removed;
-        std::vector<std::filesystem::path> added;
-        std::vector<std::filesystem::path> changed;
+        std::vector<std::string> removed;
+        std::vector<std::string> added;
+        std::vector<std::string> changed;
         bool Any() const { return !removed.empty() || !added.empty() || !changed.empty(); }
     };
     Changes Refresh();
+
+    // The folders whose scenarios the grades were made with, for watching.
+    std::vector<std::filesystem::path> ScenarioFolders() const { return scenarios_.ScenarioFolders(); }
 
     // By path; shared with the window's table, which shows them without a copy.
     const std::map<std::string, std::shared_ptr<ClassResult>>& Results() const { return results_; }

@@ -36,6 +36,7 @@ void Printer::Set(const TPrinterName& printer)
     name_ = wanted;
     driver_ = name_ == PdfFilePrinter() ? Platform().LoadPdfPrintDriver() : Platform().LoadPrintDriver(name_);
     errorState = driver_ ? 0 : -1;
+    unavailable_ = driver_ ? std::string() : Platform().PrintingUnavailable();
 }
 
 void Printer::SetOutputFile(const std::string& path)
@@ -59,7 +60,10 @@ bool Printer::Print(TWindow* owner, ResultsPrintout& printout)
 {
     lastStatus = 0;
     if (errorState < 0) {
-        ReportError(owner, kPrintGeneralError, printout.title);
+        if (!unavailable_.empty())
+            ShowMessage(owner, "Failure to Print.  Retry.\n\n" + unavailable_ + ".", "Printer Error");
+        else
+            ReportError(owner, kPrintGeneralError, printout.title);
         return false;
     }
     // Failures before the job starts are reported too: a print command that

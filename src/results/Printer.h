@@ -49,6 +49,7 @@ private:
 
     TPrinterName name_;
     std::unique_ptr<TPrintDriver> driver_;
+    std::string unavailable_;  // why the platform cannot print at all
     bool userAbort_ = false;
 };
 

@@ -223,25 +223,33 @@ bool Number(const std::string& text, int& value)
 
 namespace {
 
-void AppendLineFeedsOnly(std::string_view text, bool earlierFile, std::string& converted)
+// The text converted into what converted held before. A line break only
+// ever shrinks, so the text's own size is room enough: it is written in
+// place, with no append checked per line, and a buffer kept from the last
+// report is not cleared first.
+void LineFeedsInto(std::string_view text, bool earlierFile, std::string& converted)
 {
-    converted.reserve(converted.size() + text.size());
+    if (converted.size() < text.size())
+        converted.resize(text.size());
+    char* out = converted.data();
     const char* from = text.data();
     const char* const end = from + text.size();
     while (from < end) {
         const char* at = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
-        if (at == nullptr) {
-            converted.append(from, end);
+        if (at == nullptr)
+            at = end;
+        std::memcpy(out, from, static_cast<std::size_t>(at - from));
+        out += at - from;
+        if (at == end)
             break;
-        }
-        converted.append(from, at);
-        converted += '\n';
+        *out++ = '\n';
         from = at + 1;
         if (earlierFile && end - from >= 2 && from[0] == '\r' && from[1] == '\n')
             from += 2;
         else if (from < end && *from == '\n')
             ++from;
     }
+    converted.resize(static_cast<std::size_t>(out - converted.data()));
 }
 
 }  // namespace
@@ -249,7 +257,7 @@ void AppendLineFeedsOnly(std::string_view text, bool earlierFile, std::string& c
 std::string LineFeedsOnly(std::string_view text, bool earlierFile)
 {
     std::string converted;
-    AppendLineFeedsOnly(text, earlierFile, converted);
+    LineFeedsInto(text, earlierFile, converted);
     return converted;
 }
 
@@ -297,8 +305,7 @@ ResultParse ParseReport(std::string_view bytes, std::string* outside, std::size_
 
     ResultReport report;
     std::string& text = outside != nullptr ? *outside : report.text;
-    text.clear();
-    AppendLineFeedsOnly(bytes, true, text);
+    LineFeedsInto(bytes, true, text);
     LayoutReader reader(text);
 
     const std::size_t dateEnd = text.find('\n');

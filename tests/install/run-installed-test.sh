@@ -23,6 +23,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$shots/install.log" 2>
 # What a package holds.
 prefix="$stage/usr"
 for file in bin/quillomar lib/quillomar/gif.exe bin/quil-scenario bin/quil-results \
+    lib/quillomar/modules/libquillomar-printing.so lib/quillomar/modules/libquillomar-media.so \
     share/quillomar/data/quil.hlp share/quillomar/data/quil1.rle share/quillomar/data/quil2.rle \
     share/quillomar/data/quil_es.hlp share/quillomar/data/translations/quillomar_es.qm \
     share/quillomar/scenarios/es/frijol-antracnosis.leg \
@@ -43,6 +44,7 @@ done
   { echo "FAILED: gif.exe --help"; exit 1; }
 # A manual page for every program.
 for installed in "$prefix"/bin/* "$prefix"/lib/quillomar/*; do
+  [ -d "$installed" ] && continue  # the libraries printing and video are loaded from
   page="$prefix/share/man/man1/$(basename "$installed").1.gz"
   gzip -t "$page" 2>/dev/null || { echo "FAILED: $(basename "$installed") has no manual page"; exit 1; }
 done
@@ -66,6 +68,10 @@ program="$prefix/bin/quillomar"
 # From a shell: no folder of its own.
 start_and_sign_in "$elsewhere"
 [ ! -e "$HOME/Quillomar" ] || fail "a start from a shell made ~/Quillomar"
+# Printing and video are loaded when first used, not at start.
+if grep -E 'libQt6PrintSupport|libQt6Multimedia|libquillomar-' "/proc/$program_pid/maps"; then
+  fail "the program maps printing or video at start"
+fi
 kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; program_pid=""
 wait_for 10 window_gone "Quillomar for Crop Protection" || fail "the program did not end"
 

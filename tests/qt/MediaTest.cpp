@@ -8,7 +8,6 @@
 
 #include "QtTestSupport.h"
 #include "platform/qt/MediaCommand.h"
-#include "platform/qt/MediaCommands.h"
 
 namespace quil::testing {
 namespace {
@@ -63,11 +62,13 @@ TEST(MediaCommand, ReadsExactlyTheThreeCommands)
 class MediaTest : public QtPlatformTest {
 protected:
     int Send(const std::string& command) { return platform.SendMediaCommand(command, nullptr); }
-    static VideoWindow* PlaybackWindow()
+    // Made in the video library, whose type information is its own: known
+    // by its class name, read through its properties.
+    static QWidget* PlaybackWindow()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<VideoWindow*>(widget))
-                return window;
+            if (widget->inherits("quil::VideoWindow"))
+                return widget;
         return nullptr;
     }
 };
@@ -96,14 +97,14 @@ TEST_F(MediaTest, PlaysAClipToItsEnd)
 TEST_F(MediaTest, ThePlaybackWindowShowsTheClipUnderItsName)
 {
     ASSERT_EQ(Send(OpenCommand(kClip)), 0);
-    VideoWindow* window = PlaybackWindow();
+    QWidget* window = PlaybackWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle().toStdString(), kClip);
     EXPECT_EQ(window->size(), QSize(160, 120));
     EXPECT_EQ(Send(kPlay), 0);
     EXPECT_TRUE(window->isVisible());
     // The clip's last picture stays up until the clip is closed.
-    EXPECT_EQ(window->Frame().size(), QSize(160, 120));
+    EXPECT_EQ(window->property("frameSize").toSize(), QSize(160, 120));
     const QImage shown = window->grab().toImage();
     EXPECT_NE(shown.pixelColor(20, 20), QColor(Qt::black));
     EXPECT_EQ(Send(kClose), 0);

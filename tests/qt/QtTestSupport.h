@@ -55,7 +55,9 @@ public:
 
 class QtPlatformTest : public ::testing::Test {
 protected:
-    QtPlatformTest() : platform(QUIL_TEST_DATA_DIR) {}
+    QtPlatformTest() : QtPlatformTest(QUIL_MODULE_DIR) {}
+    // The platform with its printing and video libraries looked for in that folder.
+    explicit QtPlatformTest(const std::string& moduleFolder) : platform(QUIL_TEST_DATA_DIR, {moduleFolder}) {}
     ~QtPlatformTest() override
     {
         ExpectNoPendingModals();

@@ -80,6 +80,9 @@ xdotool key Next Next  # Page Down, the focus on OK
 shoot solution-scrolled
 xdotool key Return
 wait_for 10 window_gone "Solution and Feedback" || fail "OK did not close the solution"
+# The solution menu offers printing: the printing library beside the program is loaded now.
+grep -q " $build/libquillomar-printing.so\$" "/proc/$program_pid/maps" ||
+  fail "the solution menu did not load the printing library beside the program"
 
 saved="$folder/annlee.qlm"
 [ -f "$saved" ] || fail "no results file annlee.qlm"

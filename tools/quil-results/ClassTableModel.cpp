@@ -3,6 +3,8 @@
 
 #include "ClassTableModel.h"
 
+#include <QHeaderView>
+#include <QSet>
 #include <algorithm>
 #include <set>
 
@@ -32,9 +34,13 @@ void ClassTableModel::ForgetKeys() const
         keys.clear();
         keys.shrink_to_fit();
     }
-    for (std::vector<char>& lowered : lowered_) {
-        lowered.clear();
-        lowered.shrink_to_fit();
+    for (std::vector<std::string>& keys : asciiKeys_) {
+        keys.clear();
+        keys.shrink_to_fit();
+    }
+    for (std::vector<std::uint32_t>& ranks : ranks_) {
+        ranks.clear();
+        ranks.shrink_to_fit();
     }
 }
 
@@ -66,14 +72,13 @@ void ClassTableModel::SetResults(std::vector<std::shared_ptr<const ClassResult>>
 }
 
 void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
-                            const std::vector<std::filesystem::path>& removed,
-                            const std::vector<std::filesystem::path>& added,
-                            const std::vector<std::filesystem::path>& changed)
+                            const std::vector<std::string>& removed, const std::vector<std::string>& added,
+                            const std::vector<std::string>& changed)
 {
     ForgetKeys();
     // Removed from the bottom up, so that each row number stays right.
     std::vector<int> gone;
-    for (const std::filesystem::path& file : removed)
+    for (const std::string& file : removed)
         if (const int row = RowOf(file); row >= 0)
             gone.push_back(row);
     std::sort(gone.rbegin(), gone.rend());
@@ -87,21 +92,27 @@ void ClassTableModel::Apply(const std::map<std::string, std::shared_ptr<ClassRes
         for (std::size_t i = 0; i < rows_.size(); ++i)
             rowOf_[rows_[i].result->file] = static_cast<int>(i);
     }
-    for (const std::filesystem::path& file : changed) {
+    // Every changed row is updated before the proxy is told of any, so that
+    // the keys it sorts them in by are made once, from rows all current.
+    std::vector<int> updated;
+    for (const std::string& file : changed) {
         const int row = RowOf(file);
-        auto it = results.find(file.native());
+        auto it = results.find(file);
         if (row < 0 || it == results.end())
             continue;
         // The key views the old result's name, which goes with it.
-        rowOf_.erase(file.native());
+        rowOf_.erase(file);
         rows_[static_cast<std::size_t>(row)].result = it->second;
         rowOf_[it->second->file] = row;
         Fill(rows_[static_cast<std::size_t>(row)]);
-        emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
+        updated.push_back(row);
     }
+    ForgetKeys();
+    for (const int row : updated)
+        emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
     std::vector<std::shared_ptr<const ClassResult>> fresh;
-    for (const std::filesystem::path& file : added)
-        if (auto it = results.find(file.native()); it != results.end() && RowOf(file) < 0)
+    for (const std::string& file : added)
+        if (auto it = results.find(file); it != results.end() && RowOf(file) < 0)
             fresh.push_back(it->second);
     if (!fresh.empty()) {
         const int first = Rows();
@@ -121,13 +132,14 @@ void ClassTableModel::MarkChanged(int row)
 {
     if (row < 0 || row >= Rows())
         return;
-    textKeys_[ClassTableColumns::Mark].clear();
+    asciiKeys_[ClassTableColumns::Mark].clear();
+    ranks_[ClassTableColumns::Mark].clear();
     emit dataChanged(index(row, ClassTableColumns::Mark), index(row, ClassTableColumns::Mark));
 }
 
-int ClassTableModel::RowOf(const std::filesystem::path& file) const
+int ClassTableModel::RowOf(std::string_view file) const
 {
-    auto it = rowOf_.find(std::string_view(file.native()));
+    auto it = rowOf_.find(file);
     return it != rowOf_.end() ? it->second : -1;
 }
 
@@ -147,26 +159,76 @@ QString ClassTableModel::Cell(int row, int column) const
 
 int ClassTableModel::CompareText(int left, int right, int column) const
 {
-    std::vector<QString>& keys = textKeys_[column];
-    std::vector<char>& lowered = lowered_[column];
-    if (keys.size() != rows_.size()) {
-        keys.clear();
-        lowered.clear();
-        keys.reserve(rows_.size());
-        lowered.reserve(rows_.size());
-        for (int i = 0; i < Rows(); ++i) {
-            QString key = Cell(i, column);
-            const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
-            keys.push_back(ascii ? key.toLower() : key);
-            lowered.push_back(ascii ? 1 : 0);
+    std::vector<std::string>& ascii = asciiKeys_[column];
+    std::vector<QString>& other = textKeys_[column];
+    if (ascii.size() != rows_.size()) {
+        // Made from the cell's bytes: most names are ASCII and need no QString.
+        ascii.assign(rows_.size(), std::string());
+        other.assign(rows_.size(), QString());
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            std::string key = ClassCell(*rows_[i].result, column, marks_);
+            if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                for (char& c : key)
+                    if (c >= 'A' && c <= 'Z')
+                        c = static_cast<char>(c - 'A' + 'a');
+                ascii[i] = std::move(key);
+            } else {
+                other[i] = QString::fromStdString(key);
+            }
         }
     }
     const auto a = static_cast<std::size_t>(left);
     const auto b = static_cast<std::size_t>(right);
-    // Folding ASCII is lowering it, so lowered keys compare as they are.
-    if (lowered[a] != 0 && lowered[b] != 0)
-        return QString::compare(keys[a], keys[b], Qt::CaseSensitive);
-    return QString::compare(keys[a], keys[b], Qt::CaseInsensitive);
+    const bool asciiA = other[a].isNull();
+    const bool asciiB = other[b].isNull();
+    // Folding ASCII is lowering it, so lowered keys compare as their bytes.
+    if (asciiA && asciiB) {
+        const int order = ascii[a].compare(ascii[b]);
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
+    }
+    return QString::compare(asciiA ? QString::fromLatin1(ascii[a]) : other[a],
+                            asciiB ? QString::fromLatin1(ascii[b]) : other[b], Qt::CaseInsensitive);
+}
+
+std::uint32_t ClassTableModel::Rank(int row, int column) const
+{
+    std::vector<std::uint32_t>& ranks = ranks_[column];
+    if (ranks.size() != rows_.size()) {
+        std::vector<std::uint32_t> order(rows_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<std::uint32_t>(i);
+        const auto less = [this, column](std::uint32_t left, std::uint32_t right) {
+            const Row& a = rows_[left];
+            const Row& b = rows_[right];
+            const bool numberA = (a.numeric & (1u << column)) != 0;
+            const bool numberB = (b.numeric & (1u << column)) != 0;
+            if (numberA && numberB && a.numbers[column] != b.numbers[column])
+                return a.numbers[column] < b.numbers[column];
+            if (numberA != numberB)
+                return numberA;
+            if (!numberA) {
+                const int order = CompareText(static_cast<int>(left), static_cast<int>(right), column);
+                if (order != 0)
+                    return order < 0;
+            }
+            return left < right;
+        };
+        std::sort(order.begin(), order.end(), less);
+        // Equal numbers share a place, so that a sort keeps their order from
+        // the sort before, as the proxy's stable sort does.
+        const auto equal = [this, column](std::uint32_t left, std::uint32_t right) {
+            const Row& a = rows_[left];
+            const Row& b = rows_[right];
+            return (a.numeric & b.numeric & (1u << column)) != 0 && a.numbers[column] == b.numbers[column];
+        };
+        ranks.assign(rows_.size(), 0);
+        for (std::size_t i = 1; i < order.size(); ++i)
+            ranks[order[i]] = equal(order[i - 1], order[i]) ? ranks[order[i - 1]] : static_cast<std::uint32_t>(i);
+        // The places hold all the sort needs of the texts.
+        std::vector<QString>().swap(textKeys_[column]);
+        std::vector<std::string>().swap(asciiKeys_[column]);
+    }
+    return ranks[static_cast<std::size_t>(row)];
 }
 
 bool ClassTableModel::Number(int row, int column, double& value) const
@@ -266,7 +328,7 @@ void ClassFilterModel::SetShowEarlierAttempts(bool show)
 
 bool ClassFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
+    const ClassTableModel* table = table_;
     if (table == nullptr || sourceParent.isValid())
         return true;
     if (!earlier_ && !table->At(sourceRow).Latest())
@@ -276,7 +338,7 @@ bool ClassFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
 
 bool ClassFilterModel::AcceptsAnyAttempt(int sourceRow) const
 {
-    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
+    const ClassTableModel* table = table_;
     if (table == nullptr)
         return true;
     if (!case_.isEmpty() && table->Cell(sourceRow, ClassTableColumns::Case) != case_)
@@ -296,26 +358,53 @@ bool ClassFilterModel::AcceptsAnyAttempt(int sourceRow) const
     return false;
 }
 
-// By the keys made once per row: numbers as numbers, ahead of the words in
-// their place ("route not known"); texts without case.
+void ClassFilterModel::setSourceModel(QAbstractItemModel* model)
+{
+    table_ = qobject_cast<const ClassTableModel*>(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+// By each row's place in the column, worked out once for all rows.
 bool ClassFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const auto* table = qobject_cast<const ClassTableModel*>(sourceModel());
-    if (table == nullptr)
+    if (table_ == nullptr)
         return QSortFilterProxyModel::lessThan(left, right);
     const int column = left.column();
-    double a = 0;
-    double b = 0;
-    const bool numberA = table->Number(left.row(), column, a);
-    const bool numberB = table->Number(right.row(), column, b);
-    if (numberA && numberB)
-        return a < b;
-    if (numberA != numberB)
-        return numberA;
-    const int order = table->CompareText(left.row(), right.row(), column);
-    if (order != 0)
-        return order < 0;
-    return left.row() < right.row();
+    return table_->Rank(left.row(), column) < table_->Rank(right.row(), column);
+}
+
+int ClassTableView::sizeHintForColumn(int column) const
+{
+    const QAbstractItemModel* shown = model();
+    if (shown == nullptr)
+        return -1;
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rows = shown->rowCount(rootIndex());
+    const int most = horizontalHeader()->resizeContentsPrecision();
+    // From the first row shown down, then up, as a plain view takes them.
+    const int top = std::clamp(verticalHeader()->visualIndexAt(0), 0, std::max(rows - 1, 0));
+    QSet<QString> measured;
+    int hint = 0;
+    int taken = 0;
+    const auto measure = [&](int visual) {
+        const int row = verticalHeader()->logicalIndex(visual);
+        if (isRowHidden(row))
+            return;
+        ++taken;
+        const QModelIndex index = shown->index(row, column, rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (measured.contains(text))
+            return;
+        measured.insert(text);
+        hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    };
+    for (int visual = top; visual < rows && (most <= 0 || taken < most); ++visual)
+        measure(visual);
+    for (int visual = top - 1; visual >= 0 && (most <= 0 || taken < most); --visual)
+        measure(visual);
+    return showGrid() ? hint + 1 : hint;
 }
 
 }  // namespace quil

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The class table for the window: one row per result, and the proxy that
-// sorts it by any column and filters it by case, search text, date range and
-// attempt.
+// The class table for the window: one row per result, the proxy that sorts
+// it by any column and filters it by case, search text, date range and
+// attempt, and the view that shows it.
 
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -42,14 +43,14 @@ public:
     // The rows of these files taken from the reader: new ones added, known
     // ones told as changed, the others removed. Selection and sort survive.
     void Apply(const std::map<std::string, std::shared_ptr<ClassResult>>& results,
-               const std::vector<std::filesystem::path>& removed, const std::vector<std::filesystem::path>& added,
-               const std::vector<std::filesystem::path>& changed);
+               const std::vector<std::string>& removed, const std::vector<std::string>& added,
+               const std::vector<std::string>& changed);
     // The mark of a row was changed in the book.
     void MarkChanged(int row);
 
     int Rows() const { return static_cast<int>(rows_.size()); }
     const ClassResult& At(int row) const { return *rows_.at(static_cast<std::size_t>(row)).result; }
-    int RowOf(const std::filesystem::path& file) const;
+    int RowOf(std::string_view file) const;
     std::vector<const ClassResult*> Results() const;
 
     // Made when asked: only the rows on screen are ever painted.
@@ -58,9 +59,14 @@ public:
     bool Number(int row, int column, double& value) const;
     // Two rows' texts in a column compared without case, as QString::compare
     // does, by keys made for the whole column the first time it is sorted by
-    // and kept until the rows change. A text all in ASCII is kept lowered, so
-    // that two such compare without folding each character again.
+    // and kept until the rows change. A text all in ASCII is kept lowered as
+    // bytes, so that two such compare without folding each character again.
     int CompareText(int left, int right, int column) const;
+    // Each row's place in a column's ascending order (numbers ahead of the
+    // words in their place, texts as CompareText, then by row), worked out
+    // once for the whole column the first time it is sorted by, so that the
+    // proxy's sort compares two integers.
+    std::uint32_t Rank(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -79,8 +85,11 @@ private:
     std::vector<Row> rows_;
     // By the file name each row's result holds.
     std::map<std::string_view, int> rowOf_;
+    // Per row, a text all in ASCII lowered, or else the text itself (and
+    // the lowered one empty).
+    mutable std::vector<std::string> asciiKeys_[kShownColumns];
     mutable std::vector<QString> textKeys_[kShownColumns];
-    mutable std::vector<char> lowered_[kShownColumns];  // per key: all ASCII, kept lowered
+    mutable std::vector<std::uint32_t> ranks_[kShownColumns];
     const MarkBook* marks_ = nullptr;
 };
 
@@ -103,16 +112,30 @@ public:
     // attempt it is (the gradebook counts the earlier ones).
     bool AcceptsAnyAttempt(int sourceRow) const;
 
+    void setSourceModel(QAbstractItemModel* model) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    const ClassTableModel* table_ = nullptr;
     QString case_;
     QString search_;
     QString from_;
     QString to_;
     bool earlier_ = false;
+};
+
+// Sized to its contents as a plain table view is, from as many rows as the
+// header's precision, but each distinct text of a column measured once: most
+// columns of a class hold a few values ("1", the case, "route not known"),
+// and measuring a text costs far more than reading it.
+class ClassTableView : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    int sizeHintForColumn(int column) const override;
 };
 
 }  // namespace quil

@@ -348,7 +348,7 @@ ResultsWindow::ResultsWindow(ResultsWindowOptions options, QWidget* parent)
     filter_ = new ClassFilterModel(this);
     filter_->setSourceModel(table_);
 
-    view_ = new QTableView;
+    view_ = new ClassTableView;
     view_->setModel(filter_);
     view_->setAccessibleName(tr("Results"));
     view_->setSortingEnabled(true);
@@ -631,6 +631,10 @@ void ResultsWindow::Watch()
     QStringList wanted;
     for (const fs::path& folder : reader_->Folders())
         wanted << FromPath(folder);
+    // A scenario compiled again, or its route summary, changes the grades.
+    for (const fs::path& folder : reader_->ScenarioFolders())
+        if (QFileInfo(FromPath(folder)).isDir())
+            wanted << FromPath(folder);
     if (static_cast<int>(reader_->Results().size() + unread_.size()) <= kWatchedFilesLimit) {
         for (const auto& [path, result] : reader_->Results())
             wanted << FromPath(path);
@@ -658,6 +662,13 @@ void ResultsWindow::AfterChange()
 {
     ShowCases();
     ShowUnread();
+    ShowCurrentPage();
+}
+
+// The chart, gradebook and clue pages are drawn only while shown; a change
+// marks the chart stale for when its page is shown next.
+void ResultsWindow::ShowCurrentPage()
+{
     chartStale_ = true;
     QWidget* page = tabs_->currentWidget();
     if (page == chartPage_)
@@ -701,15 +712,7 @@ void ResultsWindow::FiltersChanged()
     filter_->SetShowEarlierAttempts(earlier_->isChecked());
     if (index > 0)
         chartCase_->setCurrentText(caseChoice_->itemText(index));
-    chartStale_ = true;
-    QWidget* page = tabs_->currentWidget();
-    if (page == chartPage_)
-        ShowChart();
-    else if (page == gradebook_)
-        ShowGradebook();
-    else if (page == tally_)
-        ShowTally();
-    ShowStatus();
+    ShowCurrentPage();
 }
 
 void ResultsWindow::ShowCases()

@@ -120,6 +120,7 @@ private:
     void BuildMenus();
     void Reload();
     void AfterChange();
+    void ShowCurrentPage();
     void Watch();
     void ShowCases();
     void ShowChart();

@@ -21,7 +21,7 @@
 
 #include "platform/Place.h"
 #include "platform/qt/MediaCommand.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtModules.h"
 #include "platform/qt/QtSystem.h"
 
 namespace quil {
@@ -76,7 +76,7 @@ void VideoWindow::keyPressEvent(QKeyEvent* event)
 
 // --- MediaCommands ---
 
-MediaCommands::MediaCommands(QtPlatform& platform) : platform_(platform) {}
+MediaCommands::MediaCommands(QtModuleHost& host) : host_(host) {}
 
 MediaCommands::~MediaCommands()
 {
@@ -115,7 +115,7 @@ void MediaCommands::Wait(const std::function<bool()>& done, int timeoutMilliseco
     QObject::connect(window_.data(), &VideoWindow::Closed, &loop, &QEventLoop::quit);
     if (timeoutMilliseconds > 0)
         QTimer::singleShot(timeoutMilliseconds, &loop, &QEventLoop::quit);
-    const QtPlatform::NestedLoop nested(platform_);
+    const HostNestedLoop nested(host_);
     loop.exec();
 }
 
@@ -159,14 +159,14 @@ int MediaCommands::Open(const std::string& file, TWindow* notify)
     // Above whatever is modal now, so that the window takes its own input.
     QWindow* owner = QGuiApplication::modalWindow();
     if (!owner) {
-        if (QWidget* notifyWidget = QtPlatform::WidgetOf(notify))
+        if (QWidget* notifyWidget = host_.HostWidgetOf(notify))
             owner = NativeWindow(*notifyWidget);
     }
     if (owner)
         KeepAbove(*window_, owner);
     // Beside the finding that plays it, and never over the main window's
     // caption and menu bar.
-    const TScreenMetrics metrics = Platform().ScreenMetrics();
+    const TScreenMetrics metrics = host_.HostScreenMetrics();
     const TRect area = PictureArea(metrics);
     window_->resize(window_->size().boundedTo(QSize(area.width, area.height - metrics.captionHeight)));
     const QRect asking = owner ? owner->frameGeometry() : QRect();

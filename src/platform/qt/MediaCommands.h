@@ -6,7 +6,8 @@
 // player and its playback window (captioned with the file name) and fails
 // for a file that is not a playable clip; "play ... wait" plays it from the
 // start and returns when it has ended or failed, other windows staying
-// drawn meanwhile; "close" stops and closes the window.
+// drawn meanwhile; "close" stops and closes the window. Built into the
+// video library the program loads when a clip is first opened.
 
 #include <QPointer>
 #include <QWidget>
@@ -23,7 +24,7 @@ class QMediaPlayer;
 
 namespace quil {
 
-class QtPlatform;
+class QtModuleHost;
 class TWindow;
 
 // The playback window: paints the player's frames, scaled to fit and
@@ -32,10 +33,13 @@ class TWindow;
 // fails to release.)
 class VideoWindow : public QWidget {
     Q_OBJECT
+    // For whoever holds the window only as a widget, outside the library.
+    Q_PROPERTY(QSize frameSize READ FrameSize)
 public:
     VideoWindow();
     QVideoSink* Sink() { return &sink_; }
     const QImage& Frame() const { return frame_; }
+    QSize FrameSize() const { return frame_.size(); }
 
 signals:
     void Closed();
@@ -52,7 +56,7 @@ private:
 
 class MediaCommands {
 public:
-    explicit MediaCommands(QtPlatform& platform);
+    explicit MediaCommands(QtModuleHost& host);
     MediaCommands(const MediaCommands&) = delete;
     MediaCommands& operator=(const MediaCommands&) = delete;
     ~MediaCommands();
@@ -68,7 +72,7 @@ private:
     // Runs a nested loop until done() says so or the time is up (0: none).
     void Wait(const std::function<bool()>& done, int timeoutMilliseconds);
 
-    QtPlatform& platform_;
+    QtModuleHost& host_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> audio_;
     QPointer<VideoWindow> window_;

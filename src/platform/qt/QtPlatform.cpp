@@ -22,11 +22,10 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/HelpViewer.h"
-#include "platform/qt/MediaCommands.h"
+#include "platform/qt/MediaCommand.h"
 #include "platform/qt/ProgramStarter.h"
 #include "platform/qt/QtBitmap.h"
 #include "platform/qt/QtDialogPeer.h"
-#include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextEditor.h"
@@ -78,8 +77,10 @@ void MakeModalFor(QWidget& widget, const TWindow* owner)
 
 }  // namespace
 
-QtPlatform::QtPlatform(std::string dataDirectory)
-    : dataDirectory_(std::move(dataDirectory)), timerOwner_(std::make_unique<QObject>())
+QtPlatform::QtPlatform(std::string dataDirectory, std::vector<std::string> moduleFolders)
+    : dataDirectory_(std::move(dataDirectory)),
+      timerOwner_(std::make_unique<QObject>()),
+      moduleFolders_(std::move(moduleFolders))
 {
     // The core decides when the program ends, not the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -92,6 +93,7 @@ QtPlatform::~QtPlatform()
 {
     FlushDeletedWindows();
     media_.reset();
+    printing_.reset();
     help_.reset();
     SetWaitCursor(false);
     SetPlatform(nullptr);
@@ -293,11 +295,32 @@ std::optional<TBitmap> QtPlatform::LoadBitmap(const std::string& path)
     return MakeBitmap(std::move(image));
 }
 
+QtMediaModule* QtPlatform::Media()
+{
+    if (media_ || mediaTried_)
+        return media_.get();
+    mediaTried_ = true;
+    std::string problem;
+    if (auto entry = reinterpret_cast<MediaModuleEntry>(LoadModuleEntry(
+            moduleFolders_.empty() ? ProgramModuleFolders() : moduleFolders_, kMediaModuleFile, kMediaModuleEntry,
+            problem))) {
+        media_.reset(entry(kQtModuleInterface, this));
+        if (!media_)
+            problem = std::string("the file ") + kMediaModuleFile + " is from another version of the program";
+    }
+    // The trainee is told that the clip cannot be opened; the reason is for
+    // whoever installed the program.
+    if (!media_)
+        qWarning("Video cannot be played: %s", problem.c_str());
+    return media_.get();
+}
+
 int QtPlatform::SendMediaCommand(const std::string& command, TWindow* notify)
 {
-    if (!media_)
-        media_ = std::make_unique<MediaCommands>(*this);
-    return media_->Send(command, notify);
+    QtMediaModule* media = Media();
+    if (!media)
+        return command.starts_with("open ") ? kMediaNotAClip : kMediaNotOpen;
+    return media->Send(command, notify);
 }
 
 std::string QtPlatform::DataDirectory() const
@@ -357,24 +380,52 @@ std::optional<std::string> QtPlatform::AskSaveFileName(TWindow* owner, const std
 
 // --- Printing ---
 
+QtPrintingModule* QtPlatform::Printing()
+{
+    if (printing_ || !printingProblem_.empty())
+        return printing_.get();
+    std::string problem;
+    if (auto entry = reinterpret_cast<PrintingModuleEntry>(LoadModuleEntry(
+            moduleFolders_.empty() ? ProgramModuleFolders() : moduleFolders_, kPrintingModuleFile,
+            kPrintingModuleEntry, problem))) {
+        printing_.reset(entry(kQtModuleInterface, this));
+        if (!printing_)
+            problem = std::string("the file ") + kPrintingModuleFile + " is from another version of the program";
+    }
+    if (!printing_)
+        printingProblem_ = "Printing is not available: " + problem;
+    return printing_.get();
+}
+
+// Without the printing library there are no printers, and no driver to load.
 std::vector<TInstalledPrinter> QtPlatform::InstalledPrinters()
 {
-    return SystemPrinters();
+    QtPrintingModule* printing = Printing();
+    return printing ? printing->SystemPrinters() : std::vector<TInstalledPrinter>{};
 }
 
 TPrinterName QtPlatform::DefaultPrinter()
 {
-    return SystemDefaultPrinter();
+    QtPrintingModule* printing = Printing();
+    return printing ? printing->SystemDefaultPrinter() : TPrinterName{};
 }
 
 std::unique_ptr<TPrintDriver> QtPlatform::LoadPrintDriver(const TPrinterName& printer)
 {
-    return LoadSystemPrintDriver(printer);
+    QtPrintingModule* printing = Printing();
+    return printing ? printing->LoadSystemPrintDriver(printer) : nullptr;
 }
 
 std::unique_ptr<TPrintDriver> QtPlatform::LoadPdfPrintDriver()
 {
-    return quil::LoadPdfPrintDriver();
+    QtPrintingModule* printing = Printing();
+    return printing ? printing->LoadPdfPrintDriver() : nullptr;
+}
+
+std::string QtPlatform::PrintingUnavailable()
+{
+    Printing();
+    return printingProblem_;
 }
 
 void QtPlatform::DispatchPendingMessages()

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/Platform.h"
+#include "platform/qt/QtModules.h"
 
 class QObject;
 class QTimer;
@@ -21,13 +22,13 @@ class QWidget;
 namespace quil {
 
 class HelpViewer;
-class MediaCommands;
 class QtPeer;
 
-class QtPlatform : public TPlatform {
+class QtPlatform : public TPlatform, private QtModuleHost {
 public:
-    // An empty data directory means the one found beside the program.
-    explicit QtPlatform(std::string dataDirectory = {});
+    // An empty data directory means the one found beside the program; no
+    // module folders, the program's own (ProgramModuleFolders).
+    explicit QtPlatform(std::string dataDirectory = {}, std::vector<std::string> moduleFolders = {});
     ~QtPlatform() override;
 
     std::unique_ptr<TWindowPeer> CreatePeer(TWindow& window) override;
@@ -56,6 +57,7 @@ public:
     TPrinterName DefaultPrinter() override;
     std::unique_ptr<TPrintDriver> LoadPrintDriver(const TPrinterName& printer) override;
     std::unique_ptr<TPrintDriver> LoadPdfPrintDriver() override;
+    std::string PrintingUnavailable() override;
     void DispatchPendingMessages() override;
     // --- end of printing ---
 
@@ -92,12 +94,26 @@ public:
 private:
     static void StopTimer(QTimer* timer);
 
+    // --- QtModuleHost ---
+    QWidget* HostWidgetOf(const TWindow* window) override { return WidgetOf(window); }
+    TScreenMetrics HostScreenMetrics() override { return ScreenMetrics(); }
+    void NestedLoopBegins() override { ++nestedLoops_; }
+    void NestedLoopEnds() override { --nestedLoops_; }
+
+    // Loaded on first use; null, with the reason kept, when it cannot be.
+    QtPrintingModule* Printing();
+    QtMediaModule* Media();
+
     std::string dataDirectory_;
     std::unique_ptr<QObject> timerOwner_;
     std::map<std::pair<const TWindow*, int>, QTimer*> timers_;
     std::vector<QtPeer*> pendingShows_;
     std::unique_ptr<HelpViewer> help_;
-    std::unique_ptr<MediaCommands> media_;
+    std::vector<std::string> moduleFolders_;
+    std::unique_ptr<QtPrintingModule> printing_;
+    std::string printingProblem_;
+    std::unique_ptr<QtMediaModule> media_;
+    bool mediaTried_ = false;
     int nestedLoops_ = 0;
     bool waitCursor_ = false;
 };

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtModules.h"
 #include "platform/qt/QtText.h"
 #include "files/FileError.h"
 #include "files/ReplaceFile.h"
@@ -49,12 +49,14 @@ TPrinterName NameOf(const QPrinterInfo& info)
 
 class QtPrintDriver : public TPrintDriver {
 public:
-    explicit QtPrintDriver(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {}
+    QtPrintDriver(QtModuleHost& host, const QPrinterInfo& info) : host_(host), printer_(info, QPrinter::HighResolution)
+    {
+    }
 
     void RunSetup(TWindow* owner) override
     {
-        QPageSetupDialog dialog(&printer_, QtPlatform::WidgetOf(owner));
-        const QtPlatform::NestedLoop nested(static_cast<QtPlatform&>(Platform()));
+        QPageSetupDialog dialog(&printer_, host_.HostWidgetOf(owner));
+        const HostNestedLoop nested(host_);
         dialog.exec();
     }
 
@@ -66,6 +68,7 @@ public:
     }
 
 private:
+    QtModuleHost& host_;
     QPrinter printer_;
 };
 
@@ -142,12 +145,15 @@ private:
 // nothing behind for the next.
 class QtPdfPrintDriver : public TPrintDriver {
 public:
-    QtPdfPrintDriver() : settings_(QPrinter::HighResolution) { settings_.setOutputFormat(QPrinter::PdfFormat); }
+    explicit QtPdfPrintDriver(QtModuleHost& host) : host_(host), settings_(QPrinter::HighResolution)
+    {
+        settings_.setOutputFormat(QPrinter::PdfFormat);
+    }
 
     void RunSetup(TWindow* owner) override
     {
-        QPageSetupDialog dialog(&settings_, QtPlatform::WidgetOf(owner));
-        const QtPlatform::NestedLoop nested(static_cast<QtPlatform&>(Platform()));
+        QPageSetupDialog dialog(&settings_, host_.HostWidgetOf(owner));
+        const HostNestedLoop nested(host_);
         dialog.exec();
     }
 
@@ -160,6 +166,7 @@ public:
     void SetOutputFile(const std::string& path) override { path_ = path; }
 
 private:
+    QtModuleHost& host_;
     QPrinter settings_;
     std::string path_;
 };
@@ -182,19 +189,19 @@ TPrinterName SystemDefaultPrinter()
     return info.isNull() ? TPrinterName{} : NameOf(info);
 }
 
-std::unique_ptr<TPrintDriver> LoadSystemPrintDriver(const TPrinterName& printer)
+std::unique_ptr<TPrintDriver> LoadSystemPrintDriver(QtModuleHost& host, const TPrinterName& printer)
 {
     if (printer.device.empty())
         return nullptr;
     const QPrinterInfo info = QPrinterInfo::printerInfo(ToQt(printer.device));
     if (info.isNull())
         return nullptr;
-    return std::make_unique<QtPrintDriver>(info);
+    return std::make_unique<QtPrintDriver>(host, info);
 }
 
-std::unique_ptr<TPrintDriver> LoadPdfPrintDriver()
+std::unique_ptr<TPrintDriver> LoadPdfPrintDriver(QtModuleHost& host)
 {
-    return std::make_unique<QtPdfPrintDriver>();
+    return std::make_unique<QtPdfPrintDriver>(host);
 }
 
 QtPrintContext::QtPrintContext(QPrinter& printer) : QtPrintContext(printer, &printer) {}

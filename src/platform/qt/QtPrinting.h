@@ -4,6 +4,7 @@
 #pragma once
 // Printers and print jobs on Qt: the system's printers through QPrinterInfo,
 // a job through QPainter on a QPrinter, twips turned into device pixels.
+// Built into the printing library the program loads when first printing.
 
 #include <QFont>
 #include <QPainter>
@@ -18,12 +19,14 @@ class QPrinter;
 
 namespace quil {
 
+class QtModuleHost;
+
 std::vector<TInstalledPrinter> SystemPrinters();
 TPrinterName SystemDefaultPrinter();
 // Null when the system has no printer of that name.
-std::unique_ptr<TPrintDriver> LoadSystemPrintDriver(const TPrinterName& printer);
+std::unique_ptr<TPrintDriver> LoadSystemPrintDriver(QtModuleHost& host, const TPrinterName& printer);
 // Prints into the PDF file named before each job.
-std::unique_ptr<TPrintDriver> LoadPdfPrintDriver();
+std::unique_ptr<TPrintDriver> LoadPdfPrintDriver(QtModuleHost& host);
 
 // A context on a printer that outlives it, such as one printing to PDF.
 class QtPrintContext : public TPrintContext {

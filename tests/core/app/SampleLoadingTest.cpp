@@ -50,6 +50,7 @@ const Sample kSamples[] = {
     {"flower-spotted-wilt.flw", 181, "Flower Scenario"},
     {"pineapple-mealybug-wilt.pne", 182, "Pineapple Scenario"},
     {"onion-white-rot.blb", 184, "Bulb Scenario"},
+    {"onion-neck-rot-store.blb", 184, "Bulb Scenario"},
     {"carrot-root-fly.rot", 185, "Root Crop Scenario"},
     {"lettuce-drop.ltc", 186, "Lettuce Scenario"},
     {"tomato-salt-burn.oth", 187, "Other Crop Scenario"},

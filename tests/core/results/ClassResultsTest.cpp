@@ -667,6 +667,116 @@ TEST_F(ClassResults, TheSummaryReaderShowsWhatAWholeReadingShows)
     EXPECT_FALSE(reader.Refresh().Any());
 }
 
+// Every cell, attempt and unread file of a class, as the reader has it.
+std::vector<std::string> Rows(const std::vector<const ClassResult*>& results, const std::vector<UnreadFile>& unread)
+{
+    std::vector<std::string> rows;
+    for (const ClassResult* result : results) {
+        std::string row = result->scenarioFile + "|" + std::to_string(result->attempt) + "/" +
+                          std::to_string(result->attempts) + "|" + std::to_string(result->size);
+        for (int column = 0; column < ClassTableColumns::Count; ++column)
+            row += "|" + ClassCell(*result, column);
+        rows.push_back(row);
+    }
+    for (const UnreadFile& file : unread)
+        rows.push_back(file.file.string() + " unread: " + file.reason);
+    return rows;
+}
+
+std::vector<std::string> ReaderRows(const ClassFolderReader& reader)
+{
+    std::vector<const ClassResult*> results;
+    for (const auto& [path, result] : reader.Results())
+        results.push_back(result.get());
+    return Rows(results, reader.Unread());
+}
+
+std::vector<std::string> WholeRows(const fs::path& folder)
+{
+    ScenarioLibrary scenarios;
+    const ClassReading whole = ReadClassFolder(folder, scenarios);
+    std::vector<const ClassResult*> results;
+    for (const ClassResult& result : whole.results)
+        results.push_back(&result);
+    return Rows(results, whole.unread);
+}
+
+// A class big enough to be shared out between threads: folders with their
+// own scenario, results without theirs, cut ones, files that are no result
+// and attempts of one trainee in different folders. The reader gives what
+// one whole reading after another gives, at the first look and after files
+// changed, came and went.
+TEST_F(ClassResults, AClassReadByManyThreadsIsReadAsOneFileAfterAnother)
+{
+    WriteRoute(classFolder.Folder());
+    PlayRun({"Ann Lee", "S1", "none"}, classFolder.Folder());
+    PlayRun({"Ben Ode", "S2", "route", true, false, true, false}, classFolder.Folder());
+    PlayRun({"Cat Ng", "S3", "all", true, true, true, true}, classFolder.Folder());
+    std::vector<std::string> played;
+    for (const char* name : {"none", "route", "all"}) {
+        played.push_back(TempFolder::ReadFile(classFolder.Folder() / (std::string(name) + ".qlm")));
+        fs::remove(classFolder.Folder() / (std::string(name) + ".qlm"));
+    }
+    auto pear = Orchard();
+    pear->phrase = "Pear orchard";
+    const auto write = [&](int i) {
+        const fs::path folder = classFolder.Folder() / ("week" + std::to_string(i % 12));
+        fs::create_directories(folder);
+        if (i % 12 == 5 && !fs::exists(folder / "f.app"))
+            ASSERT_TRUE(WriteScenario(*pear, (folder / "f.app").string()));
+        std::string bytes = played[static_cast<std::size_t>(i % 3)];
+        const std::size_t name = bytes.find("NAME:  ") + 7;
+        bytes.replace(name, bytes.find('\r', name) - name, "Trainee " + std::to_string(i % 150));
+        const std::size_t number = bytes.find("NUMBER:  ") + 9;
+        bytes.replace(number, bytes.find('\r', number) - number, "N" + std::to_string(i % 150));
+        if (i % 17 == 0)
+            bytes.replace(bytes.find("f.app"), 5, "lost.app");
+        if (i % 23 == 0)
+            bytes.resize(bytes.find("POINTS TO NOTE") + 20);
+        if (i % 41 == 0)
+            bytes = "not a report " + std::to_string(i);
+        TempFolder::WriteFile(folder / ("r" + std::to_string(i) + ".qlm"), bytes);
+    };
+    for (int i = 0; i < 600; ++i)
+        write(i);
+
+    ClassFolderReader reader(classFolder.Folder(), ScenarioLibrary{});
+    ClassFolderReader::Changes changes = reader.Refresh();
+    EXPECT_EQ(changes.added.size(), reader.Results().size());
+    std::vector<std::string> expected = WholeRows(classFolder.Folder());
+    std::vector<std::string> rows = ReaderRows(reader);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i], expected[i]) << "row " << i;
+    // The cases seen are all there: graded, route not known, no scenario,
+    // not classed.
+    std::set<Grade::Standing> standings;
+    for (const auto& [path, result] : reader.Results())
+        standings.insert(result->grade.standing);
+    EXPECT_EQ(standings.size(), 4u);
+
+    // Later looks read only what changed, scattered through the listing.
+    for (int i = 3; i < 600; i += 7)
+        write(i + 1000);
+    for (int i = 2; i < 600; i += 11) {
+        std::string bytes = played[static_cast<std::size_t>(i % 3)];
+        bytes.replace(bytes.find("NAME:  ") + 7, 3, "Zed");
+        TempFolder::WriteFile(classFolder.Folder() / ("week" + std::to_string(i % 12)) / ("r" + std::to_string(i) + ".qlm"),
+                              bytes + (i % 2 == 0 ? "" : "x"));
+    }
+    for (int i = 1; i < 600; i += 13)
+        fs::remove(classFolder.Folder() / ("week" + std::to_string(i % 12)) / ("r" + std::to_string(i) + ".qlm"));
+    changes = reader.Refresh();
+    EXPECT_FALSE(changes.added.empty());
+    EXPECT_FALSE(changes.changed.empty());
+    EXPECT_FALSE(changes.removed.empty());
+    expected = WholeRows(classFolder.Folder());
+    rows = ReaderRows(reader);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i], expected[i]) << "row " << i;
+}
+
 TEST_F(ClassResults, ARouteFileThatDoesNotFitTheScenarioLeavesTheRouteNotKnownWithItsReason)
 {
     PlayRun({"Ann Lee", "S1", "ann", true}, classFolder.Folder());
@@ -823,7 +933,7 @@ TEST_F(ClassResults, TheCommandLineGuardsItsCsvUnlessRaw)
 {
     // The sign-in takes no such name; a file edited afterwards can hold one.
     PlayRun({"Zed", "S1", "ann"}, classFolder.Folder());
-    const fs::path ann = classFolder.Folder() / "ann.qlm";
+    const std::string ann = (classFolder.Folder() / "ann.qlm").string();
     std::string bytes = test::TempFolder::ReadFile(ann);
     bytes.replace(bytes.find("NAME:  Zed"), 10, "NAME:  @SUM(A1)");
     fs::permissions(ann, fs::perms::owner_all, fs::perm_options::add);
@@ -876,28 +986,57 @@ TEST_F(ClassResults, AFolderReadAgainTellsWhatCameChangedAndWent)
     EXPECT_FALSE(reader.Refresh().Any());
     PlayRun({"Ann Lee", "S1", "ann"}, classFolder.Folder());
     ClassFolderReader::Changes changes = reader.Refresh();
-    EXPECT_EQ(changes.added, std::vector<fs::path>{classFolder.Folder() / "ann.qlm"});
+    EXPECT_EQ(changes.added, std::vector<std::string>{(classFolder.Folder() / "ann.qlm").string()});
     EXPECT_FALSE(reader.Refresh().Any());
 
-    const fs::path ann = classFolder.Folder() / "ann.qlm";
+    const std::string ann = (classFolder.Folder() / "ann.qlm").string();
     std::string bytes = test::TempFolder::ReadFile(ann);
     fs::permissions(ann, fs::perms::owner_all, fs::perm_options::add);
     const std::string rewritten = std::string(bytes).replace(bytes.find("Ann Lee"), 7, "Ann Lea");
     TempFolder::WriteFile(ann, rewritten.substr(0, rewritten.size() / 2));
     changes = reader.Refresh();
-    EXPECT_EQ(changes.removed, std::vector<fs::path>{ann});
+    EXPECT_EQ(changes.removed, std::vector<std::string>{ann});
     ASSERT_EQ(reader.Unread().size(), 1u);
     EXPECT_EQ(reader.Unread()[0].reason.rfind("truncated", 0), 0u);
     TempFolder::WriteFile(ann, rewritten);
     changes = reader.Refresh();
-    EXPECT_EQ(changes.added, std::vector<fs::path>{ann});
+    EXPECT_EQ(changes.added, std::vector<std::string>{ann});
     EXPECT_TRUE(reader.Unread().empty());
     EXPECT_EQ(reader.Results().at(ann)->report.traineeName, "Ann Lea");
 
     fs::remove(ann);
     changes = reader.Refresh();
-    EXPECT_EQ(changes.removed, std::vector<fs::path>{ann});
+    EXPECT_EQ(changes.removed, std::vector<std::string>{ann});
     EXPECT_TRUE(reader.Results().empty());
+}
+
+// A tutor who compiles the case again or writes its route while the class
+// is open: the results are graded anew at the next look, and so is one
+// whose scenario is put in place only later.
+TEST_F(ClassResults, AScenarioOrRouteChangedSinceIsGradedAgainAtTheNextLook)
+{
+    const fs::path& folder = classFolder.Folder();
+    PlayRun({"Ben Ode", "S2", "route", true, false, true, false}, folder);
+    ClassFolderReader reader(folder, ScenarioLibrary{});
+    reader.Refresh();
+    const std::string ben = (folder / "route.qlm").string();
+    const auto expected = [&] { return ClassCell(*reader.Results().at(ben), ClassTableColumns::ExpectedClues); };
+    ASSERT_EQ(reader.Results().count(ben), 1u);
+    EXPECT_EQ(expected(), "route not known");
+    EXPECT_FALSE(reader.Refresh().Any()) << "nothing changed, nothing to tell";
+
+    WriteRoute(folder);
+    EXPECT_EQ(reader.Refresh().changed, std::vector<std::string>{ben});
+    EXPECT_EQ(expected(), "2");
+    EXPECT_FALSE(reader.Refresh().Any());
+
+    fs::rename(folder / "f.app", folder / "f.app.old");
+    EXPECT_EQ(reader.Refresh().changed, std::vector<std::string>{ben});
+    EXPECT_EQ(expected(), "scenario not found");
+    fs::rename(folder / "f.app.old", folder / "f.app");
+    EXPECT_EQ(reader.Refresh().changed, std::vector<std::string>{ben});
+    EXPECT_EQ(expected(), "2");
+    EXPECT_EQ(reader.ScenarioFolders(), std::vector<fs::path>{folder});
 }
 
 TEST(MarkBookTest, MarksAreSavedAndLoadedWithTheirCommentsAndBadFilesRefused)

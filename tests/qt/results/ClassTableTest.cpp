@@ -242,6 +242,42 @@ TEST(ClassTableSort, TextsSortWithoutCaseAsQtComparesThem)
     }
 }
 
+// The class view sizes its columns as a plain table view does, from the
+// same rows: a long name within the header's precision widens its column,
+// one past it does not.
+TEST(ClassTableSizing, ColumnsAreAsWideAsAPlainViewMakesThem)
+{
+    std::vector<ClassResult> results(150);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        ClassResult& result = results[i];
+        result.file = "/class/" + std::to_string(1000 + i) + ".qlm";
+        result.report.traineeName = i == 90 ? "Maximiliana Wolkenstein-Oberhausen" : i == 130 ? std::string(80, 'W')
+                                                                                             : "T " + std::to_string(i % 7);
+        result.report.studentNumber = "N" + std::to_string(i * 37);
+        result.report.totalCost = static_cast<int>(i % 5) * 111;
+        result.report.finalDiagnosis = i % 3 == 0 ? "Apple scab" : "Fire blight";
+        result.casePhrase = "Orchard";
+        result.scenarioProblem = kScenarioNotFound;
+        result.grade.reason = kScenarioNotFound;
+    }
+    ClassTableModel table;
+    table.SetResults(std::move(results));
+    ClassFilterModel filter;
+    filter.setSourceModel(&table);
+    ClassTableView ours;
+    QTableView plain;
+    for (QTableView* view : {static_cast<QTableView*>(&ours), &plain}) {
+        view->setModel(&filter);
+        view->horizontalHeader()->setResizeContentsPrecision(100);
+    }
+    for (int column = 0; column < kShownColumns; ++column)
+        EXPECT_EQ(ours.sizeHintForColumn(column), static_cast<QAbstractItemView&>(plain).sizeHintForColumn(column))
+            << ClassColumnTitle(column);
+    ours.horizontalHeader()->setResizeContentsPrecision(50);
+    EXPECT_LT(ours.sizeHintForColumn(ClassTableColumns::Trainee),
+              static_cast<QAbstractItemView&>(plain).sizeHintForColumn(ClassTableColumns::Trainee));
+}
+
 TEST_F(ClassWindow, TheSortMenuDoesWhatAHeaderClickDoes)
 {
     QAction* byCost = nullptr;
@@ -491,6 +527,38 @@ TEST_F(ClassWindow, TheWindowFollowsTheFolderKeepingTheSelectionAndTheSort)
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 4; }, 5000));
     EXPECT_FALSE(Column(ClassTableColumns::Trainee).contains("Abel"));
     EXPECT_EQ(selected(), "Dov");
+
+    // The tutor takes the case's route away: its results are graded anew.
+    fs::remove(folder_ / "scab.app.route");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Column(ClassTableColumns::ExpectedOf).contains("route not known"); }, 5000));
+    EXPECT_EQ(view->model()->rowCount(), 4);
+    EXPECT_EQ(selected(), "Dov");
+}
+
+// Several files rewritten at one look move to their places by what they
+// say now, in a text column and in a number column alike.
+TEST_F(ClassWindow, FilesRewrittenTogetherAreSortedByTheirNewTexts)
+{
+    const auto rewrite = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(folder_ / file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.replace(bytes.find(from), from.size(), to);
+        std::ofstream(folder_ / file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    ASSERT_EQ(Column(ClassTableColumns::Trainee), (QStringList{"Abel", "Bea", "Cora", "Dov"}));
+    rewrite("Abel.qlm", "NAME:  Abel", "NAME:  Zed");
+    rewrite("Dov.qlm", "NAME:  Dov", "NAME:  Aaron");
+    window_->Refresh();
+    EXPECT_EQ(Column(ClassTableColumns::Trainee), (QStringList{"Aaron", "Bea", "Cora", "Zed"}));
+
+    SortBy(ClassTableColumns::Cost, Qt::AscendingOrder);
+    ASSERT_EQ(Column(ClassTableColumns::Cost), (QStringList{"5", "40", "40", "100"}));
+    rewrite("Cora.qlm", "$ 5", "$ 900");
+    rewrite("Abel.qlm", "$ 100", "$ 1");
+    window_->Refresh();
+    EXPECT_EQ(Column(ClassTableColumns::Cost), (QStringList{"1", "40", "40", "900"}));
+    EXPECT_EQ(Column(ClassTableColumns::Trainee), (QStringList{"Zed", "Aaron", "Bea", "Cora"}))
+        << "equal costs keep the order of the sort before";
 }
 
 // Attempts: the latest shown and the earlier counted; a date range.
