@@ -212,9 +212,11 @@ void ScenarioListDialog::ChooseRow()
 void ScenarioListDialog::EvNotify(int controlId, TNotification notification)
 {
     if (controlId == kScenarioList) {
-        // Space chooses the row under the cursor as a click does: the first
-        // row, selected when the dialog opens, has no other keyboard way in.
-        if (notification == TNotification::SelectionChange || notification == TNotification::Space) {
+        // Space and Enter choose the row under the cursor as a click does:
+        // the first row, selected when the dialog opens, has no other
+        // keyboard way in. After Enter the default button loads it.
+        if (notification == TNotification::SelectionChange || notification == TNotification::Space ||
+            notification == TNotification::Enter) {
             ChooseRow();
         } else if (notification == TNotification::DoubleClick) {
             ChooseRow();

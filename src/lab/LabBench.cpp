@@ -7,6 +7,7 @@
 #include "lab/InsectProcedures.h"
 #include "lab/PlantPartProcedures.h"
 #include "lab/SoilProcedures.h"
+#include "resources/CommandIds.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
 
@@ -62,6 +63,16 @@ void LabBench::RunProcedures(TDialog& procedures)
     Parent()->EnableWindow(false);
     procedures.Execute();
     Parent()->EnableWindow(true);
+    // The keyboard comes back here, for the next entry, not to the main window.
+    SetFocus();
+}
+
+void LabBench::EvClose()
+{
+    // Not while a procedure dialog of the bench runs: it would lose its owner.
+    if (!Parent() || !Parent()->IsEnabled())
+        return;
+    Parent()->EvCommand(cmd::ExitLab);
 }
 
 void LabBench::EvDestroyed()

@@ -19,6 +19,9 @@ public:
     LabBench(TWindow* parent, TraineeSession& session, std::function<void()> onClosed);
 
     void EvNotify(int controlId, TNotification notification) override;
+    // A close box that a window manager draws all the same leaves the
+    // laboratory, as Exit Lab does.
+    void EvClose() override;
 
 protected:
     void TransferIn() override;

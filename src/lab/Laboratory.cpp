@@ -115,6 +115,9 @@ void ExitLab(CaseHost& host)
     if (state.session)
         UnlockNematodeCount(*window.Menu(), state.session->nematodesExtracted != 0);
     window.DrawMenuBar();
+    // The bench had the keyboard: it goes to the field view, whose menus the
+    // trainee works next.
+    window.SetFocus();
 }
 
 }  // namespace quil

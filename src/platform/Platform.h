@@ -28,7 +28,9 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 enum class TIcon { None, Exclamation, Question, Error };
-enum class TButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: for a question whose Yes throws work away, so that a
+// reflexive Enter keeps it.
+enum class TButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 
 // A kind of file offered by the save-file dialog: "Text files" and "txt".
 struct TFileType {

@@ -89,7 +89,7 @@ void ResultsNameDialog::Ok()
 void ResultsNameDialog::Cancel()
 {
     // The whole case's work would be lost without a word.
-    if (ShowMessage(this, "Leave without saving your results?", "Please Note", TIcon::Question, TButtons::YesNo) ==
+    if (ShowMessage(this, "Leave without saving your results?", "Please Note", TIcon::Question, TButtons::YesNoDefaultNo) ==
         IDYES)
         TDialog::Cancel();
 }

@@ -312,6 +312,30 @@ TEST_F(DialogControlsTest, ArrowKeysOnlySelectAndEnterReportsTheRowReached)
     EXPECT_EQ(NotificationsOf(kList), std::vector{TNotification::Enter});
 }
 
+// With a default button, Enter on a list reports the row and then presses
+// that button, as in the scenario list, where it loads the row reached.
+TEST_F(DialogControlsTest, EnterOnAListThenPressesTheDefaultButton)
+{
+    for (const char* row : {"Leaves", "Stems"})
+        Control(kList).AddString(row);
+    auto& list = Of<QListWidget>(kList);
+    ASSERT_TRUE(Of<QPushButton>(1).isDefault());
+    std::vector<int> order;
+    dialog.onNotify = [&](int id, TNotification n) {
+        if (id == kList && n == TNotification::Enter)
+            order.push_back(-1);
+    };
+    list.setFocus(Qt::TabFocusReason);
+    list.setCurrentRow(1);
+    Settle();
+    dialog.commands.clear();
+    QTest::keyClick(&list, Qt::Key_Return);
+    Settle();
+    for (int command : dialog.commands)
+        order.push_back(command);
+    EXPECT_EQ(order, (std::vector<int>{-1, IDOK})) << "the row first, then the default button";
+}
+
 // A row longer than the list wraps, so that its end, where a mark stands,
 // stays in sight.
 TEST_F(DialogControlsTest, ALongRowWrapsAndKeepsItsEnd)

@@ -54,6 +54,27 @@ TEST_F(MessageBoxTest, ShowsWhatWasAskedAndAnswersWithThePressedButton)
     }
 }
 
+// Enter answers with the default button; where Yes would throw work away
+// that is No.
+TEST_F(MessageBoxTest, EnterAnswersWithTheDefaultButton)
+{
+    const struct {
+        TButtons buttons;
+        int answer;
+    } cases[] = {
+        {TButtons::Ok, IDOK},
+        {TButtons::YesNo, IDYES},
+        {TButtons::YesNoCancel, IDYES},
+        {TButtons::YesNoDefaultNo, IDNO},
+    };
+    for (const auto& c : cases) {
+        WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        EXPECT_EQ(platform.MessageBox(nullptr, "Leave without saving your results?", "Please Note", TIcon::Question,
+                                      c.buttons),
+                  c.answer);
+    }
+}
+
 TEST_F(MessageBoxTest, TextIsShownAsWritten)
 {
     QString shown;

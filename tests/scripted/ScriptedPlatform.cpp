@@ -48,6 +48,7 @@ const char* ButtonsName(TButtons buttons)
     case TButtons::Ok: return "OK";
     case TButtons::YesNo: return "Yes/No";
     case TButtons::YesNoCancel: return "Yes/No/Cancel";
+    case TButtons::YesNoDefaultNo: return "Yes/No, No by default";
     }
     return "?";
 }
@@ -553,7 +554,7 @@ int ScriptedPlatform::MessageBox(TWindow*, const std::string& text, const std::s
     const std::string came = std::string("message box ") + Quote(text) + " with caption " + Quote(caption) +
                              ", " + IconName(icon) + ", " + ButtonsName(buttons);
     std::optional<ScriptStep> step = NextStep(ScriptStep::Kind::Message, came);
-    const int fallback = buttons == TButtons::Ok ? IDOK : buttons == TButtons::YesNo ? IDNO : IDCANCEL;
+    const int fallback = buttons == TButtons::Ok ? IDOK : buttons == TButtons::YesNoCancel ? IDCANCEL : IDNO;
     if (!step)
         return fallback;
     const bool same = step->text == text && (!step->caption || *step->caption == caption) &&

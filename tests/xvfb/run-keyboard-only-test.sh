@@ -6,7 +6,8 @@
 # hands a window the keyboard. The trainee signs in, loads the apple sample,
 # looks at the leaves and collects them, and from the Collected Items window
 # opens the running totals with Alt+S, R: the dialog must answer Return. The
-# same from the lab bench, past the preliminary diagnosis.
+# same from the lab bench, past the preliminary diagnosis; leaving the lab
+# from the bench gives the keys to the field view.
 # Usage: run-keyboard-only-test.sh BUILD_DIR    (exit 77: the tools are missing)
 set -euo pipefail
 
@@ -107,4 +108,22 @@ xdotool key Return  # the lab's Show menu holds only the running totals
 await "Current Status"
 xdotool key Return
 gone "Current Status" "the running totals opened from the lab bench ignore Return"
+
+# Back to the bench with Alt+Tab, as the trainee would, and out of the lab
+# with its Alt+E: the field view takes the keys.
+sleep 0.5
+xdotool key alt+Tab
+sleep 0.8
+[ "$(xdotool getactivewindow getwindowname)" = "Collected Items" ] || fail "Alt+Tab did not reach the bench"
+xdotool key alt+e
+sleep 0.5
+xdotool key Return
+wait_for 10 find_window "Apples Scenario" || fail "Exit Lab from the bench did not leave the laboratory"
+sleep 0.5
+xdotool key alt+d
+sleep 0.5
+xdotool key Return
+await "Final Diagnosis"
+xdotool key Escape
+gone "Final Diagnosis" "Escape did not close the final diagnosis"
 echo "Keys alone reach every window a trainee meets here; screenshots in $shots"

@@ -145,12 +145,14 @@ void PickList::keyPressEvent(QKeyEvent* event)
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier && onEnter && currentRow() >= 0) {
-        // Reported like Space; the dialog's default button, if any, still
-        // takes the key after the list.
+        // Reported like Space; the handler presses the dialog's default
+        // button, if any, after the row has been reported.
         pressing_ = true;
         setCurrentRow(currentRow());
         pressing_ = false;
         onEnter(currentRow());
+        event->accept();
+        return;
     }
     QListWidget::keyPressEvent(event);
 }

@@ -350,7 +350,17 @@ void QtDialogPeer::Connect(int index)
             pick(row, TNotification::Press);
         };
         list->onSpace = [pick](int row) { pick(row, TNotification::Space); };
-        list->onEnter = [pick](int row) { pick(row, TNotification::Enter); };
+        // Enter reports the row, then presses the default button: pressed
+        // at once it would act before the core has had the row.
+        list->onEnter = [this, index](int row) {
+            if (TControl* control = ControlAt(index))
+                control->SetSelectionFromPlatform(row);
+            QPointer<QPushButton> button;
+            for (QPushButton* candidate : dialogWidget_->findChildren<QPushButton*>())
+                if (candidate->isDefault())
+                    button = candidate;
+            Notify(index, TNotification::Enter, button);
+        };
         QObject::connect(list, &QListWidget::itemDoubleClicked, guard, [this, index, list](QListWidgetItem* item) {
             if (TControl* control = ControlAt(index))
                 control->SetSelectionFromPlatform(list->row(item));
@@ -426,17 +436,20 @@ void QtDialogPeer::Command(int controlId)
     Deliver([controlId](TWindow& window) { window.EvCommand(controlId); });
 }
 
-void QtDialogPeer::Notify(int index, TNotification notification)
+void QtDialogPeer::Notify(int index, TNotification notification, QPointer<QPushButton> thenPress)
 {
     const int id = ControlAt(index) ? ControlAt(index)->Id() : -1;
     // After the widget has finished with the event: the handler may refill
     // the very list that reported it.
     QMetaObject::invokeMethod(
         Guard(),
-        [this, id, notification] {
+        [this, id, notification, thenPress] {
             Deliver([id, notification](TWindow& window) {
                 static_cast<TDialog&>(window).EvNotify(id, notification);
             });
+            // The handler may have closed the dialog: a hidden button is left.
+            if (thenPress && thenPress->isVisible() && thenPress->isEnabled())
+                thenPress->click();
         },
         Qt::QueuedConnection);
 }

@@ -9,6 +9,8 @@
 // the close box goes to the core's EvClose; only the core ends a dialog.
 
 #include <QDialog>
+#include <QPointer>
+#include <QPushButton>
 
 #include <vector>
 
@@ -79,7 +81,8 @@ private:
     void NameControls();
     void Connect(int index);
     void ConnectViewScrolling();
-    void Notify(int index, TNotification notification);
+    // thenPress, when given, is pressed once the core has had the notification.
+    void Notify(int index, TNotification notification, QPointer<QPushButton> thenPress = {});
     void Command(int controlId);
     void PlaceOnScreen();
     TControl* ControlAt(int index) const;

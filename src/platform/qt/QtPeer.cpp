@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/Dialog.h"
 #include "platform/qt/NoteIcon.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/QtText.h"
@@ -19,6 +20,16 @@
 #include "resources/Icons.h"
 
 namespace quil {
+
+namespace {
+
+bool IsRunModally(const TWindow& window)
+{
+    const auto* dialog = dynamic_cast<const TDialog*>(&window);
+    return dialog && dialog->IsModal();
+}
+
+}  // namespace
 
 // Tells its peer when the window's frame may have become known.
 class FrameWatcher : public QObject {
@@ -85,6 +96,17 @@ void QtPeer::Realise()
     Qt::WindowFlags flags = widget_->windowFlags() & Qt::WindowType_Mask;
     if (!style.caption) {
         flags |= Qt::FramelessWindowHint | Qt::Tool;
+    } else if (window_.Parent() && !IsRunModally(window_)) {
+        // A window beside the main window (the collected items, the bench, a
+        // picture) is a utility window, with no minimise box of its own: a
+        // window manager minimises the windows it stands for together, so
+        // that minimising one would take the whole program down with it.
+        // It goes and comes back with the main window.
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style.systemMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.sizable && style.maximizeBox)
+            flags |= Qt::WindowMaximizeButtonHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (style.systemMenu)

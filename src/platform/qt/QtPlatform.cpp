@@ -51,7 +51,8 @@ QMessageBox::StandardButtons BoxButtons(TButtons buttons)
 {
     switch (buttons) {
     case TButtons::Ok: return QMessageBox::Ok;
-    case TButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case TButtons::YesNo:
+    case TButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case TButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -64,7 +65,7 @@ int BoxResult(int clicked, TButtons buttons)
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;
-    default: return buttons == TButtons::Ok ? IDOK : buttons == TButtons::YesNo ? IDNO : IDCANCEL;
+    default: return buttons == TButtons::Ok ? IDOK : buttons == TButtons::YesNoCancel ? IDCANCEL : IDNO;
     }
 }
 
@@ -180,7 +181,9 @@ int QtPlatform::MessageBox(TWindow* owner, const std::string& text, const std::s
     QMessageBox box(BoxIcon(icon), MessageCaption(caption), Translated(context::kMessage, text), BoxButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     DescribeMessageIcon(box);
-    box.setDefaultButton(buttons == TButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    box.setDefaultButton(buttons == TButtons::Ok               ? QMessageBox::Ok
+                         : buttons == TButtons::YesNoDefaultNo ? QMessageBox::No
+                                                               : QMessageBox::Yes);
     ShowPendingWindows();
     MakeModalFor(box, owner);
     if (QWidget* ownerWidget = WidgetOf(owner))

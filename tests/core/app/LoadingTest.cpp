@@ -338,6 +338,20 @@ TEST_F(Loading, SpaceChoosesTheRowUnderTheCursor)
     platform.ExpectScriptDone();
 }
 
+// Enter on the row under the cursor loads it, as a double click does, also
+// when that row was never moved to.
+TEST_F(Loading, EnterOnTheRowUnderTheCursorLoadsIt)
+{
+    Write(*AppleScenario("Scab"), "scab.app");
+    ExpectType(kApples);
+    platform.ExpectDialog(kScenarioListDialog, std::nullopt,
+                          [](ScriptedDialog& d) { d.PressEnter(kScenarioList); });
+    ExpectInitialInformation();
+    Choose(cmd::LoadScenario);
+    EXPECT_EQ(window->session->scenarioFileName, "scab.app");
+    platform.ExpectScriptDone();
+}
+
 TEST_F(Loading, AnOldVersionIsListedAndRefused)
 {
     TempFolder::WriteFile("old.app", "Quillomar1b Old orchard\nrest");

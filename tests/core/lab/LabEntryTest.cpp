@@ -124,10 +124,6 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(Bench()->Caption(), "Collected Items");
     EXPECT_EQ(Bench()->Control(kCollectedObjectsList)->Rows(), Texts{"Leaves"});
     EXPECT_FALSE(Bench()->style.systemMenu) << "the bench has no close box";
-    Bench()->EvClose();  // the window manager's close request
-    platform.FlushDeletedWindows();
-    ASSERT_NE(Bench(), nullptr) << "the bench stays until Exit Lab";
-    EXPECT_TRUE(Bench()->IsCreated());
 
     // The grower on the phone: titled by the lab menu, counted, free, and
     // without the picture the answer had in the field.
@@ -148,6 +144,7 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     EXPECT_EQ(window->Caption(), caption);
     EXPECT_EQ(window->labWindow, nullptr);
     EXPECT_EQ(FindWindow<LabBench>(), nullptr);
+    EXPECT_EQ(platform.focus, window.get()) << "the bench's keyboard goes to the field view";
     const TMenu* action = &ActionMenu();
     for (int i = 0; i < action->ItemCount(); ++i)
         EXPECT_EQ(action->ItemAt(i)->greyed, action->ItemAt(i)->text != "&Quantitative Assessment")
@@ -166,11 +163,40 @@ TEST_F(LabEntry, TheLabSwapsMenuAndCaptionAndTheFieldStaysClosedAfterwards)
     Choose(612);
     ExpectFinding("Initial Lab Information", "Answer 627");
     Choose(cmd::GoLab);
-    EXPECT_NE(Bench(), nullptr);
+    ASSERT_NE(Bench(), nullptr);
     EXPECT_EQ(window->Caption(), caption + " - In the Lab");
-    Choose(cmd::ExitLab);
+    // A close box that the window manager draws all the same leaves the
+    // laboratory as Exit Lab does.
+    Bench()->EvClose();
+    platform.FlushDeletedWindows();
     EXPECT_EQ(window->Caption(), caption);
+    EXPECT_EQ(window->labWindow, nullptr);
+    EXPECT_EQ(FindWindow<LabBench>(), nullptr);
+    EXPECT_EQ(MenuBar().ItemAt(0)->text, "&File") << "the field's menu is back";
+    EXPECT_EQ(platform.focus, window.get());
     platform.ExpectScriptDone();
+}
+
+TEST_F(LabEntry, TheBenchsCloseBoxWaitsWhileAProcedureRunsAndTheBenchHasTheKeyboardAfterIt)
+{
+    LoadOrchard({});
+    LookAndCollectLeaves();
+    EnterLab();
+    const std::string caption = window->Caption();
+    platform.ExpectDialog(kPlantProceduresDialog, "Procedures", [this](ScriptedDialog& d) {
+        Bench()->EvClose();
+        EXPECT_NE(Bench(), nullptr) << "the bench stays under its procedure dialog";
+        d.Press(IDOK_CONTROL);
+    });
+    platform.focus = nullptr;
+    Select(kCollectedObjectsList, "Leaves");
+    platform.ExpectScriptDone();
+    ASSERT_NE(Bench(), nullptr);
+    EXPECT_EQ(window->Caption(), caption);
+    EXPECT_EQ(platform.focus, Bench()) << "the keyboard is back on the bench for the next entry";
+    Bench()->EvClose();
+    platform.FlushDeletedWindows();
+    EXPECT_EQ(Bench(), nullptr);
 }
 
 TEST_F(LabEntry, QuittingTheProgramFromTheLabStillWorks)

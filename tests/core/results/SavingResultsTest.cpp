@@ -166,7 +166,7 @@ TEST_F(SavingResults, EscapeAsksBeforeTheResultsAreGivenUp)
     });
     platform.ExpectMessage("Leave without saving your results?", "Please Note", IDNO)
         .WithIcon(TIcon::Question)
-        .WithButtons(TButtons::YesNo);
+        .WithButtons(TButtons::YesNoDefaultNo);
     platform.ExpectMessage("Leave without saving your results?", "Please Note", IDNO);
     platform.ExpectMessage("Leave without saving your results?", "Please Note", IDYES);
     ExpectUnavailable();
