@@ -863,6 +863,37 @@
     </message>
 </context>
 <context>
+    <name>Debriefing</name>
+    <message>
+        <source>General Feedback:</source>
+        <translation>Evaluación general:</translation>
+    </message>
+    <message>
+        <source>No information entered.</source>
+        <translation>No se ha introducido información.</translation>
+    </message>
+    <message>
+        <source>Solution not entered!</source>
+        <translation>¡No se ha introducido la solución!</translation>
+    </message>
+    <message>
+        <source>The Solution is:</source>
+        <translation>La solución es:</translation>
+    </message>
+    <message>
+        <source>You performed  %1  action.</source>
+        <translation>Ha realizado  %1  acción.</translation>
+    </message>
+    <message>
+        <source>You performed  %1  actions.</source>
+        <translation>Ha realizado  %1  acciones.</translation>
+    </message>
+    <message>
+        <source>Your total costs were: $ %1</source>
+        <translation>Sus costes totales fueron: $ %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>%s</source>

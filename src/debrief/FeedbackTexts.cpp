@@ -4,6 +4,7 @@
 #include "debrief/FeedbackTexts.h"
 
 #include "debrief/PointsToNote.h"
+#include "resources/ComposedTexts.h"
 #include "resources/CommandIds.h"
 #include "scenario/TextDecoding.h"
 
@@ -12,14 +13,17 @@ namespace quil {
 std::string ComposeSolutionFeedback(const Scenario& scenario, const TraineeSession& session)
 {
     const InfoItem* solution = FindCommandItem(scenario, cmd::SolutionItem);
-    std::string text = "The Solution is:\r\n\r\n";
-    text += solution ? DecodeText(solution->text) : "Solution not entered!";
+    // Each line of the program's own is one of its texts, so that a language
+    // can show it translated among the case's.
+    std::string text = std::string(composed::kSolutionHeading.text) + "\r\n\r\n";
+    text += solution ? DecodeText(solution->text) : composed::kNoSolution.text;
     text += "\r\n\r\n";
-    text += "You performed  " + std::to_string(session.actionCount);
-    text += session.actionCount < 2 ? "  action.\r\n\r\n" : "  actions.\r\n\r\n";
-    text += "Your total costs were: $ " + std::to_string(session.totalCost) + "\r\n\r\n";
+    text += Compose(session.actionCount < 2 ? composed::kOneAction : composed::kActions,
+                    {std::to_string(session.actionCount)}) +
+            "\r\n\r\n";
+    text += Compose(composed::kTotalCosts, {std::to_string(session.totalCost)}) + "\r\n\r\n";
     if (const InfoItem* feedback = FindCommandItem(scenario, cmd::GeneralFeedbackItem))
-        text += "General Feedback:\r\n\r\n" + DecodeText(feedback->text);
+        text += std::string(composed::kGeneralFeedbackHeading.text) + "\r\n\r\n" + DecodeText(feedback->text);
     text += DecodeText(CollectPointsToNote(scenario, kWindowPointSeparator));
     return text;
 }
@@ -27,7 +31,7 @@ std::string ComposeSolutionFeedback(const Scenario& scenario, const TraineeSessi
 std::string CommandItemTextOrNotice(const Scenario& scenario, int commandId)
 {
     const InfoItem* item = FindCommandItem(scenario, commandId);
-    return item ? DecodeText(item->text) : "No information entered.";
+    return item ? DecodeText(item->text) : composed::kNoInformation.text;
 }
 
 }  // namespace quil

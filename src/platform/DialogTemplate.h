@@ -48,6 +48,10 @@ struct TControlTemplate {
     // List boxes whose rows are the program's own words (the collected parts),
     // shown translated in this context; rows of a case's words have none.
     const char* rowsContext = nullptr;
+    // Views whose lines are the program's words among a case's (the
+    // debriefing's headings and totals): each line that is a text of the
+    // program in this context is shown translated, the others as written.
+    const char* linesContext = nullptr;
     bool centred = false;    // statics
     bool path = false;       // statics: one line cut in its middle, shown whole on demand
 };

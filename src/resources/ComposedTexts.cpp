@@ -13,6 +13,8 @@ std::span<const TextPattern* const> ComposedTexts()
         &kSoilExamine,        &kInsectRow,        &kInsectRowCaption,        &kFileNotFound,  &kVideoNotOpened,   &kVideoNotPlayed,
         &kResultsNotSaved,    &kFileNotSaved,       &kNoCropType,       &kOldVersion,    &kResultsSavedIn,   &kFolderNotEntered,
         &kNotPrinted,         &kPrintFileFailed,
+        &kSolutionHeading,    &kNoSolution,       &kOneAction,     &kActions,          &kTotalCosts,
+        &kGeneralFeedbackHeading, &kNoInformation,
     };
     return table;
 }

@@ -61,6 +61,16 @@ inline constexpr TextPattern kPrintFileFailed{"Message", "Failure to Print.  Ret
 // Why a printout failed, by the printer's status.
 inline constexpr const char* kPrintReasons[] = {"cancelled by the program", "cancelled by the user",
                                                 "out of disk space", "out of memory", "general error"};
+
+// The debriefing windows' own lines among the case's texts.
+inline constexpr const char* kDebriefing = "Debriefing";
+inline constexpr TextPattern kSolutionHeading{kDebriefing, "The Solution is:"};
+inline constexpr TextPattern kNoSolution{kDebriefing, "Solution not entered!"};
+inline constexpr TextPattern kOneAction{kDebriefing, "You performed  %1  action."};
+inline constexpr TextPattern kActions{kDebriefing, "You performed  %1  actions."};
+inline constexpr TextPattern kTotalCosts{kDebriefing, "Your total costs were: $ %1"};
+inline constexpr TextPattern kGeneralFeedbackHeading{kDebriefing, "General Feedback:"};
+inline constexpr TextPattern kNoInformation{kDebriefing, "No information entered."};
 }  // namespace composed
 
 // Every pattern above, the more particular before the ones they would

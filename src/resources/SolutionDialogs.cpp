@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillomar contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "resources/ComposedTexts.h"
 #include "resources/ControlBuilders.h"
 #include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
@@ -22,6 +23,7 @@ void AddSolutionDialogs(std::vector<TDialogTemplate>& dialogs)
         View(kFeedbackText, 8, 8, 284, 164, 0, true),
         Button(IDOK_CONTROL, "OK", 120, 178, 60, 14, true),
     };
+    d.controls[0].linesContext = composed::kDebriefing;
     dialogs.push_back(d);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "QtTestSupport.h"
@@ -109,6 +110,31 @@ TEST_F(SpanishWindowsTest, CollectedPartsAreShownInSpanishAndKeptInEnglish)
     ASSERT_EQ(insects.count(), 1);
     EXPECT_EQ(insects.item(0)->text().toStdString(), "Hojas - Insecto1");
     EXPECT_EQ(dialog.Control(kCollectedObjectsList)->SelectedText(), "Soil");
+    dialog.Destroy();
+}
+
+// The debriefing's headings and totals are the program's lines among the
+// case's: those in Spanish, the case's lines as the author wrote them, even
+// one that reads like a heading inside a longer line.
+TEST_F(SpanishWindowsTest, TheDebriefingsOwnLinesAreShownInSpanishAndTheCasesAsWritten)
+{
+    const SpanishTranslation spanish;
+    ASSERT_TRUE(spanish.Loaded());
+    using namespace composed;
+    const std::string text = std::string(kSolutionHeading.text) + "\r\n\r\nLate blight. The Solution is: spray.\r\n\r\n" +
+                             Compose(kActions, {"12"}) + "\r\n\r\n" + Compose(kTotalCosts, {"82"}) + "\r\n\r\n" +
+                             kGeneralFeedbackHeading.text + "\r\n\r\nYou performed  well.\r\n" +
+                             Compose(kOneAction, {"1"});
+    TDialog dialog(nullptr, DialogTemplate(kFeedbackDialog));
+    ASSERT_TRUE(dialog.Create());
+    dialog.Control(kFeedbackText)->SetText(text);
+    Settle();
+    const auto& view = testing::ControlWidget<QPlainTextEdit>(dialog, kFeedbackText);
+    EXPECT_EQ(view.toPlainText().toStdString(),
+              "La solución es:\n\nLate blight. The Solution is: spray.\n\nHa realizado  12  acciones.\n\n"
+              "Sus costes totales fueron: $ 82\n\nEvaluación general:\n\nYou performed  well.\n"
+              "Ha realizado  1  acción.");
+    EXPECT_EQ(dialog.Control(kFeedbackText)->Text(), text) << "the core keeps its English";
     dialog.Destroy();
 }
 

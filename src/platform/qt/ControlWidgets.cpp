@@ -229,6 +229,23 @@ QWidget* MakeControlWidget(const TControlTemplate& definition, ControlLookup con
     return new QWidget(parent);
 }
 
+// Each line on its own: the program's lines translated, a case's as written.
+static QString TranslatedLines(const char* context, const std::string& text)
+{
+    QStringList lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines << Translated(context, line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ShowControlState(QWidget& widget, const TControl& control)
 {
     const QSignalBlocker blocker(widget);
@@ -236,9 +253,10 @@ void ShowControlState(QWidget& widget, const TControl& control)
     // The template's own words are shown translated; words the core put in
     // later (a case's, a total) as they are.
     const bool ownWords = control.Text() == control.Definition().text;
-    const QString text = ownWords && control.Kind() != TControlKind::Edit
-                             ? Translated(context::kDialog, control.Text())
-                             : ToQt(control.Text());
+    const char* linesContext = control.Definition().linesContext;
+    const QString text = ownWords && control.Kind() != TControlKind::Edit ? Translated(context::kDialog, control.Text())
+                         : linesContext                                    ? TranslatedLines(linesContext, control.Text())
+                                                                           : ToQt(control.Text());
     if (auto* path = dynamic_cast<PathLabel*>(&widget)) {
         path->SetPath(text);
     } else if (auto* label = qobject_cast<QLabel*>(&widget); label && control.Kind() == TControlKind::Static) {
