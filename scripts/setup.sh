@@ -30,8 +30,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3
-  # A light window manager for the test of window placement and focus.
-  openbox
+  # Light window managers for the tests of window placement and focus: one
+  # that draws every button whatever a window's hints say, one that keeps to them.
+  openbox metacity
   fonts-dejavu-core
   # The accessibility bus and its Python client for the screen-reader test,
   # and Qt's translation tools (lupdate, lrelease).

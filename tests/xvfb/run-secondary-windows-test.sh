@@ -7,13 +7,14 @@
 # their own; they go down with the main window and come back with it. A fixed
 # dialog offers no maximise. The bench's close box (the window manager draws
 # one) leaves the laboratory, as Exit Lab does.
+# With QUIL_TEST_WM=metacity, a window manager that keeps to the hints: it
+# must offer no minimise or maximise on the windows beside the main one.
 # Usage: run-secondary-windows-test.sh BUILD_DIR    (exit 77: the tools are missing)
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-test_name=secondary-windows
+test_name=secondary-windows${QUIL_TEST_WM:+-$QUIL_TEST_WM}
 source "$(dirname "$0")/xvfb-lib.sh"
-command -v openbox >/dev/null || { echo "missing openbox"; exit 77; }
 command -v xprop >/dev/null || { echo "missing xprop"; exit 77; }
 
 start_display
@@ -81,6 +82,16 @@ xdotool windowactivate "$main" 2>/dev/null || true
 wait_for 10 viewable "$main" || fail "the main window did not come back"
 wait_for 10 viewable "$collected" || fail "the Collected Items window did not come back with the main window"
 shoot "$test_name-restored"
+
+if [ "${QUIL_TEST_WM:-openbox}" != openbox ]; then
+  # What the window manager offers, not only what the hints ask.
+  allowed=$(xprop -id "$collected" _NET_WM_ALLOWED_ACTIONS)
+  ! grep -q -e MINIMIZE -e MAXIMIZE <<<"$allowed" ||
+    fail "the window manager offers to minimise or maximise the Collected Items window: $allowed"
+  grep -q MINIMIZE <<<"$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)" || fail "the main window cannot be minimised"
+  echo "Under $QUIL_TEST_WM the windows beside the main one offer no minimise and go and come with it; screenshots in $shots"
+  exit 0
+fi
 
 # Into the laboratory: the bench is the same kind of window.
 xdotool windowfocus --sync "$main"

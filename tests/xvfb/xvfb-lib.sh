@@ -49,9 +49,11 @@ start_display() {
 }
 
 # Starts openbox on the display, as on a trainee's desktop (exit 77 without it).
+# QUIL_TEST_WM names another window manager than openbox.
 start_window_manager() {
-  command -v openbox >/dev/null || { echo "missing openbox"; exit 77; }
-  openbox >"$shots/openbox-$test_name.log" 2>&1 &
+  local manager=${QUIL_TEST_WM:-openbox}
+  command -v "$manager" >/dev/null || { echo "missing $manager"; exit 77; }
+  "$manager" >"$shots/$manager-$test_name.log" 2>&1 &
   manager_pid=$!
   trap 'kill "$manager_pid" 2>/dev/null || true; cleanup' EXIT
   wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "the window manager did not start"
