@@ -41,7 +41,9 @@ wait_for() {
 start_display() {
   local number_file="$shots/display-$test_name"
   rm -f "$number_file"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >"$shots/xvfb-$test_name.log" 2>&1 &
+  # -noreset: a server that resets when its last client leaves refuses
+  # connections meanwhile, and a test starts the program again at once.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >"$shots/xvfb-$test_name.log" 2>&1 &
   xvfb_pid=$!
   wait_for 10 grep -q . "$number_file" || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=":$(head -1 "$number_file")"
